@@ -1,0 +1,72 @@
+# Target helpers: a folder of sources is one library, a folder of tests one test program.
+
+# gs_library(name dir... DEPS libs...): static library of every .cpp under the folders.
+# A folder without sources yet still yields a usable (empty) library.
+function(gs_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_UNPARSED_ARGUMENTS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    set(stub "${CMAKE_BINARY_DIR}/empty/${name}.cpp")
+    file(WRITE "${stub}" "// ${name} has no sources yet\n")
+    set(sources "${stub}")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_compile_definitions(${name} PUBLIC GS_CONTENT_DIR="${GS_CONTENT_DIR}")
+  gs_apply_warnings(${name})
+endfunction()
+
+# gs_test(name dir DEPS libs...): one GoogleTest program of every .cpp in the folder.
+function(gs_test name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_definitions(${name} PRIVATE GS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             GS_GAME_BINARY="$<TARGET_FILE:gildedspires>")
+  gs_apply_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# gs_app_test(name dir): tests that drive the built game binary (console scripts and the like).
+function(gs_app_test name dir)
+  gs_test(${name} ${dir} DEPS gs_util)
+  if(TARGET ${name})
+    add_dependencies(${name} gildedspires)
+  endif()
+endfunction()
+
+# gs_bench(name dir DEPS libs...): one Google Benchmark program of the folder.
+function(gs_bench name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  gs_apply_warnings(${name})
+endfunction()
+
+# gs_fuzz_targets(dir DEPS libs...): every fuzz/<x>.cpp becomes fuzz_<x> (libFuzzer, clang only).
+function(gs_fuzz_targets dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+  foreach(src IN LISTS sources)
+    get_filename_component(stem "${src}" NAME_WE)
+    add_executable(fuzz_${stem} "${src}")
+    target_link_libraries(fuzz_${stem} PRIVATE ${ARG_DEPS})
+    target_compile_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer,address,undefined)
+  endforeach()
+endfunction()

@@ -1,0 +1,44 @@
+#pragma once
+// The engine's key-value preference store: int, float and string values by key, flushed
+// explicitly to one XML file (root `map`; `<int name= value=/>`, `<float name= value=/>`,
+// `<string name=>text</string>`). A flush writes a temporary file, syncs it and renames it over
+// the old one, so a crash leaves either the old or the new contents, never half a file.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gs {
+
+class PlayerPrefs {
+public:
+    // Binds the store to a file and loads it. A missing file is an empty store; a malformed one
+    // is logged (file and position), kept aside as <file>.bad and the store starts empty.
+    static void Open(const std::string& file);
+    static const std::string& File();
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    // A key stored with another type reads as the default, as the engine's store does.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static std::vector<std::string> Keys();
+    // "int", "float", "string" or nullopt.
+    static std::optional<std::string> TypeOf(std::string_view key);
+
+    // Writes the file (atomic). Returns false and logs when the file cannot be written.
+    static bool Save();
+
+    // The whole store as the XML file's text, and the reverse. ImportXml replaces the store only
+    // when the text parses; otherwise it throws std::runtime_error naming the position and keeps
+    // the store as it was.
+    static std::string ExportXml();
+    static void ImportXml(std::string_view xml);
+};
+
+}  // namespace gs
