@@ -1,0 +1,13 @@
+#pragma once
+// The console's command groups, each registered from its own file.
+
+namespace gs {
+
+// seed, pref, dec, fmt, aes, log
+void RegisterFoundationCommands();
+// get, set, call (over the bindings the game rooms add)
+void RegisterBindingCommands();
+// Commands whose rooms have not landed yet; they answer ERR "not available yet".
+void RegisterPendingCommands();
+
+}  // namespace gs

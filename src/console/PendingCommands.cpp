@@ -1,0 +1,15 @@
+#include "console/CommandGroups.h"
+#include "console/Console.h"
+
+namespace gs {
+
+void RegisterPendingCommands() {
+    for (const char* name : {"tick", "wait", "mode", "tags", "find", "press", "text", "tap", "shot"}) {
+        if (ConsoleCommands::Find(name) != nullptr) continue;
+        ConsoleCommands::Register(name, [](const ConsoleArgs&) {
+            return ConsoleReply::Err("not available yet");
+        });
+    }
+}
+
+}  // namespace gs

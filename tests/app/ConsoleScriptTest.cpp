@@ -1,0 +1,119 @@
+// Drives the built game binary's console with scripts and compares its answers line by line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConsoleScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("gs-console-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the console on `script` and returns its output lines.
+    std::vector<std::string> Run(const std::string& script) {
+        {
+            std::ofstream(dir_ / "in.txt") << script;
+        }
+        std::string command = std::string("'") + GS_GAME_BINARY + "' console --data-dir '" +
+                              (dir_ / "data").string() + "' < '" + (dir_ / "in.txt").string() +
+                              "' > '" + (dir_ / "out.txt").string() + "' 2>/dev/null";
+        exitCode_ = std::system(command.c_str());
+        std::ifstream out(dir_ / "out.txt");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(out, line);) lines.push_back(line);
+        return lines;
+    }
+
+    fs::path dir_;
+    int exitCode_ = -1;
+};
+
+TEST_F(ConsoleScript, DecimalAndFormatCommandsAnswerAsTheRuntime) {
+    auto lines = Run(
+        "dec mul 1.50 2\n"
+        "dec sub 5 5.00\n"
+        "dec div 10 4\n"
+        "dec div 1 3\n"
+        "dec mod 5.00 3\n"
+        "dec round 2.5\n"
+        "dec div 1 0\n"
+        "dec add 79228162514264337593543950335 1\n"
+        "dec add 1.5x 1\n"
+        "fmt N2 0.015\n"
+        "fmt #,##0 1234567.5\n"
+        "fmt F1 -0.04\n"
+        "fmt float 0.00001\n");
+    std::vector<std::string> expected = {
+        "OK 3.00", "OK 0.00", "OK 2.5", "OK 0.3333333333333333333333333333", "OK 2.00", "OK 2",
+        "ERR division by zero", "ERR overflow",
+    };
+    ASSERT_EQ(lines.size(), 13u);
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
+    EXPECT_EQ(lines[8].rfind("ERR ", 0), 0u) << lines[8];
+    EXPECT_EQ(lines[9], "OK 0.02");
+    EXPECT_EQ(lines[10], "OK 1,234,568");
+    EXPECT_EQ(lines[11], "OK 0.0");
+    EXPECT_EQ(lines[12], "OK 1E-05");
+    EXPECT_EQ(exitCode_, 0);
+}
+
+TEST_F(ConsoleScript, PrefsPersistAcrossRunsAndCommentsPrintNothing) {
+    auto first = Run(
+        "# a comment\n"
+        "\n"
+        "pref set greeting string hello <world> & \"friends\"\n"
+        "pref set count int 42\n"
+        "pref set ratio float 0.5\n"
+        "pref get missing\n"
+        "pref set bad int 4.5\n"
+        "quit\n"
+        "pref get count\n");
+    ASSERT_EQ(first.size(), 6u);
+    EXPECT_EQ(first[0], "OK");
+    EXPECT_EQ(first[3], "OK null");
+    EXPECT_EQ(first[4].rfind("ERR ", 0), 0u);
+    EXPECT_EQ(first[5], "OK");
+
+    auto second = Run("pref get greeting\npref get count\npref get ratio\npref del count\npref keys\n");
+    ASSERT_EQ(second.size(), 5u);
+    EXPECT_EQ(second[0], "OK hello <world> & \"friends\"");
+    EXPECT_EQ(second[1], "OK 42");
+    EXPECT_EQ(second[2], "OK 0.5");
+    EXPECT_EQ(second[4], "OK [\"greeting\",\"ratio\"]");
+}
+
+TEST_F(ConsoleScript, AesRoundTripsAndRejectsGarbage) {
+    auto lines = Run("aes encrypt key123 iv456 secret text, with spaces\n");
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].rfind("OK ", 0), 0u);
+    std::string cipher = lines[0].substr(3);
+    auto back = Run("aes decrypt key123 iv456 " + cipher + "\naes decrypt key123 iv456 not*base64\n");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0], "OK secret text, with spaces");
+    EXPECT_EQ(back[1].rfind("ERR ", 0), 0u);
+}
+
+TEST_F(ConsoleScript, UnknownAndPendingCommandsAnswerErrAndTheConsoleGoesOn) {
+    auto lines = Run("frobnicate\ntick 1\nseed 7\nlog\n");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind("ERR ", 0), 0u);
+    EXPECT_EQ(lines[1], "ERR not available yet");
+    EXPECT_EQ(lines[2], "OK");
+    EXPECT_EQ(lines[3].rfind("OK [", 0), 0u);
+}
+
+}  // namespace
