@@ -12,7 +12,8 @@ public:
 
     float Value();                 // uniform in [0, 1], both ends included
     float Range(float a, float b); // uniform in [a, b], both ends included
-    int Range(int a, int b);       // uniform integer in [a, b), b excluded; returns a when b <= a
+    // Uniform integer in [a, b), b excluded; a (without a draw) when b <= a.
+    int Range(int a, int b);
     uint32_t NextU32();
 
     static Random& Game();
