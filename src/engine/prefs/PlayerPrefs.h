@@ -3,6 +3,11 @@
 // explicitly to one XML file (root `map`; `<int name= value=/>`, `<float name= value=/>`,
 // `<string name=>text</string>`). A flush writes a temporary file, syncs it and renames it over
 // the old one, so a crash leaves either the old or the new contents, never half a file.
+//
+// Values live in a hash map; the file lists them in key order (bytewise), so the same store
+// always gives the same text. Keys and values may hold any bytes (see PrefsText.h for how the
+// file spells what XML cannot carry). Floats are written with FloatToString (7 significant
+// digits), so a float needing more digits comes back rounded after a flush. Main thread only.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +16,10 @@
 namespace gs {
 
 class PlayerPrefs {
-public:
-    // Binds the store to a file and loads it. A missing file is an empty store; a malformed one
-    // is logged (file and position), kept aside as <file>.bad and the store starts empty.
+  public:
+    // Binds the store to a file and loads it, dropping what the store held. A missing file is
+    // an empty store; a malformed one is logged (file and position), kept aside as <file>.bad
+    // and the store starts empty. Before the first Open the store lives in memory only.
     static void Open(const std::string& file);
     static const std::string& File();
 
@@ -27,16 +33,19 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Sorted (bytewise).
     static std::vector<std::string> Keys();
     // "int", "float", "string" or nullopt.
     static std::optional<std::string> TypeOf(std::string_view key);
 
-    // Writes the file (atomic). Returns false and logs when the file cannot be written.
+    // Writes the file (atomic, synced; creates its folder). Returns false and logs when the file
+    // cannot be written; the old file then stays as it was. Without a bound file (no Open yet)
+    // there is nothing to write and it returns true.
     static bool Save();
 
-    // The whole store as the XML file's text, and the reverse. ImportXml replaces the store only
-    // when the text parses; otherwise it throws std::runtime_error naming the position and keeps
-    // the store as it was.
+    // The whole store as the XML file's text (one line), and the reverse. ImportXml replaces the
+    // store only when the text parses; otherwise it throws std::runtime_error naming the
+    // position and keeps the store as it was. It changes the store in memory; Save flushes it.
     static std::string ExportXml();
     static void ImportXml(std::string_view xml);
 };

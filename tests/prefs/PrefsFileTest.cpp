@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "prefs/PrefsTestFolder.h"
+
+namespace gs {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+using PrefsFile = PrefsTestFolder;
+
+TEST_F(PrefsFile, MissingFileIsAnEmptyStoreAndSaveCreatesTheFolder) {
+    const auto nested = folder_ / "deep" / "er" / "prefs.xml";
+    PlayerPrefs::Open(nested.string());
+    EXPECT_EQ(PlayerPrefs::File(), nested.string());
+    EXPECT_THAT(PlayerPrefs::Keys(), IsEmpty());
+    EXPECT_THAT(Log::Take(), IsEmpty());
+
+    PlayerPrefs::SetInt("language", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadText(nested), PlayerPrefs::ExportXml());
+    EXPECT_FALSE(std::filesystem::exists(nested.string() + ".tmp"));
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Open(nested.string());
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 1);
+}
+
+TEST_F(PrefsFile, MalformedFileIsLoggedAndKeptAsideWithoutLosingAnEarlierOne) {
+    const std::string cut = "<map><int name=\"a\" value=\"1\" />";
+    WriteText(file_, cut);
+    WriteText(folder_ / "prefs.xml.bad", "an earlier bad file");
+    PlayerPrefs::SetInt("unsaved", 1);
+
+    PlayerPrefs::Open(file_.string());
+
+    EXPECT_THAT(PlayerPrefs::Keys(), IsEmpty());
+    const std::vector<std::string> lines = Log::Take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr(file_.string()));
+    EXPECT_THAT(lines[0], HasSubstr("offset 30"));
+    EXPECT_THAT(lines[0], HasSubstr("prefs.xml.bad.1"));
+    EXPECT_FALSE(std::filesystem::exists(file_));
+    EXPECT_EQ(ReadText(folder_ / "prefs.xml.bad"), "an earlier bad file");
+    EXPECT_EQ(ReadText(folder_ / "prefs.xml.bad.1"), cut);
+
+    PlayerPrefs::SetInt("fresh", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Open(file_.string());
+    EXPECT_THAT(PlayerPrefs::Keys(), ElementsAre("fresh"));
+}
+
+TEST_F(PrefsFile, WrongEntryInTheFileCountsAsMalformed) {
+    WriteText(file_, "<map><int name=\"coins\" value=\"lots\" /></map>");
+    PlayerPrefs::Open(file_.string());
+    EXPECT_THAT(PlayerPrefs::Keys(), IsEmpty());
+    EXPECT_THAT(Log::Take(), ElementsAre(HasSubstr("\"coins\"")));
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.xml.bad"));
+}
+
+TEST_F(PrefsFile, FailedSaveIsReportedAndLeavesNoTemporaryFile) {
+    // The file's place is taken by a folder, so the rename over it fails.
+    std::filesystem::create_directories(file_ / "inside");
+    PlayerPrefs::SetInt("coins", 5);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_THAT(Log::Take(), ElementsAre(HasSubstr(file_.string())));
+    EXPECT_FALSE(std::filesystem::exists(file_.string() + ".tmp"));
+    EXPECT_TRUE(std::filesystem::exists(file_ / "inside"));
+
+    // The folder's place is taken by a file.
+    WriteText(folder_ / "blocker", "x");
+    PlayerPrefs::Open((folder_ / "blocker" / "prefs.xml").string());
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_THAT(Log::Take(), ElementsAre(HasSubstr("blocker")));
+}
+
+// Fills the store with two clearly different contents of about 100 KB, so a write takes several
+// system calls and a torn file would show.
+void FillStore(char fill) {
+    for (int i = 0; i < 300; ++i) {
+        PlayerPrefs::SetString("key " + std::to_string(i), std::string(300, fill));
+    }
+    PlayerPrefs::SetInt("which", fill);
+}
+
+[[noreturn]] void FlushForever() {
+    for (int round = 0;; ++round) {
+        FillStore(round % 2 == 0 ? 'b' : 'a');
+        PlayerPrefs::Save();
+    }
+}
+
+TEST_F(PrefsFile, KilledFlushLeavesTheOldOrTheNewContents) {
+    FillStore('b');
+    const std::string contentsB = PlayerPrefs::ExportXml();
+    FillStore('a');
+    const std::string contentsA = PlayerPrefs::ExportXml();
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    int sawB = 0;
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) FlushForever();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + round));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended otherwise";
+
+        const std::string text = ReadText(file_);
+        ASSERT_TRUE(text == contentsA || text == contentsB) << "round " << round << ": torn file";
+        sawB += text == contentsB ? 1 : 0;
+        PlayerPrefs::Open(file_.string());
+        ASSERT_EQ(PlayerPrefs::ExportXml(), text);
+        ASSERT_THAT(Log::Take(), IsEmpty());
+    }
+    // The child really flushed: some rounds ended with its first contents in place.
+    EXPECT_GT(sawB, 0);
+}
+
+}  // namespace
+}  // namespace gs
