@@ -1,0 +1,108 @@
+#include <fmt/format.h>
+
+#include <functional>
+
+#include "data/DataTables.h"
+#include "data/RecordCells.h"
+#include "data/TableRecords.h"
+#include "engine/util/Log.h"
+
+namespace gs {
+namespace {
+
+using RecordHandler = std::function<void(const RecordCells&)>;
+
+// The first record (the header counts as record 0) whose cells are not exactly one line: a blank
+// line or a line with too many or too few cells shifts every record after it.
+void NoteMisalignedRecord(const CCSV& csv, int width, std::vector<std::string>& notes) {
+    for (int pos = 0; pos + width <= csv.Size(); pos += width) {
+        for (int column = 0; column < width; ++column) {
+            const bool endsLine = csv.GetSource(pos + column).endsLine;
+            if (endsLine == (column == width - 1)) continue;
+            notes.push_back(
+                fmt::format("{}, record {} (line {}): its {} cells are not one line (a blank line "
+                            "or a line with a wrong number of cells); the records after it are "
+                            "shifted",
+                            csv.FileName(), pos / width, csv.GetSource(pos).line, width));
+            return;
+        }
+    }
+}
+
+void NoteFileShape(const CCSV& csv, int width, std::vector<std::string>& notes) {
+    NoteMisalignedRecord(csv, width, notes);
+    if (const int leftover = csv.Size() % width; leftover != 0) {
+        notes.push_back(fmt::format(
+            "{}, line {}: the last {} cells do not fill a record of {} and are ignored",
+            csv.FileName(), csv.GetSource(csv.Size() - leftover).line, leftover, width));
+    }
+    if (csv.EndsInQuote()) {
+        notes.push_back(fmt::format(
+            "{}: a double quote is never closed; the text after it is dropped", csv.FileName()));
+    } else if (!csv.DroppedTail().empty()) {
+        notes.push_back(
+            fmt::format("{}: the last line has no line break at its end, so its last cell "
+                        "\"{}\" is dropped",
+                        csv.FileName(), csv.DroppedTail()));
+    }
+}
+
+// Loads `file` and hands each data record (the header record skipped) to `onRecord`.
+void ReadTable(CCSV& csv, const std::string& file, int width, const RecordHandler& onRecord,
+               std::vector<std::string>& notes) {
+    if (!csv.Load(file)) {
+        notes.push_back(file + ": file not found");
+        return;
+    }
+    NoteFileShape(csv, width, notes);
+    int record = 1;
+    for (int pos = width; csv.Size() - pos >= width; pos += width) {
+        onRecord(RecordCells(csv, pos, record++));
+    }
+}
+
+template <class Record>
+void ReadList(CCSV& csv, const std::string& file, int width, Record (*read)(const RecordCells&),
+              std::vector<Record>& list, std::vector<std::string>& notes) {
+    ReadTable(
+        csv, file, width, [&](const RecordCells& r) { list.push_back(read(r)); }, notes);
+}
+
+void AddText(const RecordCells& r, DataTables& tables) {
+    const std::string& id = ReadTextId(r);
+    if (tables.text.contains(id)) {
+        Log::Write("ID " + id + " 重复");
+        r.Fail(0, "id", "is a text id that is already in the table");
+    }
+    CTextData text = ReadText(r);
+    for (int language = 0; language < kLanguageCount; ++language) {
+        if (!text.text[static_cast<size_t>(language)].empty()) continue;
+        tables.loadNotes.push_back(
+            fmt::format("{}, record {} (line {}): text \"{}\" is empty in {}", r.File(), r.Record(),
+                        r.Line(), id, LanguageName(static_cast<enumLanguage>(language))));
+    }
+    tables.text.emplace(id, std::move(text));
+}
+
+}  // namespace
+
+DataTables LoadDataTables(CCSV& csv) {
+    DataTables t;
+    ReadList(csv, "DataBase/artifact", kArtifactWidth, &ReadArtifact, t.artifact, t.loadNotes);
+    ReadList(csv, "DataBase/tower", kTowerWidth, &ReadTower, t.tower, t.loadNotes);
+    ReadList(csv, "DataBase/hero", kHeroWidth, &ReadHero, t.hero, t.loadNotes);
+    for (const CTowerData& tower : t.tower) {
+        const std::string& key = tower.dataFileName;
+        ReadTable(
+            csv, "DataBase/" + key, kMonsterWidth,
+            [&](const RecordCells& r) { t.monster[key].push_back(ReadMonster(r)); }, t.loadNotes);
+    }
+    ReadTable(
+        csv, "DataBase/text", kTextWidth, [&](const RecordCells& r) { AddText(r, t); },
+        t.loadNotes);
+    ReadList(csv, "DataBase/skill", kSkillWidth, &ReadSkill, t.skill, t.loadNotes);
+    ReadList(csv, "DataBase/unit", kUnitWidth, &ReadUnit, t.unit, t.loadNotes);
+    return t;
+}
+
+}  // namespace gs
