@@ -3,6 +3,7 @@
 // coefficient < 2^96, scale 0..28. The text form keeps the scale's digits (1.50 * 2 prints 3.00).
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,14 +31,18 @@ enum class MidpointRounding { ToEven, AwayFromZero };
 class Decimal {
 public:
     constexpr Decimal() = default;
-    Decimal(int v);                // NOLINT(google-explicit-constructor): ints mix freely, as in the game
-    Decimal(long v);               // NOLINT
-    Decimal(long long v);          // NOLINT
-    Decimal(unsigned v);           // NOLINT
-    Decimal(unsigned long v);      // NOLINT
-    Decimal(unsigned long long v); // NOLINT
+    // NOLINTBEGIN(google-explicit-constructor): ints mix freely, as in the game
+    constexpr Decimal(int v) : Decimal(static_cast<long long>(v)) {}
+    constexpr Decimal(long v) : Decimal(static_cast<long long>(v)) {}
+    constexpr Decimal(long long v)
+        : Decimal(Magnitude(v), v < 0) {}
+    constexpr Decimal(unsigned v) : Decimal(static_cast<unsigned long long>(v), false) {}
+    constexpr Decimal(unsigned long v) : Decimal(static_cast<unsigned long long>(v), false) {}
+    constexpr Decimal(unsigned long long v) : Decimal(v, false) {}
+    // NOLINTEND(google-explicit-constructor)
 
-    // Built from parts: coefficient = hi:mid:lo (96 bits), scale 0..28.
+    // Built from parts: coefficient = hi:mid:lo (96 bits), scale 0..28 (std::out_of_range otherwise).
+    // Zero never carries a sign.
     static Decimal FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, int scale);
     // The runtime's (decimal)float: 7 significant digits, trailing zeros trimmed as it does.
     // Throws DecimalOverflow for NaN, infinities and values past Max.
@@ -94,6 +99,13 @@ public:
     // Equality and order ignore the scale (1.5 == 1.50).
     friend bool operator==(const Decimal& a, const Decimal& b);
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+    // Same and equal: value and scale both match (1.5 and 1.50 are equal but not identical).
+    bool IsIdentical(const Decimal& other) const {
+        return lo_ == other.lo_ && mid_ == other.mid_ && hi_ == other.hi_ &&
+               scale_ == other.scale_ && negative_ == other.negative_;
+    }
+    // Writes ToString().
+    friend std::ostream& operator<<(std::ostream& out, const Decimal& d);
 
     static Decimal Floor(const Decimal& d);
     static Decimal Ceiling(const Decimal& d);
@@ -109,6 +121,18 @@ public:
     uint32_t Hi() const { return hi_; }
 
 private:
+    friend struct DecimalAccess;  // the arithmetic helpers of the Decimal sources
+
+    constexpr Decimal(uint32_t lo, uint32_t mid, uint32_t hi, int scale, bool negative)
+        : lo_(lo), mid_(mid), hi_(hi), scale_(static_cast<uint8_t>(scale)),
+          negative_(negative && (lo | mid | hi) != 0) {}
+    constexpr Decimal(unsigned long long magnitude, bool negative)
+        : Decimal(static_cast<uint32_t>(magnitude), static_cast<uint32_t>(magnitude >> 32), 0, 0,
+                  negative) {}
+    static constexpr unsigned long long Magnitude(long long v) {
+        return v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    }
+
     uint32_t lo_ = 0, mid_ = 0, hi_ = 0;
     uint8_t scale_ = 0;
     bool negative_ = false;

@@ -1,0 +1,273 @@
+#include "engine/util/NumberFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+
+namespace gs {
+
+namespace {
+
+// A number as decimal digits: value = 0.d1d2d3... * 10^point. No leading zeros; no digits is zero.
+struct DigitString {
+    std::string digits;
+    int point = 0;
+    bool negative = false;
+};
+
+struct FixedFormat {
+    int decimals;
+    bool grouped;
+};
+
+FixedFormat ParseFormat(std::string_view format) {
+    if (format == "N1") return {1, true};
+    if (format == "N2") return {2, true};
+    if (format == "F1") return {1, false};
+    if (format == "F2") return {2, false};
+    if (format == "#,##0") return {0, true};
+    throw std::invalid_argument("unsupported number format \"" + std::string(format) + "\"");
+}
+
+void MakeZero(DigitString& number) {
+    number.digits.clear();
+    number.point = 0;
+    number.negative = false;
+}
+
+// Keeps `count` significant digits, rounding half away from zero on the digits that go. A negative
+// count leaves zero: the first digit lies past the next place, so the value is below half of it.
+void KeepDigits(DigitString& number, int count) {
+    if (count < 0) {
+        MakeZero(number);
+        return;
+    }
+    if (static_cast<size_t>(count) >= number.digits.size()) return;
+    const bool up = number.digits[static_cast<size_t>(count)] >= '5';
+    number.digits.resize(static_cast<size_t>(count));
+    if (up) {
+        while (!number.digits.empty() && number.digits.back() == '9') number.digits.pop_back();
+        if (number.digits.empty()) {
+            number.digits = "1";
+            ++number.point;
+        } else {
+            ++number.digits.back();
+        }
+    }
+    while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();
+    if (number.digits.empty()) MakeZero(number);
+}
+
+void StripLeadingZeros(DigitString& number) {
+    const size_t first = number.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        MakeZero(number);
+        return;
+    }
+    number.digits.erase(0, first);
+    number.point -= static_cast<int>(first);
+}
+
+DigitString DigitsOf(const Decimal& value) {
+    std::string text = value.ToString();
+    DigitString number;
+    number.negative = !text.empty() && text.front() == '-';
+    if (number.negative) text.erase(0, 1);
+    const size_t dot = text.find('.');
+    const int scale = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+    if (dot != std::string::npos) text.erase(dot, 1);
+    number.point = static_cast<int>(text.size()) - scale;
+    number.digits = std::move(text);
+    StripLeadingZeros(number);
+    return number;
+}
+
+DigitString DigitsOf(long long value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    DigitString number;
+    number.negative = value < 0;
+    number.digits.assign(buffer + (number.negative ? 1 : 0), result.ptr);
+    number.point = static_cast<int>(number.digits.size());
+    StripLeadingZeros(number);
+    return number;
+}
+
+// A finite float's exact binary value taken to 7 significant digits, half up.
+DigitString DigitsOf(float value) {
+    // 120 digits hold every float's exact decimal expansion, so the half-up decision is exact.
+    char buffer[160];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::scientific, 120);
+    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+    DigitString number;
+    size_t i = 0;
+    number.negative = text[i] == '-';
+    if (number.negative) ++i;
+    const size_t exponentAt = text.find('e');
+    for (; i < exponentAt; ++i) {
+        if (text[i] != '.') number.digits.push_back(text[i]);
+    }
+    int exponent = 0;
+    std::from_chars(text.data() + exponentAt + (text[exponentAt + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+    number.point = exponent + 1;
+    StripLeadingZeros(number);
+    KeepDigits(number, 7);
+    return number;
+}
+
+void AppendGrouped(std::string& out, std::string_view integerDigits) {
+    for (size_t i = 0; i < integerDigits.size(); ++i) {
+        if (i > 0 && (integerDigits.size() - i) % 3 == 0) out.push_back(',');
+        out.push_back(integerDigits[i]);
+    }
+}
+
+std::string FormatFixed(DigitString number, std::string_view format) {
+    const FixedFormat fixed = ParseFormat(format);
+    KeepDigits(number, number.point + fixed.decimals);
+    auto digitAt = [&number](int position) {
+        return position >= 0 && static_cast<size_t>(position) < number.digits.size()
+                   ? number.digits[static_cast<size_t>(position)]
+                   : '0';
+    };
+    std::string integerDigits;
+    for (int i = 0; i < number.point; ++i) integerDigits.push_back(digitAt(i));
+    if (integerDigits.empty()) integerDigits = "0";
+
+    std::string out = number.negative ? "-" : "";
+    if (fixed.grouped) {
+        AppendGrouped(out, integerDigits);
+    } else {
+        out += integerDigits;
+    }
+    if (fixed.decimals > 0) {
+        out.push_back('.');
+        for (int i = 0; i < fixed.decimals; ++i) out.push_back(digitAt(number.point + i));
+    }
+    return out;
+}
+
+std::optional<std::string> NonFiniteText(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    return std::nullopt;
+}
+
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Drops one leading '+', which std::from_chars does not take; "+-1" stays invalid.
+std::string_view WithoutPlus(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    return text;
+}
+
+// Whether a number text that std::from_chars accepted is below 1 in size: where its first
+// non-zero digit stands relative to the point, moved by the exponent.
+bool IsBelowOne(std::string_view text) {
+    long long leadingPosition = 0;  // decimal exponent of the first non-zero digit
+    bool found = false, afterPoint = false;
+    long long integerDigits = 0, fractionZeros = 0;
+    size_t i = (text.front() == '-' || text.front() == '+') ? 1 : 0;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (!found && c == '0') {
+            if (afterPoint) ++fractionZeros;
+        } else if (!found) {
+            found = true;
+            if (!afterPoint) ++integerDigits;
+        } else if (!afterPoint) {
+            ++integerDigits;
+        }
+    }
+    if (!found) return true;
+    leadingPosition = integerDigits > 0 ? integerDigits - 1 : -(fractionZeros + 1);
+    if (i < text.size()) {
+        const std::string_view exponentText = WithoutPlus(text.substr(i + 1));
+        long long exponent = 0;
+        const auto parsed = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+        if (parsed.ec == std::errc::result_out_of_range) return exponentText.front() == '-';
+        leadingPosition += exponent;
+    }
+    return leadingPosition < 0;
+}
+
+}  // namespace
+
+std::string FormatNumber(const Decimal& value, std::string_view format) { return FormatFixed(DigitsOf(value), format); }
+
+std::string FormatNumber(long long value, std::string_view format) { return FormatFixed(DigitsOf(value), format); }
+
+std::string FormatNumber(float value, std::string_view format) {
+    ParseFormat(format);
+    if (auto text = NonFiniteText(value)) return *text;
+    return FormatFixed(DigitsOf(value), format);
+}
+
+std::string FloatToString(float value) {
+    if (auto text = NonFiniteText(value)) return *text;
+    const DigitString number = DigitsOf(value);
+    if (number.digits.empty()) return "0";
+    std::string out = number.negative ? "-" : "";
+    const int point = number.point;
+    const std::string& digits = number.digits;
+    if (point > 7 || point < -3) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1);
+        }
+        const int exponent = point - 1;
+        out += exponent < 0 ? "E-" : "E+";
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) out.push_back('0');
+        out += std::to_string(magnitude);
+    } else if (point <= 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-point), '0');
+        out += digits;
+    } else if (static_cast<size_t>(point) >= digits.size()) {
+        out += digits;
+        out.append(static_cast<size_t>(point) - digits.size(), '0');
+    } else {
+        out.append(digits, 0, static_cast<size_t>(point));
+        out.push_back('.');
+        out.append(digits, static_cast<size_t>(point));
+    }
+    return out;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    text = WithoutPlus(Trim(text));
+    if (text.empty()) return std::nullopt;
+    float value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ptr != text.data() + text.size()) return std::nullopt;
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small becomes a signed zero, as the runtime reads it; too large is refused.
+        if (!IsBelowOne(text)) return std::nullopt;
+        return text.front() == '-' ? -0.0F : 0.0F;
+    }
+    if (result.ec != std::errc()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    text = WithoutPlus(Trim(text));
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace gs
