@@ -1,0 +1,45 @@
+#include "engine/scene/ComponentList.h"
+
+#include "engine/scene/Component.h"
+
+namespace gs {
+
+void ComponentList::Add(Component& component) {
+    if (component.*slot_ >= 0) return;
+    component.*slot_ = static_cast<int32_t>(items_.size());
+    items_.push_back(&component);
+}
+
+void ComponentList::Remove(Component& component) {
+    const int32_t slot = component.*slot_;
+    if (slot < 0) return;
+    component.*slot_ = -1;
+    if (walking_ > 0) {
+        items_[static_cast<size_t>(slot)] = nullptr;
+        ++holes_;
+        return;
+    }
+    // Not walking: there are no holes, so the last entry can fill the gap.
+    Component* last = items_.back();
+    items_.pop_back();
+    if (last != &component) {
+        items_[static_cast<size_t>(slot)] = last;
+        last->*slot_ = slot;
+    }
+}
+
+bool ComponentList::Contains(const Component& component) const { return component.*slot_ >= 0; }
+
+void ComponentList::Compact() {
+    if (holes_ == 0) return;
+    size_t kept = 0;
+    for (Component* component : items_) {
+        if (component == nullptr) continue;
+        component->*slot_ = static_cast<int32_t>(kept);
+        items_[kept++] = component;
+    }
+    items_.resize(kept);
+    holes_ = 0;
+}
+
+}  // namespace gs

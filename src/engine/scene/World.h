@@ -1,0 +1,147 @@
+#pragma once
+// World: owns every scene object of a run, its frame time, its scheduler and its 2D physics, and
+// steps them. One World is current at a time (the last one made); statics of the game that need
+// the scene reach it through World::Current().
+//
+// A frame, World::Step(dt):
+//   1. time advances by dt (FrameTime)
+//   2. due delayed and repeating calls run (Scheduler)
+//   3. Start runs for components enabled since the last frame
+//   4. Update, then 5. LateUpdate of every active, enabled component that has them
+//   6. trigger contacts are found and OnTriggerEnter / OnTriggerExit delivered (Physics2D)
+//   7. objects whose Destroy was called (or whose timed destroy came due) are destroyed
+// Components that become enabled during steps 2–7 get their Start and first Update next frame.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/ComponentList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/time/FrameTime.h"
+#include "engine/time/Scheduler.h"
+
+namespace gs {
+
+enum class FindMode { ActiveOnly, IncludeInactive };
+
+class World {
+public:
+    World();
+    // Destroys every object (OnDisable and OnDestroy run as for Destroy).
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The most recently made World that still exists, or nullptr.
+    static World* Current();
+
+    // A new, active, empty object at the scene root or under `parent` (local position zero).
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Destroys the object and its children at the end of this frame, or after `delaySeconds` of
+    // game time. Safe inside Update, messages and trigger callbacks; calling it twice is harmless.
+    void Destroy(GameObject& object, double delaySeconds = 0);
+
+    // The object at a scene path. "UI Root/Camera/GameUI(Clone)" starts at a root object and walks
+    // down by child names; a single name ("ModeControl") is searched for in the whole scene, roots
+    // first, then breadth first. ActiveOnly skips objects not active in the hierarchy.
+    GameObject* Find(std::string_view path, FindMode mode = FindMode::ActiveOnly) const;
+    // Active objects carrying the tag, in no fixed order.
+    GameObject* FindWithTag(NameId tag) const;
+    void FindObjectsWithTag(NameId tag, std::vector<GameObject*>& out) const;
+    std::vector<GameObject*> FindObjectsWithTag(NameId tag) const;
+    size_t CountWithTag(NameId tag) const;
+
+    // Sends the message to every active object (application pause and the like).
+    void SendToAll(MessageId id, const MessageArg& arg = {});
+    template <class T>
+        requires(!std::is_same_v<std::remove_cvref_t<T>, MessageArg>)
+    void SendToAll(MessageId id, const T& value) {
+        SendToAll(id, MessageArg(value));
+    }
+
+    // One frame of the given real duration (see the frame order above).
+    void Step(double unscaledSeconds);
+    // `frames` frames of exactly FrameTime::kFixedStep.
+    void StepFixed(int frames = 1);
+
+    FrameTime& Time() { return time_; }
+    const FrameTime& Time() const { return time_; }
+    Scheduler& Timers() { return timers_; }
+    Physics2D& Physics() { return physics_; }
+
+    // Root objects in creation order (destroyed ones removed at the end of the frame).
+    std::vector<GameObject*> Roots() const;
+    size_t ObjectCount() const { return objectCount_; }
+    // Components on the per-frame lists, for checks and benchmarks.
+    size_t UpdateCount() const { return updates_.Size(); }
+    // Every live SpriteRenderer, in no fixed order (the renderer sorts them).
+    const std::vector<SpriteRenderer*>& Sprites() const { return sprites_; }
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class ObjectRef;
+    friend class SpriteRenderer;
+
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        uint32_t generation = 1;
+    };
+    struct TimedDestroy {
+        ObjectRef object;
+        double due = 0;
+    };
+
+    GameObject* Resolve(uint32_t slot, uint32_t generation) const;
+    uint32_t Generation(uint32_t slot) const { return slots_[slot].generation; }
+
+    // Lifecycle plumbing used by GameObject and Component.
+    void OnAttached(Component& component);
+    void RefreshActivation(GameObject& object);
+    void RefreshLiveness(Component& component);
+    void MakeLive(Component& component);
+    void MakeDormant(Component& component);
+    void AddRoot(GameObject& object);
+    void RemoveRoot(GameObject& object);
+    void IndexTag(GameObject& object);
+    void UnindexTag(GameObject& object);
+    void AddSprite(SpriteRenderer& sprite);
+    void RemoveSprite(SpriteRenderer& sprite);
+
+    void AddToFrameLists(Component& component);
+    void RunStarts();
+    void RunTimedDestroys();
+    void FlushDestroys();
+    void DestroyNow(GameObject& object);
+    static void MarkDying(GameObject& object);
+    static void CallOnDestroy(GameObject& object);
+    void ForgetTree(GameObject& object);
+    void DestroyAll();
+
+    FrameTime time_;
+    Scheduler timers_{time_};
+    Physics2D physics_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<GameObject*> roots_;
+    size_t rootHoles_ = 0;
+    size_t objectCount_ = 0;
+    std::vector<std::vector<GameObject*>> tagged_;  // indexed by tag id: active objects
+    ComponentList starts_{&Component::startSlot_};
+    ComponentList updates_{&Component::updateSlot_};
+    ComponentList lateUpdates_{&Component::lateUpdateSlot_};
+    std::vector<SpriteRenderer*> sprites_;
+    std::vector<ObjectRef> pendingDestroys_;
+    std::vector<ObjectRef> destroyBatch_;
+    std::vector<TimedDestroy> timedDestroys_;
+};
+
+}  // namespace gs

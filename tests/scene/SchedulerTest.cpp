@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+
+namespace gs {
+namespace {
+
+class Ticker : public Component {
+public:
+    int ticks = 0;
+    void Tick() { ++ticks; }
+};
+
+struct SchedulerTest : ::testing::Test {
+    World world;
+    GameObject& object = world.CreateObject("ticker");
+    Ticker& ticker = object.AddComponent<Ticker>();
+};
+
+TEST_F(SchedulerTest, DelayedCallRunsOnceWhenItsTimeIsReached) {
+    ticker.Invoke("Tick", 0.2, &Ticker::Tick);
+    EXPECT_TRUE(ticker.IsInvoking("Tick"));
+    world.StepFixed(5);
+    EXPECT_EQ(ticker.ticks, 0);
+    world.StepFixed(1);  // 6 × 1/30 s = 0.2 s
+    EXPECT_EQ(ticker.ticks, 1);
+    EXPECT_FALSE(ticker.IsInvoking("Tick"));
+    world.StepFixed(30);
+    EXPECT_EQ(ticker.ticks, 1);
+}
+
+TEST_F(SchedulerTest, RepeatingCallsKeepTheirRhythmWithoutDrift) {
+    ticker.InvokeRepeating("Tick", 0, 0.2, &Ticker::Tick);
+    world.StepFixed(1);
+    EXPECT_EQ(ticker.ticks, 1);  // "at once": the next scheduler pass
+    world.StepFixed(300);        // 10 s more
+    EXPECT_EQ(ticker.ticks, 51);
+}
+
+TEST_F(SchedulerTest, LongFramesCatchUpEveryMissedPeriod) {
+    ticker.InvokeRepeating("Tick", 0.1, 0.1, &Ticker::Tick);
+    world.Time().SetTimeScale(10);  // 1/3 s of game time per frame
+    world.StepFixed(3);             // 1 s
+    EXPECT_EQ(ticker.ticks, 10);
+}
+
+TEST_F(SchedulerTest, TimeScaleZeroFreezesGameTimeButNotUnscaledCalls) {
+    Ticker& real = world.CreateObject("real").AddComponent<Ticker>();
+    ticker.InvokeRepeating("Tick", 1, 1, &Ticker::Tick);
+    real.InvokeRepeating("Tick", 1, 1, &Ticker::Tick, {.clock = TimeBase::Unscaled});
+    world.Time().SetTimeScale(0);
+    world.StepFixed(90);
+    EXPECT_EQ(ticker.ticks, 0);
+    EXPECT_EQ(real.ticks, 3);
+    world.Time().SetTimeScale(2);
+    world.StepFixed(30);
+    EXPECT_EQ(ticker.ticks, 2);
+    EXPECT_EQ(real.ticks, 4);
+}
+
+TEST_F(SchedulerTest, CancelByName) {
+    ticker.InvokeRepeating("Tick", 0, 0.1, &Ticker::Tick);
+    ticker.Invoke("Other", 0.1, &Ticker::Tick);
+    ticker.CancelInvoke("Tick");
+    world.StepFixed(10);
+    EXPECT_EQ(ticker.ticks, 1);
+    EXPECT_EQ(world.Timers().Count(), 0u);
+}
+
+TEST_F(SchedulerTest, CallsEndWithTheirObjectAndOptionallyWithDisable) {
+    Ticker& other = world.CreateObject("other").AddComponent<Ticker>();
+    ticker.InvokeRepeating("Tick", 0, 0.1, &Ticker::Tick);
+    other.InvokeRepeating("Tick", 0, 0.1, &Ticker::Tick);
+    other.Invoke("Late", 0.5, &Ticker::Tick, {.cancelOnDisable = true});
+    other.Owner().SetActive(false);  // plain calls survive a deactivation, the marked one does not
+    world.Destroy(object);
+    world.StepFixed(1);
+    world.StepFixed(29);
+    EXPECT_EQ(world.Timers().Count(), 1u);
+    EXPECT_EQ(other.ticks, 11);
+}
+
+TEST_F(SchedulerTest, CallsMayScheduleAndCancelInsideTheirOwnRun) {
+    int chained = 0;
+    ticker.Invoke("First", 0.1, [&] {
+        ++chained;
+        ticker.Invoke("Second", 0.3, [&] { chained += 10; });
+    });
+    ticker.InvokeRepeating("Self", 0, 0.1, [&] {
+        ++ticker.ticks;
+        ticker.CancelInvoke("Self");
+    });
+    world.StepFixed(3);
+    EXPECT_EQ(chained, 1);
+    world.StepFixed(9);
+    EXPECT_EQ(chained, 11);
+    EXPECT_EQ(ticker.ticks, 1);
+}
+
+TEST_F(SchedulerTest, NonPositivePeriodIsRejected) {
+    EXPECT_THROW(ticker.InvokeRepeating("Tick", 0, 0, &Ticker::Tick), std::invalid_argument);
+}
+
+TEST(FrameTime, FixedStepScaledSmoothedAndUnscaled) {
+    World world;
+    FrameTime& time = world.Time();
+    time.SetTimeScale(2);
+    world.StepFixed(30);
+    EXPECT_EQ(time.FrameCount(), 30u);
+    EXPECT_FLOAT_EQ(time.DeltaTime(), 2.0f / 30);
+    EXPECT_FLOAT_EQ(time.SmoothDeltaTime(), 2.0f / 30);
+    EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), 1.0f / 30);
+    EXPECT_NEAR(time.TimeSinceStart(), 2.0, 1e-9);
+    EXPECT_NEAR(time.UnscaledTimeSinceStart(), 1.0, 1e-9);
+    time.SetTimeScale(-1);
+    EXPECT_EQ(time.TimeScale(), 0);
+}
+
+TEST(FrameTime, RealTimeFramesAreClampedAndSmoothed) {
+    World world;
+    FrameTime& time = world.Time();
+    world.Step(0.02);
+    world.Step(5.0);  // a hitch counts as the maximum frame
+    EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), static_cast<float>(FrameTime::kDefaultMaximumDeltaTime));
+    EXPECT_GT(time.SmoothDeltaTime(), 0.02f);
+    EXPECT_LT(time.SmoothDeltaTime(), time.UnscaledDeltaTime());
+    world.Step(-1);
+    EXPECT_EQ(time.UnscaledDeltaTime(), 0);
+}
+
+}  // namespace
+}  // namespace gs
