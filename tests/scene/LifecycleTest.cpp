@@ -92,6 +92,7 @@ TEST(Lifecycle, ComponentsWithoutFrameHooksStayOffTheFrameLists) {
     object.AddComponent<DataOnly>();
     EXPECT_EQ(world.UpdateCount(), 0u);
     object.AddComponent<OnUpdate>();
+    world.StepFixed();
     EXPECT_EQ(world.UpdateCount(), 1u);
     object.SetActive(false);
     EXPECT_EQ(world.UpdateCount(), 0u);

@@ -268,11 +268,16 @@ GameObject& Prefab::Build(World& world, GameObject* parent, const Vec3* position
         for (const auto& component : object->Components()) target.components.push_back(component.get());
         return target;
     };
-    for (const Built& entry : built) {
-        const auto components = entry.object->Components();
-        for (size_t i = 0; i < entry.node->components.size(); ++i) {
-            ReadFields(*components[i], entry.node->components[i], source);
+    try {
+        for (const Built& entry : built) {
+            const auto components = entry.object->Components();
+            for (size_t i = 0; i < entry.node->components.size(); ++i) {
+                ReadFields(*components[i], entry.node->components[i], source);
+            }
         }
+    } catch (...) {
+        world.Destroy(root);  // never woken, so it leaves without a trace
+        throw;
     }
     if (position != nullptr) {
         root.SetPosition(*position);

@@ -1,12 +1,13 @@
 #pragma once
 // Component: a piece of behaviour or data on a GameObject.
 //
-// Lifecycle (all hooks are optional; a type that does not override Start, Update or LateUpdate is
-// never put on the per-frame lists, so data-only components cost nothing per frame):
+// Lifecycle (all hooks are optional; a type that overrides neither Update nor LateUpdate is never
+// put on the per-frame lists, so data-only components cost nothing per frame):
 //   Awake        once, the first time its object is active in the hierarchy (at once when added to
 //                an active object; after all template fields are set when made from a template)
 //   OnEnable     every time it becomes enabled on an active object (pool reuse resets state here)
-//   Start        once, at the start of the first frame after it was first enabled, before Update
+//   Start        once, before its first Update: in the frame step after it was first enabled
+//                (the same step when a delayed call enabled it)
 //   Update       every frame while enabled and active
 //   LateUpdate   every frame after every Update
 //   OnTriggerEnter / OnTriggerExit   trigger contacts of the object's colliders (see Physics2D)
@@ -94,17 +95,12 @@ private:
     friend class Scheduler;
     friend class World;
 
-    enum Hook : uint8_t { kHookStart = 1, kHookUpdate = 2, kHookLateUpdate = 4 };
+    enum Hook : uint8_t { kHookUpdate = 1, kHookLateUpdate = 2 };
 
-    // Which frame hooks T overrides. A hook T hides from this class counts as overridden.
+    // Which per-frame hooks T overrides. A hook T hides from this class counts as overridden.
     template <class T>
     static constexpr uint8_t HooksOf() {
         uint8_t hooks = 0;
-        if constexpr (requires { &T::Start; }) {
-            if (IsOverride(&T::Start)) hooks |= kHookStart;
-        } else {
-            hooks |= kHookStart;
-        }
         if constexpr (requires { &T::Update; }) {
             if (IsOverride(&T::Update)) hooks |= kHookUpdate;
         } else {

@@ -174,14 +174,11 @@ void World::MakeLive(Component& component) {
     component.live_ = true;
     component.OnEnable();
     if (!component.live_) return;
-    if (!component.started_) {
-        if ((component.hooks_ & Component::kHookStart) != 0) {
-            starts_.Add(component);
-            return;
-        }
-        component.started_ = true;
+    if (component.started_) {
+        AddToFrameLists(component);
+    } else {
+        starts_.Add(component);
     }
-    AddToFrameLists(component);
 }
 
 void World::MakeDormant(Component& component) {

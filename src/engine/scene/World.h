@@ -10,7 +10,8 @@
 //   4. Update, then 5. LateUpdate of every active, enabled component that has them
 //   6. trigger contacts are found and OnTriggerEnter / OnTriggerExit delivered (Physics2D)
 //   7. objects whose Destroy was called (or whose timed destroy came due) are destroyed
-// Components that become enabled during steps 2–7 get their Start and first Update next frame.
+// A component enabled for the first time gets Start (and joins Update and LateUpdate) at the next
+// step 3: in the same frame when a delayed call enabled it, else in the next frame.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

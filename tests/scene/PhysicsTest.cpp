@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "Recorder.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/scene/World.h"
+
+namespace gs {
+namespace {
+
+using test::AddRecorder;
+using test::EventLog;
+
+class Triggers : public ::testing::Test {
+protected:
+    GameObject& Box(const std::string& name, std::string_view layer, Vec3 position, bool trigger = true,
+                    Vec2 size = {1, 1}) {
+        GameObject& object = world.CreateObject(name);
+        object.SetLayer(PhysicsLayers::Game().IndexOf(layer));
+        object.SetLocalPosition(position);
+        auto& collider = object.AddComponent<BoxCollider2D>();
+        collider.isTrigger = trigger;
+        collider.size = size;
+        AddRecorder(object, log, name);
+        return object;
+    }
+    // The trigger lines of the log since the last call.
+    EventLog Contacts() {
+        EventLog contacts;
+        std::copy_if(log.begin(), log.end(), std::back_inserter(contacts), [](const std::string& line) {
+            return line.find(".Enter ") != std::string::npos || line.find(".Exit ") != std::string::npos;
+        });
+        log.clear();
+        return contacts;
+    }
+
+    static EventLog Sorted(EventLog lines) {
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+
+    EventLog log;
+    World world;
+};
+
+TEST_F(Triggers, OverlapStartsAndEndsAContactOnBothSides) {
+    GameObject& unit = Box("unit", "Player", {0, 0, 0});
+    GameObject& monster = Box("monster", "Monster", {0.5f, 0, 0}, false);
+    world.StepFixed();
+    EXPECT_EQ(Contacts(), (EventLog{"unit.Enter monster", "monster.Enter unit"}));
+    world.StepFixed();
+    EXPECT_EQ(Contacts(), EventLog{});  // a lasting contact is reported once
+    monster.SetLocalPosition({1.0f, 0, 0});  // edges touching only
+    world.StepFixed();
+    EXPECT_EQ(Contacts(), (EventLog{"unit.Exit monster", "monster.Exit unit"}));
+    unit.SetLocalPosition({1.5f, 0, 0});
+    world.StepFixed();
+    EXPECT_EQ(Contacts(), (EventLog{"unit.Enter monster", "monster.Enter unit"}));
+}
+
+TEST_F(Triggers, OnlyLayersThatMeetAndPairsWithATriggerTouch) {
+    Box("a", "Monster", {0, 0, 0});
+    Box("b", "Monster", {0, 0, 0});        // monsters do not meet monsters
+    Box("c", "Default", {0, 0, 0});        // default meets nothing
+    Box("d", "Player", {0, 0, 0}, false);  // player meets monster
+    Box("e", "Monster", {0, 0, 0}, false); // two solid boxes: no trigger
+    Box("bullet", "PlayerBullet", {5, 0, 0});
+    world.StepFixed();
+    EXPECT_EQ(Sorted(Contacts()), (EventLog{"a.Enter d", "b.Enter d", "d.Enter a", "d.Enter b"}));
+    world.Physics().SetLayersMeet(PhysicsLayers::Game().IndexOf("Monster"),
+                                  PhysicsLayers::Game().IndexOf("Monster"), true);
+    world.StepFixed();
+    EXPECT_EQ(Sorted(Contacts()),
+              (EventLog{"a.Enter b", "a.Enter e", "b.Enter a", "b.Enter e", "e.Enter a", "e.Enter b"}));
+}
+
+TEST_F(Triggers, DeactivatingOneSideEndsItsContactsAtOnce) {
+    Box("unit", "Player", {0, 0, 0});
+    GameObject& monster = Box("monster", "Monster", {0, 0, 0});
+    world.StepFixed();
+    Contacts();
+    monster.SetActive(false);
+    EXPECT_EQ(Contacts(), (EventLog{"unit.Exit monster"}));
+    world.StepFixed();
+    EXPECT_EQ(Contacts(), EventLog{});
+    monster.SetActive(true);  // back from the pool on the same spot: a new contact
+    world.StepFixed();
+    EXPECT_EQ(Contacts(), (EventLog{"unit.Enter monster", "monster.Enter unit"}));
+}
+
+TEST_F(Triggers, SwitchingAColliderOffAndOnWithinAFrameCountsAsANewContact) {
+    Box("unit", "Player", {0, 0, 0});
+    GameObject& monster = Box("monster", "Monster", {0, 0, 0});
+    world.StepFixed();
+    Contacts();
+    auto* collider = monster.GetComponent<BoxCollider2D>();
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
+    world.StepFixed();
+    EXPECT_EQ(Contacts(), (EventLog{"unit.Exit monster", "unit.Enter monster", "monster.Enter unit"}));
+}
+
+TEST_F(Triggers, DestroyedSideEndsItsContactsAtTheEndOfTheFrame) {
+    Box("unit", "Player", {0, 0, 0});
+    GameObject& monster = Box("monster", "Monster", {0, 0, 0});
+    world.StepFixed();
+    Contacts();
+    world.Destroy(monster);
+    EXPECT_EQ(Contacts(), EventLog{});
+    world.StepFixed();
+    EXPECT_EQ(Contacts(), (EventLog{"unit.Exit monster"}));
+    EXPECT_EQ(world.Physics().ColliderCount(), 1u);
+}
+
+// A bullet that hides itself on its first hit, like a pooled projectile.
+class HideOnHit : public Component {
+public:
+    void OnTriggerEnter(BoxCollider2D&) override { Owner().SetActive(false); }
+};
+
+TEST_F(Triggers, AHandlerThatHidesItsObjectStopsFurtherContactsOfThatPass) {
+    GameObject& bullet = Box("bullet", "PlayerBullet", {0, 0, 0});
+    bullet.AddComponent<HideOnHit>();
+    Box("m1", "Monster", {0, 0, 0});
+    Box("m2", "Monster", {0.1f, 0, 0});
+    world.StepFixed();
+    // The bullet hears one enter and is gone before either monster hears of it.
+    const EventLog contacts = Contacts();
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_TRUE(contacts[0].starts_with("bullet.Enter m")) << contacts[0];
+    EXPECT_EQ(bullet.GetComponent<BoxCollider2D>()->ContactCount(), 0u);
+}
+
+TEST_F(Triggers, PointQueryFindsEveryColliderUnderThePoint) {
+    GameObject& floor = Box("floor", "Floor", {0, 0, 0}, false, {5.6f, 1.9f});
+    Box("unit", "Player", {1, 0, 0});
+    GameObject& hidden = Box("hidden", "Floor", {0, 0, 0});
+    hidden.SetActive(false);
+    EXPECT_EQ(world.Physics().OverlapPoint({1, 0}).size(), 2u);
+    const auto floors = world.Physics().OverlapPoint({2.8f, 0.95f}, PhysicsLayers::Game().MaskOf({"Floor"}));
+    ASSERT_EQ(floors.size(), 1u);  // the corner itself counts
+    EXPECT_EQ(&floors[0]->Owner(), &floor);
+    EXPECT_TRUE(world.Physics().OverlapPoint({3, 0}).empty());
+}
+
+TEST_F(Triggers, BoundsFollowTheWorldTransform) {
+    GameObject& parent = world.CreateObject("parent");
+    parent.SetLocalScale({2, 2});
+    parent.SetLocalPosition({1, 0, 0});
+    GameObject& child = world.CreateObject("child", &parent);
+    auto& collider = child.AddComponent<BoxCollider2D>();
+    collider.offset = {0.5f, 0};
+    const Aabb box = collider.WorldBounds();
+    EXPECT_FLOAT_EQ(box.minX, 1.0f);
+    EXPECT_FLOAT_EQ(box.maxX, 3.0f);
+    EXPECT_FLOAT_EQ(box.minY, -1.0f);
+    child.SetLocalRotation(90);
+    collider.size = {1, 0.5f};
+    const Aabb turned = collider.WorldBounds();
+    EXPECT_NEAR(turned.maxX - turned.minX, 1.0f, 1e-5);
+    EXPECT_NEAR(turned.maxY - turned.minY, 2.0f, 1e-5);
+}
+
+// 3 000 small units over 300 floors 1.9 apart, x within ±2.8: the sweep compares only boxes that
+// share a floor band, and finds exactly the overlapping pairs a brute-force check finds.
+TEST(TriggerScale, ThreeThousandCollidersCostAboutFloorsTimesCrowdNotNSquared) {
+    World world;
+    const int player = PhysicsLayers::Game().IndexOf("Player");
+    const int monster = PhysicsLayers::Game().IndexOf("Monster");
+    std::vector<BoxCollider2D*> colliders;
+    for (int floor = 0; floor < 300; ++floor) {
+        for (int i = 0; i < 10; ++i) {
+            GameObject& unit = world.CreateObject("u");
+            unit.SetLayer(i % 2 == 0 ? player : monster);
+            unit.SetLocalPosition({-2.8f + 0.56f * static_cast<float>(i) + 0.1f * static_cast<float>(floor % 3),
+                                   static_cast<float>(floor) * 1.9f - 4.75f, 0});
+            auto& collider = unit.AddComponent<BoxCollider2D>();
+            collider.size = {0.7f, 0.6f};
+            collider.isTrigger = true;
+            colliders.push_back(&collider);
+        }
+    }
+    world.StepFixed();
+    const size_t n = colliders.size();
+    EXPECT_LT(world.Physics().LastPairChecks(), n * 10);
+    EXPECT_LT(world.Physics().LastPairChecks() * 100, n * (n - 1) / 2);
+
+    size_t expectedContacts = 0;
+    for (size_t a = 0; a < n; ++a) {
+        for (size_t b = a + 1; b < n; ++b) {
+            const bool meet = colliders[a]->Owner().Layer() != colliders[b]->Owner().Layer();
+            if (meet && colliders[a]->WorldBounds().Overlaps(colliders[b]->WorldBounds())) ++expectedContacts;
+        }
+    }
+    size_t contacts = 0;
+    for (const BoxCollider2D* collider : colliders) contacts += collider->ContactCount();
+    EXPECT_GT(expectedContacts, 0u);
+    EXPECT_EQ(contacts, 2 * expectedContacts);
+}
+
+}  // namespace
+}  // namespace gs
