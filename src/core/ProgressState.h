@@ -1,0 +1,101 @@
+#pragma once
+// Every field of the shared progress state with the value a new run starts with. CCommon exposes
+// them one by one; keeping them in one value lets a whole state be copied, restored and reset.
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CArtifact.h"
+#include "core/CPlayerHero.h"
+#include "core/CPlayerUnit.h"
+#include "core/ProgressEnums.h"
+#include "data/CDataBase.h"
+#include "data/DataRecords.h"
+#include "data/Language.h"
+#include "engine/util/Decimal.h"
+
+namespace gs {
+
+class GameObject;
+class CUnitBase;
+class CUnitHero;
+
+template <class T>
+using PerTower = std::array<T, kTowerSlots>;
+template <class T>
+using PerDifficultyTower = std::array<PerTower<T>, kDifficultyCount>;
+
+// Towers open in a new game: the first ordinary tower and the first boss tower.
+inline PerTower<int> NewGameUnlockLevels() {
+    PerTower<int> levels{};
+    levels[0] = 1;
+    levels[7] = 1;
+    return levels;
+}
+
+struct ProgressState {
+    // Tower progress, [difficulty][tower].
+    PerDifficultyTower<int> maxFloor{};      // highest floor reached
+    PerDifficultyTower<int> sealedFloor{};   // floors sealed for good
+    PerDifficultyTower<Decimal> coolTime{};  // tick time a boss tower stays closed; 0 = open
+    PerTower<int> unlockLevel = NewGameUnlockLevels();  // 0 locked, 1 open ... 4 hard cleared
+
+    enumLanguage language = enumLanguage::english;
+    bool isFirstRun = true;  // start gift not taken yet
+    bool isFree = true;      // edition flag
+    int curGem = 0;
+    Decimal curGold = 0;
+    int volume = 1;  // sound on (1) or off (0)
+    enumDifficulty difficulty = enumDifficulty::normal;
+    Decimal goldBuyValue = 1000000;  // base gold of a gem-to-gold purchase
+    float boostExpTime = 0;
+    float boostSpeedTime = 0;
+    float boostSpeedTimeMulti = 2;
+    float boostFairyTime = 0;
+    float jumpCoolTime = 0;
+    std::optional<CTowerData> curTowerData;  // the current tower's record, once a battle set it
+    int curTowerIdx = 0;
+    int curInfinityLv = 1;
+    float bossTowerTimeLimit = -1;  // seconds left in a boss tower; -1 outside boss towers
+    bool isClear = false;
+    bool isFail = false;
+    std::vector<CPlayerUnit> unit;               // one per soldier table row
+    std::array<int, kUnitCountSlots> unitCnt{};  // live soldiers per soldier row
+    int curHeroIdx = 0;
+    int curSelectedHeroIndex = 0;
+    std::vector<CPlayerHero> hero;            // one per hero table row
+    GameObject* curHeroGameObject = nullptr;  // the live hero during a battle (owned by the battle)
+    CUnitHero* curHeroClass = nullptr;
+    StringKeyMap<Decimal> passiveSkillCodeValue;
+    StringKeyMap<Decimal> activeSkillCodeValue;
+    std::vector<CArtifact> artifactList;  // in the order obtained
+    // Player units per floor number, rebuilt by the battle (the units are owned by the battle).
+    std::map<int, std::vector<CUnitBase*>> floorPlayerList;
+    int betterArtifact1LV = 0;
+    int betterArtifact2LV = 0;
+    int betterArtifact3LV = 0;
+    int betterArtifact4LV = 0;
+    int betterArtifact5LV = 0;
+    int betterArtifact6LV = 0;
+    int betterArtifact7LV = 0;
+    int betterArtifact8LV = 0;
+    int betterArtifact9LV = 0;
+    int betterArtifact10LV = 0;
+    int shenxiang1LV = 0;
+    int shenxiang2LV = 0;
+    int shenxiang3LV = 0;
+    int shenxiang4LV = 0;
+    int shenxiang5LV = 0;
+    int shenxiang6LV = 0;
+    int shenxiang7LV = 0;
+    int shenxiang8LV = 0;
+    float onlineRewardTime = 0;  // seconds left of the day's online-gift count-down
+    bool isActiveShopPop = false;
+    bool isActiveBossTowerPop = false;
+    bool isActiveResultUI = false;
+    std::string saveFile = "save02";  // preference key of the enciphered save record
+};
+
+}  // namespace gs
