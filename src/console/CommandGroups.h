@@ -7,6 +7,10 @@ namespace gs {
 void RegisterFoundationCommands();
 // get, set, call (over the bindings the game rooms add)
 void RegisterBindingCommands();
+// call CModeControl.* and CUiManager.*
+void RegisterModeBindings();
+// tick, wait, mode, tags, find
+void RegisterSceneCommands();
 // Commands whose rooms have not landed yet; they answer ERR "not available yet".
 void RegisterPendingCommands();
 

@@ -1,0 +1,13 @@
+#pragma once
+// Messages the application sends to every active object.
+#include "engine/scene/NameId.h"
+
+namespace gs {
+
+// The application goes to the background (argument true) or comes back (false).
+inline const MessageId kOnApplicationPause{"OnApplicationPause"};
+// Mode switching requests, sent to the object named "ModeControl".
+inline const MessageId kSetMode{"Set"};
+inline const MessageId kReloadMode{"Reload"};
+
+}  // namespace gs

@@ -1,0 +1,29 @@
+#include "core/GameScene.h"
+
+#include "core/CLobbyModes.h"
+#include "core/CModeControl.h"
+#include "core/CUiManager.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace gs {
+
+void RegisterCoreComponents() {
+    ComponentRegistry::Register<CModeControl>("CModeControl");
+    ComponentRegistry::Register<CUiManager>("CUiManager");
+    ComponentRegistry::Register<CTitleMode>("CTitleMode");
+    ComponentRegistry::Register<CMinimapMode>("CMinimapMode");
+    ComponentRegistry::Register<CInfinityTowerMode>("CInfinityTowerMode");
+}
+
+void BuildGameScene(World& world) {
+    RegisterCoreComponents();
+    // The UI root first: the modes ask its manager for their screens during start-up.
+    Resources::Load("Prefabs/Scene/UIRoot")->Instantiate(world).SetName("UI Root");
+    Resources::Load("Prefabs/Scene/ModeControl")->Instantiate(world).SetName("ModeControl");
+}
+
+}  // namespace gs
