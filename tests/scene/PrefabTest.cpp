@@ -118,6 +118,15 @@ TEST_F(TemplateTest, MissingOrInvalidPathsNameThePath) {
     EXPECT_THROW(Resources::Load("/etc/passwd"), ContentError);
 }
 
+TEST_F(TemplateTest, UnloadingDropsOnlyTemplatesNobodyHolds) {
+    PrefabRef held = Resources::Load("Prefabs/Test/Folder/b");
+    Resources::Load("Prefabs/Test/Folder/a");
+    const size_t before = Resources::CachedCount();
+    Resources::UnloadUnused();
+    EXPECT_LT(Resources::CachedCount(), before);
+    EXPECT_EQ(Resources::Load("Prefabs/Test/Folder/b"), held);
+}
+
 TEST_F(TemplateTest, GameComponentFieldsAreSetBeforeAwake) {
     PrefabRef prefab = Prefab::Parse(R"({
         "name": "boss",

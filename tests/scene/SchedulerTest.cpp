@@ -97,6 +97,17 @@ TEST_F(SchedulerTest, CallsMayScheduleAndCancelInsideTheirOwnRun) {
     EXPECT_EQ(ticker.ticks, 1);
 }
 
+TEST_F(SchedulerTest, CallsWithoutAnOwnerAreCancelledByTheirId) {
+    int runs = 0;
+    const TaskId kept = world.Timers().After(nullptr, "kept", 0.1, [&] { runs += 1; });
+    const TaskId dropped = world.Timers().Every(nullptr, "dropped", 0.1, 0.1, [&] { runs += 100; });
+    world.Timers().Cancel(dropped);
+    EXPECT_FALSE(world.Timers().IsScheduled(dropped));
+    EXPECT_TRUE(world.Timers().IsScheduled(kept));
+    world.StepFixed(10);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(SchedulerTest, NonPositivePeriodIsRejected) {
     EXPECT_THROW(ticker.InvokeRepeating("Tick", 0, 0, &Ticker::Tick), std::invalid_argument);
 }

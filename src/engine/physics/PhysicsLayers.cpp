@@ -79,8 +79,6 @@ int PhysicsLayers::IndexOf(std::string_view name) const {
     return -1;
 }
 
-const std::string& PhysicsLayers::NameOf(int layer) const { return names_.at(static_cast<size_t>(layer)); }
-
 uint32_t PhysicsLayers::MaskOf(std::initializer_list<std::string_view> names) const {
     uint32_t mask = 0;
     for (std::string_view name : names) {

@@ -25,8 +25,6 @@ public:
 
     // The layer's number, or -1 for a name the table does not have.
     int IndexOf(std::string_view name) const;
-    // The name of a layer number ("" when unnamed).
-    const std::string& NameOf(int layer) const;
     // The mask of the named layers; throws std::invalid_argument for an unknown name.
     uint32_t MaskOf(std::initializer_list<std::string_view> names) const;
     // The layers that layer `layer` meets, as a mask.

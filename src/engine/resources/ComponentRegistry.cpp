@@ -48,11 +48,4 @@ const ComponentRegistry::Type* ComponentRegistry::Find(std::string_view name) {
     return found == types.end() ? nullptr : &found->second;
 }
 
-std::vector<std::string> ComponentRegistry::Names() {
-    RegisterEngineTypes();
-    std::vector<std::string> names;
-    for (const auto& [name, type] : Types()) names.push_back(name);
-    return names;
-}
-
 }  // namespace gs

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/GameObject.h"
 
@@ -36,8 +35,6 @@ public:
     }
     // The type registered under the name, or nullptr.
     static const Type* Find(std::string_view name);
-    // Every registered name, sorted.
-    static std::vector<std::string> Names();
 
 private:
     template <class T>

@@ -14,6 +14,10 @@
 //   OnDisable    when disabled, its object deactivated, or before it is destroyed
 //   OnDestroy    once when its object is destroyed (only if Awake ran)
 //
+// The constructor runs before the component has an object: do set-up in Awake (Owner(), GetWorld()
+// and Invoke work from there on). Constructors must have no side effects, because templates build
+// throwaway copies to check their fields.
+//
 // Named messages reach OnMessage on every component of the object (enabled or not); return true
 // when the message was handled. A game base class usually routes ids to typed virtuals:
 //   bool CBehaviour::OnMessage(MessageId id, const MessageArg& arg) {

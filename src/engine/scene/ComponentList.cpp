@@ -28,8 +28,6 @@ void ComponentList::Remove(Component& component) {
     }
 }
 
-bool ComponentList::Contains(const Component& component) const { return component.*slot_ >= 0; }
-
 void ComponentList::Compact() {
     if (holes_ == 0) return;
     size_t kept = 0;

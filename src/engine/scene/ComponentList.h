@@ -19,7 +19,6 @@ public:
 
     void Add(Component& component);
     void Remove(Component& component);
-    bool Contains(const Component& component) const;
     size_t Size() const { return items_.size() - holes_; }
 
     // Calls f on every entry present when the walk began and still present when reached.

@@ -1,7 +1,5 @@
 #pragma once
 // Small value types of the 2D scene: points, sizes and colours. World units, y upward.
-#include <cmath>
-
 namespace gs {
 
 struct Vec2 {
@@ -23,9 +21,6 @@ struct Vec3 {
     friend constexpr Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
     friend constexpr bool operator==(Vec3, Vec3) = default;
 };
-
-// Distance between two points on the plane (z ignored).
-inline float PlanarDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Linear RGBA colour, every channel 0..1.
 struct Color {

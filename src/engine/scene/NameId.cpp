@@ -34,13 +34,6 @@ NameId::NameId(std::string_view text) {
     table.ids.emplace(stored, id_);
 }
 
-NameId NameId::Find(std::string_view text) {
-    NameTable& table = Table();
-    std::lock_guard lock(table.mutex);
-    auto found = table.ids.find(text);
-    return found == table.ids.end() ? NameId() : NameId(found->second);
-}
-
 std::string_view NameId::Text() const {
     NameTable& table = Table();
     std::lock_guard lock(table.mutex);

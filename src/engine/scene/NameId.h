@@ -16,9 +16,6 @@ public:
     NameId(std::string_view text);  // NOLINT(google-explicit-constructor): "Player" reads as a tag
     NameId(const char* text) : NameId(std::string_view(text)) {}  // NOLINT
 
-    // Looks a name up without adding it; the empty name when it was never interned.
-    static NameId Find(std::string_view text);
-
     uint32_t Id() const { return id_; }
     bool Empty() const { return id_ == 0; }
     // The text; stays valid for the whole run.
@@ -28,7 +25,6 @@ public:
     friend constexpr auto operator<=>(NameId, NameId) = default;
 
 private:
-    explicit constexpr NameId(uint32_t id) : id_(id) {}
     uint32_t id_ = 0;
 };
 

@@ -6,7 +6,7 @@
 // A frame, World::Step(dt):
 //   1. time advances by dt (FrameTime)
 //   2. due delayed and repeating calls run (Scheduler)
-//   3. Start runs for components enabled since the last frame
+//   3. Start runs for components enabled for the first time
 //   4. Update, then 5. LateUpdate of every active, enabled component that has them
 //   6. trigger contacts are found and OnTriggerEnter / OnTriggerExit delivered (Physics2D)
 //   7. objects whose Destroy was called (or whose timed destroy came due) are destroyed
@@ -15,7 +15,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -54,7 +53,8 @@ public:
     // down by child names; a single name ("ModeControl") is searched for in the whole scene, roots
     // first, then breadth first. ActiveOnly skips objects not active in the hierarchy.
     GameObject* Find(std::string_view path, FindMode mode = FindMode::ActiveOnly) const;
-    // Active objects carrying the tag, in no fixed order.
+    // Active objects carrying the tag, in no fixed order (the filling form replaces `out`'s
+    // contents and reuses its storage).
     GameObject* FindWithTag(NameId tag) const;
     void FindObjectsWithTag(NameId tag, std::vector<GameObject*>& out) const;
     std::vector<GameObject*> FindObjectsWithTag(NameId tag) const;
