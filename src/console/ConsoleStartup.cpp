@@ -5,6 +5,7 @@
 
 #include "console/CommandGroups.h"
 #include "console/ConsoleWorld.h"
+#include "console/ProgressBindings.h"
 #include "core/GameScene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
@@ -28,6 +29,7 @@ void RegisterAllCommands() {
     RegisterBindingCommands();
     RegisterSceneCommands();
     RegisterModeBindings();
+    RegisterProgressBindings();
     RegisterPendingCommands();
 }
 

@@ -34,6 +34,21 @@ constexpr uint8_t GfMultiply(uint8_t a, uint8_t b) {
     return product;
 }
 
+// Products by every coefficient MixColumns uses (all below 16), looked up instead of multiplied:
+// the save record enciphers many blocks per save.
+using ProductTable = std::array<std::array<uint8_t, 256>, 16>;
+constexpr ProductTable MakeProductTable() {
+    ProductTable table{};
+    for (int coefficient = 0; coefficient < 16; ++coefficient) {
+        for (int v = 0; v < 256; ++v) {
+            table[static_cast<size_t>(coefficient)][static_cast<size_t>(v)] =
+                GfMultiply(static_cast<uint8_t>(v), static_cast<uint8_t>(coefficient));
+        }
+    }
+    return table;
+}
+constexpr ProductTable kProducts = MakeProductTable();
+
 constexpr uint8_t RotateLeft8(uint8_t v, int bits) {
     return static_cast<uint8_t>((v << bits) | (v >> (8 - bits)));
 }
@@ -129,7 +144,7 @@ void MixColumns(Block& state, bool inverse) {
         for (int row = 0; row < 4; ++row) {
             uint8_t mixed = 0;
             for (int term = 0; term < 4; ++term) {
-                mixed ^= GfMultiply(coefficients[term], original[(row + term) % 4]);
+                mixed ^= kProducts[coefficients[term]][original[(row + term) % 4]];
             }
             At(state, row, column) = mixed;
         }
