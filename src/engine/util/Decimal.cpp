@@ -166,11 +166,16 @@ bool DropOverflowDigit(U128& quotient, int& scale, bool sticky) {
     return true;
 }
 
-// Removes trailing zeros down to scale 0 (a zero quotient ends at scale 0).
+// Removes trailing zeros down to scale 0 (a zero quotient ends at scale 0), eight at a time first.
 void StripTrailingZeros(U128& coefficient, int& scale) {
-    while (scale > 0 && decimal_detail::LastDigit(coefficient) == 0) {
-        decimal_detail::DivideByPowerOfTen(coefficient, 1);
-        --scale;
+    if (decimal_detail::LastDigit(coefficient) != 0) return;
+    for (const int digits : {8, 4, 2, 1}) {
+        while (scale >= digits) {
+            U128 reduced = coefficient;
+            if (decimal_detail::DivideByPowerOfTen(reduced, digits) != 0) break;
+            coefficient = reduced;
+            scale -= digits;
+        }
     }
 }
 

@@ -106,8 +106,10 @@ U128 WideInt::Low128() const {
 
 template <uint32_t P>
 uint32_t WideInt::DivideBy() {
+    int top = kLimbs - 1;
+    while (top > 0 && limbs_[top] == 0) --top;
     uint64_t rest = 0;
-    for (int i = kLimbs - 1; i >= 0; --i) {
+    for (int i = top; i >= 0; --i) {
         const uint64_t part = (rest << 32) | limbs_[i];
         limbs_[i] = static_cast<uint32_t>(part / P);
         rest = part % P;

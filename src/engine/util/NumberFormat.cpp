@@ -49,7 +49,7 @@ void KeepDigits(DigitString& number, int count) {
     if (up) {
         while (!number.digits.empty() && number.digits.back() == '9') number.digits.pop_back();
         if (number.digits.empty()) {
-            number.digits = "1";
+            number.digits.push_back('1');
             ++number.point;
         } else {
             ++number.digits.back();
@@ -135,7 +135,7 @@ std::string FormatFixed(DigitString number, std::string_view format) {
     };
     std::string integerDigits;
     for (int i = 0; i < number.point; ++i) integerDigits.push_back(digitAt(i));
-    if (integerDigits.empty()) integerDigits = "0";
+    if (integerDigits.empty()) integerDigits.push_back('0');
 
     std::string out = number.negative ? "-" : "";
     if (fixed.grouped) {
