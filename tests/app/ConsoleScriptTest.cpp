@@ -93,7 +93,10 @@ TEST_F(ConsoleScript, PrefsPersistAcrossRunsAndCommentsPrintNothing) {
     EXPECT_EQ(second[0], "OK hello <world> & \"friends\"");
     EXPECT_EQ(second[1], "OK 42");
     EXPECT_EQ(second[2], "OK 0.5");
-    EXPECT_EQ(second[4], "OK [\"greeting\",\"ratio\"]");
+    // The game's own start-up keys (language and the like) are listed too.
+    EXPECT_NE(second[4].find("\"greeting\""), std::string::npos) << second[4];
+    EXPECT_NE(second[4].find("\"ratio\""), std::string::npos) << second[4];
+    EXPECT_EQ(second[4].find("\"count\""), std::string::npos) << second[4];
 }
 
 TEST_F(ConsoleScript, AesRoundTripsAndRejectsGarbage) {
@@ -108,12 +111,54 @@ TEST_F(ConsoleScript, AesRoundTripsAndRejectsGarbage) {
 }
 
 TEST_F(ConsoleScript, UnknownAndPendingCommandsAnswerErrAndTheConsoleGoesOn) {
-    auto lines = Run("frobnicate\ntick 1\nseed 7\nlog\n");
+    auto lines = Run("frobnicate\nshot x.png\nseed 7\nlog\n");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].rfind("ERR ", 0), 0u);
     EXPECT_EQ(lines[1], "ERR not available yet");
     EXPECT_EQ(lines[2], "OK");
     EXPECT_EQ(lines[3].rfind("OK [", 0), 0u);
+}
+
+TEST_F(ConsoleScript, ProgressIsSavedBothWaysAndRestoredAfterARestart) {
+    auto first = Run(
+        "get curGold\n"
+        "set curGold 12345.50\n"
+        "set unit[0].level 7\n"
+        "set maxFloor[0][0] 12\n"
+        "call Calc\n"
+        "get unit[0].price\n"
+        "call Save\n");
+    ASSERT_EQ(first.size(), 7u);
+    EXPECT_EQ(first[0], "OK 0");
+    std::string price = first[5];
+
+    auto second = Run(
+        "get curGold\nget unit[0].level\nget maxFloor[0][0]\nget unit[0].price\n"
+        "pref get save04\npref get save02\n");
+    ASSERT_EQ(second.size(), 6u);
+    EXPECT_EQ(second[0], "OK 12345.50");
+    EXPECT_EQ(second[1], "OK 7");
+    EXPECT_EQ(second[2], "OK 12");
+    EXPECT_EQ(second[3], price);
+    // The enciphered copy holds the plain record with spaces in place of the letter k.
+    std::string plain = second[4].substr(3);
+    auto deciphered = Run("call AES.decrypt " + second[5].substr(3) + "\n");
+    ASSERT_EQ(deciphered.size(), 1u);
+    std::string record = deciphered[0].substr(3);
+    for (char& c : record) {
+        if (c == ' ') c = 'k';
+    }
+    EXPECT_EQ(record, plain);
+}
+
+TEST_F(ConsoleScript, AnUnreadableSaveStartsOnDefaultsAndKeepsTheTextAside) {
+    Run("pref set save04 string not a record\npref set save02 string garbage\n");
+    auto lines = Run("get curGold\npref get save04_bad\npref get save02_bad\ncall Save\npref get save04_bad\n");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "OK 0");
+    EXPECT_EQ(lines[1], "OK not a record");
+    EXPECT_EQ(lines[2], "OK garbage");
+    EXPECT_EQ(lines[4], "OK not a record");
 }
 
 }  // namespace
