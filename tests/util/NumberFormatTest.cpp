@@ -186,7 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Runtime, FloatParse, ::testing::Values(
         ParseFloatCase{"1.5x", kRefused},
         ParseFloatCase{"", kRefused},
         ParseFloatCase{"1,5", kRefused},
-        ParseFloatCase{"1e", kRefused}, ParseFloatCase{"+-1", kRefused}, ParseFloatCase{"0x10", kRefused}));
+        ParseFloatCase{"1e", kRefused}, ParseFloatCase{"+-1", kRefused}, ParseFloatCase{"0x10", kRefused},
+        // Exponents past any range: too large is refused, too small is a signed zero.
+        ParseFloatCase{"1000e9223372036854775807", kRefused}, ParseFloatCase{"1e99999999999999999999", kRefused},
+        ParseFloatCase{"0.001e-9223372036854775807", "0x00000000"},
+        ParseFloatCase{"-5e-99999999999999999999", "0x80000000"}, ParseFloatCase{"0.000e999", "0x00000000"}));
 
 TEST(FloatParse, NotANumber) {
     const std::optional<float> parsed = ParseFloat("NaN");

@@ -1,5 +1,4 @@
 // Decimal text: "-123.450" keeps its scale both ways, never an exponent or grouping.
-#include <charconv>
 #include <ostream>
 #include <vector>
 

@@ -170,36 +170,32 @@ std::string_view WithoutPlus(std::string_view text) {
     return text;
 }
 
-// Whether a number text that std::from_chars accepted is below 1 in size: where its first
-// non-zero digit stands relative to the point, moved by the exponent.
+// Whether a number text that std::from_chars accepted is below 1 in size: the decimal exponent of
+// its first non-zero digit, moved by the exponent part, is negative.
 bool IsBelowOne(std::string_view text) {
-    long long leadingPosition = 0;  // decimal exponent of the first non-zero digit
     bool found = false, afterPoint = false;
-    long long integerDigits = 0, fractionZeros = 0;
+    long long integerDigits = 0, leadingFractionZeros = 0;
     size_t i = (text.front() == '-' || text.front() == '+') ? 1 : 0;
     for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
         const char c = text[i];
         if (c == '.') {
             afterPoint = true;
-        } else if (!found && c == '0') {
-            if (afterPoint) ++fractionZeros;
-        } else if (!found) {
+        } else if (c != '0' || found) {
             found = true;
             if (!afterPoint) ++integerDigits;
-        } else if (!afterPoint) {
-            ++integerDigits;
+        } else if (afterPoint) {
+            ++leadingFractionZeros;
         }
     }
     if (!found) return true;
-    leadingPosition = integerDigits > 0 ? integerDigits - 1 : -(fractionZeros + 1);
+    const long long leadingExponent = integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
+    long long exponent = 0;
     if (i < text.size()) {
         const std::string_view exponentText = WithoutPlus(text.substr(i + 1));
-        long long exponent = 0;
         const auto parsed = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
         if (parsed.ec == std::errc::result_out_of_range) return exponentText.front() == '-';
-        leadingPosition += exponent;
     }
-    return leadingPosition < 0;
+    return exponent < -leadingExponent;  // leadingExponent + exponent < 0 without overflow
 }
 
 }  // namespace
