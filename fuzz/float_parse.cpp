@@ -1,6 +1,7 @@
 // Float texts on arbitrary input: ParseFloat never crashes, and for every finite float (read from
 // the text, or from the first four bytes taken as bits) FloatToString parses back to within one
-// 7-digit rounding; the fixed formats and ParseInt take anything without failing.
+// 7-digit rounding, as does Decimal::FromFloat; the fixed formats and ParseInt take anything.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +11,26 @@
 #include <string>
 #include <string_view>
 
+#include "engine/util/Decimal.h"
 #include "engine/util/NumberFormat.h"
 
 namespace {
 
 void Check(bool condition) {
     if (!condition) std::abort();
+}
+
+// The Decimal of a float is its 7-digit rounding; only values past the Decimal range refuse.
+void CheckDecimal(float f, double allowedError) {
+    const double magnitude = std::fabs(static_cast<double>(f));
+    try {
+        const gs::Decimal d = gs::Decimal::FromFloat(f);
+        const double smallest = 1e-28;  // below half of it a float becomes zero
+        Check(std::fabs(d.ToDouble() - static_cast<double>(f)) <= std::max(allowedError * 1.000001, smallest) ||
+              (d.IsZero() && magnitude < smallest));
+    } catch (const gs::DecimalOverflow&) {
+        Check(magnitude >= 7.9e28);
+    }
 }
 
 void CheckGeneralText(float f) {
@@ -37,6 +52,7 @@ void CheckGeneralText(float f) {
     const double error = std::fabs(static_cast<double>(*back) - static_cast<double>(f));
     Check(error <= 0.5 * digitUnit * (1 + 1e-9) + spacing);
     for (const char* format : {"N1", "N2", "F1", "F2", "#,##0"}) Check(!gs::FormatNumber(f, format).empty());
+    CheckDecimal(f, 0.5 * digitUnit * (1 + 1e-9));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Conversions between Decimal and binary floating point or integers, step for step as the runtime
 // does them (its double arithmetic included), so converted values match digit for digit.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/util/Decimal.h"
 #include "engine/util/DecimalWide.h"
