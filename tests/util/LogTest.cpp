@@ -87,3 +87,22 @@ TEST_F(LogTest, LinesFromManyThreadsArriveWhole) {
 
 }  // namespace
 }  // namespace gs
+
+namespace gs {
+namespace {
+
+TEST(LogMemory, AnEndlessStreamOfLinesKeepsOnlyTheNewestAndTakeStaysConsistent) {
+    Log::Clear();
+    for (int i = 0; i < 50000; ++i) Log::Write("line " + std::to_string(i));
+    std::vector<std::string> all = Log::All();
+    ASSERT_LT(all.size(), 20001u);
+    EXPECT_EQ(all.back(), "line 49999");
+    std::vector<std::string> taken = Log::Take();
+    EXPECT_EQ(taken, all);
+    Log::Write("after");
+    EXPECT_EQ(Log::Take(), std::vector<std::string>{"after"});
+    Log::Clear();
+}
+
+}  // namespace
+}  // namespace gs

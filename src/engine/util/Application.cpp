@@ -1,8 +1,10 @@
 #include "engine/util/Application.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 namespace gs {
 namespace {
@@ -12,12 +14,13 @@ bool neverSleep = false;
 std::atomic<bool> quitRequested{false};
 
 // "pt_BR.UTF-8" → "pt"; "C" and "POSIX" say nothing about a language.
-std::string LanguageOfLocale(const char* locale) {
-    std::string code;
-    for (const char* c = locale; *c != '\0' && std::isalpha(static_cast<unsigned char>(*c)); ++c) {
-        code += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-    }
-    if (code == "c" || code == "posix") return {};
+std::string LanguageOfLocale(std::string_view locale) {
+    size_t length = 0;
+    while (length < locale.size() && std::isalpha(static_cast<unsigned char>(locale[length]))) ++length;
+    std::string code(locale.substr(0, length));
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (code == "c" || code == "posix") code.clear();
     return code;
 }
 

@@ -16,6 +16,16 @@ struct LogStore {
     bool echo = false;
 };
 
+// The newest lines kept in memory; a failure logged every frame of a long session must not grow
+// memory without bound. Older lines are dropped (from the untaken ones too, oldest first).
+constexpr size_t kKeptLines = 20000;
+
+void DropOldest(LogStore& store) {
+    const size_t excess = store.lines.size() - kKeptLines / 2;
+    store.lines.erase(store.lines.begin(), store.lines.begin() + static_cast<std::ptrdiff_t>(excess));
+    store.firstUntaken = store.firstUntaken > excess ? store.firstUntaken - excess : 0;
+}
+
 LogStore& Store() {
     static LogStore store;
     return store;
@@ -27,6 +37,7 @@ void Log::Write(std::string_view line) {
     LogStore& store = Store();
     const std::lock_guard lock(store.mutex);
     store.lines.emplace_back(line);
+    if (store.lines.size() > kKeptLines) DropOldest(store);
     if (store.echo) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
