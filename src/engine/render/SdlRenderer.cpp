@@ -1,0 +1,313 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "engine/render/ImageResample.h"
+
+namespace gs {
+namespace {
+
+// Pre-scaled sprites kept for the software output (pixels; 4 bytes each).
+constexpr std::size_t kScaledCacheEntries = 2048;
+constexpr std::size_t kScaledCachePixels = 24u << 20;
+
+SDL_Rect Snap(const RectF& r) {
+    const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
+    return {x, y, static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+}
+
+SDL_Rect ToSdl(const RectI& r) { return {r.x, r.y, r.w, r.h}; }
+
+void SetTint(SDL_Texture* texture, Rgba c, bool opaqueTexture) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, opaqueTexture && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+std::size_t Mix(std::size_t h, std::size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
+
+TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, pixels));
+    if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    return texture;
+}
+
+}  // namespace
+
+std::size_t ScaledSpriteKeyHash::operator()(const ScaledSpriteKey& k) const {
+    std::size_t h = std::hash<uint64_t>{}(k.atlas);
+    for (int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.width, k.height, static_cast<int>(k.flags)}) {
+        h = Mix(h, static_cast<std::size_t>(v));
+    }
+    return h;
+}
+
+SdlRenderer::SdlRenderer(std::unique_ptr<RenderOutput> output, std::unique_ptr<FontSet> fonts, SizeI designSize)
+    : output_(std::move(output)),
+      fonts_(std::move(fonts)),
+      texts_(output_->Sdl(), *fonts_, fonts_->Settings().textCacheEntries, fonts_->Settings().textCachePixels),
+      design_(designSize),
+      mapping_(output_->PixelSize(), static_cast<float>(designSize.w), static_cast<float>(designSize.h)),
+      scaled_(kScaledCacheEntries, kScaledCachePixels) {}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures go before the renderer that owns them.
+    texts_.Clear();
+    scaled_.Clear();
+    atlases_.clear();
+}
+
+ScreenMapping SdlRenderer::Mapping() const {
+    return ScreenMapping(output_->PixelSize(), static_cast<float>(design_.w), static_cast<float>(design_.h));
+}
+
+float SdlRenderer::OutputPixelsPerUnit(const OrthoCamera& view) const { return view.PixelsPerUnit() * mapping_.Scale(); }
+
+RectF SdlRenderer::ToOutput(const RectF& rect, const OrthoCamera& view) const {
+    return mapping_.DesignToOutput(view.WorldRectToScreen(rect));
+}
+
+void SdlRenderer::BeginDraw(Rgba clearColor) {
+    mapping_ = Mapping();
+    SDL_Renderer* r = output_->Sdl();
+    SDL_RenderSetClipRect(r, nullptr);
+    clip_.reset();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawColor(r, clearColor.r, clearColor.g, clearColor.b, 255);
+    SDL_Rect area = Snap(mapping_.DesignArea());
+    SDL_RenderFillRect(r, &area);
+}
+
+void SdlRenderer::EndDraw() {
+    if (!capturePath_.empty()) {
+        std::string path = std::move(capturePath_);
+        capturePath_.clear();
+        Capture(path);
+    }
+    output_->Present();
+}
+
+void SdlRenderer::Capture(const std::string& path) {
+    SDL_Renderer* r = output_->Sdl();
+    SDL_RenderSetClipRect(r, nullptr);
+    clip_.reset();
+    SDL_Rect area = Snap(mapping_.DesignArea());
+    SurfacePtr shot = MakeArgbSurface(std::max(1, area.w), std::max(1, area.h));
+    if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+        throw std::runtime_error(path + ": cannot read the frame: " + SDL_GetError());
+    }
+    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) throw std::runtime_error(path + ": cannot write the PNG: " + IMG_GetError());
+}
+
+void SdlRenderer::ApplyClip(const DrawItem& item, const OrthoCamera& view) {
+    RectF area = mapping_.DesignToOutput(view.ViewportPixels());
+    if (item.clip) area = area.Intersect(ToOutput(*item.clip, view));
+    SDL_Rect rect = Snap(area);
+    if (clip_ && clip_->x == rect.x && clip_->y == rect.y && clip_->w == rect.w && clip_->h == rect.h) return;
+    SDL_RenderSetClipRect(output_->Sdl(), &rect);
+    clip_ = rect;
+}
+
+void SdlRenderer::DrawOne(const DrawItem& item, const OrthoCamera& view) {
+    ApplyClip(item, view);
+    if (clip_ && (clip_->w <= 0 || clip_->h <= 0)) return;
+    if (const auto* sprite = std::get_if<SpriteShape>(&item.shape)) {
+        DrawSprite(item, *sprite, view);
+    } else if (const auto* box = std::get_if<RectShape>(&item.shape)) {
+        DrawRectShape(item, *box, view);
+    } else {
+        DrawText(item, std::get<TextShape>(item.shape), view);
+    }
+}
+
+SdlRenderer::AtlasTextures& SdlRenderer::TexturesOf(const SpriteAtlas& atlas) {
+    auto it = atlases_.find(atlas.id);
+    if (it != atlases_.end()) return it->second;
+    AtlasTextures textures;
+    textures.normal = MakeTexture(output_->Sdl(), atlas.pixels.get());
+    textures.width = atlas.pixels->w;
+    return atlases_.emplace(atlas.id, std::move(textures)).first->second;
+}
+
+SDL_Texture* SdlRenderer::Mirrored(const SpriteAtlas& atlas) {
+    AtlasTextures& textures = TexturesOf(atlas);
+    if (!textures.mirrored) {
+        SurfacePtr mirrored = MirrorHorizontally(atlas.pixels.get());
+        textures.mirrored = MakeTexture(output_->Sdl(), mirrored.get());
+    }
+    return textures.mirrored.get();
+}
+
+SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, const SpriteShape& shape, const SDL_Rect& dst, float borderScale) {
+    ScaledSpriteKey key{sprite.atlas->id, sprite.rect, dst.w, dst.h,
+                        static_cast<uint8_t>((shape.flipX ? 1 : 0) | (shape.flipY ? 2 : 0) | (shape.sliced ? 4 : 0))};
+    if (TexturePtr* hit = scaled_.Find(key)) return hit->get();
+    const SDL_Surface* atlas = sprite.atlas->pixels.get();
+    SurfacePtr pixels = shape.sliced ? ComposeSliced(atlas, sprite.rect, sprite.border, dst.w, dst.h, borderScale)
+                                     : ResampleRegion(atlas, sprite.rect, dst.w, dst.h, shape.flipX, shape.flipY);
+    TexturePtr texture = MakeTexture(output_->Sdl(), pixels.get());
+    const std::size_t cost = static_cast<std::size_t>(dst.w) * static_cast<std::size_t>(dst.h);
+    return scaled_.Insert(key, std::move(texture), cost).get();
+}
+
+void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteShape& shape, const OrthoCamera& view) {
+    if (shape.sprite == nullptr || shape.sprite->atlas == nullptr) return;
+    const Sprite& sprite = *shape.sprite;
+    const RectF out = ToOutput(shape.rect, view);
+    SDL_Renderer* r = output_->Sdl();
+    const bool opaque = sprite.atlas->opaque;
+    SDL_Rect src = ToSdl(sprite.rect);
+
+    if (item.rotation != 0.0f) {
+        SDL_Texture* texture = TexturesOf(*sprite.atlas).normal.get();
+        SetTint(texture, item.color, opaque);
+        const SDL_FRect dst{out.x, out.y, out.w, out.h};
+        const SDL_FPoint center{item.pivot.x * out.w, (1.0f - item.pivot.y) * out.h};
+        const int flip = (shape.flipX ? SDL_FLIP_HORIZONTAL : 0) | (shape.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(r, texture, &src, &dst, -item.rotation, &center, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    const SDL_Rect dst = Snap(out);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const bool sliced = shape.sliced && !sprite.border.IsZero();
+    const float borderScale = OutputPixelsPerUnit(view) / sprite.pixelsPerUnit;
+    const bool scaled = dst.w != src.w || dst.h != src.h;
+    if (output_->IsSoftware() && (sliced || scaled)) {
+        SpriteShape effective = shape;
+        effective.sliced = sliced;
+        SDL_Texture* texture = ScaledTexture(sprite, effective, dst, borderScale);
+        SetTint(texture, item.color, opaque);
+        SDL_RenderCopy(r, texture, nullptr, &dst);
+        return;
+    }
+    if (sliced) {
+        SDL_Texture* texture = TexturesOf(*sprite.atlas).normal.get();
+        SetTint(texture, item.color, opaque);
+        DrawSliced(texture, sprite, dst, borderScale);
+        return;
+    }
+    SDL_Texture* texture = TexturesOf(*sprite.atlas).normal.get();
+    if (shape.flipX) {
+        texture = Mirrored(*sprite.atlas);
+        src.x = TexturesOf(*sprite.atlas).width - src.x - src.w;
+    }
+    SetTint(texture, item.color, opaque);
+    if (shape.flipY) {
+        SDL_RenderCopyEx(r, texture, &src, &dst, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    } else {
+        SDL_RenderCopy(r, texture, &src, &dst);
+    }
+}
+
+void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SDL_Rect& dst, float borderScale) {
+    for (const SlicePiece& piece : PlanSlices(sprite.rect, sprite.border, dst.w, dst.h, borderScale)) {
+        if (piece.from.w <= 0 || piece.from.h <= 0 || piece.to.w <= 0 || piece.to.h <= 0) continue;
+        SDL_Rect from = ToSdl(piece.from);
+        SDL_Rect to{dst.x + piece.to.x, dst.y + piece.to.y, piece.to.w, piece.to.h};
+        SDL_RenderCopy(output_->Sdl(), texture, &from, &to);
+    }
+}
+
+// The corners of `r` inset by `inset` on every side, turned about the item's pivot (output
+// pixels, clockwise from the top-left).
+std::array<SDL_FPoint, 4> SdlRenderer::TurnedCorners(const RectF& r, float inset, const DrawItem& item) {
+    const float radians = -item.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::cos(radians), sn = std::sin(radians);
+    const SDL_FPoint origin{r.x + item.pivot.x * r.w, r.y + (1.0f - item.pivot.y) * r.h};
+    const SDL_FPoint corners[] = {{r.x + inset, r.y + inset}, {r.x + r.w - inset, r.y + inset},
+                                  {r.x + r.w - inset, r.y + r.h - inset}, {r.x + inset, r.y + r.h - inset}};
+    std::array<SDL_FPoint, 4> turned{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float dx = corners[i].x - origin.x, dy = corners[i].y - origin.y;
+        turned[i] = {origin.x + dx * cs - dy * sn, origin.y + dx * sn + dy * cs};
+    }
+    return turned;
+}
+
+void SdlRenderer::FillQuad(const SDL_FPoint (&corners)[4], Rgba c) {
+    SDL_Vertex v[4];
+    for (std::size_t i = 0; i < 4; ++i) v[i] = {corners[i], {c.r, c.g, c.b, c.a}, {0, 0}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(output_->Sdl(), nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::DrawTurnedRect(const DrawItem& item, const RectShape& shape, const OrthoCamera& view) {
+    const RectF out = ToOutput(shape.rect, view);
+    const auto outer = TurnedCorners(out, 0.0f, item);
+    if (shape.outlineWidth <= 0) {
+        FillQuad({outer[0], outer[1], outer[2], outer[3]}, item.color);
+        return;
+    }
+    const float w = std::min(shape.outlineWidth * OutputPixelsPerUnit(view), std::min(out.w, out.h) * 0.5f);
+    const auto inner = TurnedCorners(out, w, item);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t j = (i + 1) % 4;
+        FillQuad({outer[i], outer[j], inner[j], inner[i]}, item.color);
+    }
+}
+
+void SdlRenderer::DrawRectShape(const DrawItem& item, const RectShape& shape, const OrthoCamera& view) {
+    SDL_Renderer* r = output_->Sdl();
+    const Rgba c = item.color;
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    if (item.rotation != 0.0f) {
+        DrawTurnedRect(item, shape, view);
+        return;
+    }
+    const SDL_Rect box = Snap(ToOutput(shape.rect, view));
+    if (shape.outlineWidth <= 0) {
+        SDL_RenderFillRect(r, &box);
+        return;
+    }
+    const int w = std::clamp(static_cast<int>(std::lround(shape.outlineWidth * OutputPixelsPerUnit(view))), 1,
+                             std::max(1, std::min(box.w, box.h) / 2));
+    const SDL_Rect edges[] = {{box.x, box.y, box.w, w},
+                              {box.x, box.y + box.h - w, box.w, w},
+                              {box.x, box.y + w, w, box.h - 2 * w},
+                              {box.x + box.w - w, box.y + w, w, box.h - 2 * w}};
+    SDL_RenderFillRects(r, edges, 4);
+}
+
+std::optional<RectF> SdlRenderer::TextBounds(const DrawItem& item, const OrthoCamera& view) {
+    const auto* text = std::get_if<TextShape>(&item.shape);
+    if (text == nullptr) return std::nullopt;
+    const float ppu = OutputPixelsPerUnit(view);
+    if (!(ppu > 0)) return RectF{};
+    const SizeI size = texts_.Measure(TextSpec::FromStyle(text->text, text->style, ppu));
+    const float w = static_cast<float>(size.w) / ppu, h = static_cast<float>(size.h) / ppu;
+    return RectF{text->anchor.x - text->pivot.x * w, text->anchor.y - text->pivot.y * h, w, h};
+}
+
+PointF SdlRenderer::MeasureText(const std::string& text, const TextStyle& style, int viewIndex) {
+    const OrthoCamera* view = View(viewIndex);
+    if (view == nullptr) return {};
+    mapping_ = Mapping();
+    const float ppu = OutputPixelsPerUnit(*view);
+    if (!(ppu > 0)) return {};
+    const SizeI size = texts_.Measure(TextSpec::FromStyle(text, style, ppu));
+    return {static_cast<float>(size.w) / ppu, static_cast<float>(size.h) / ppu};
+}
+
+void SdlRenderer::DrawText(const DrawItem& item, const TextShape& shape, const OrthoCamera& view) {
+    const float ppu = OutputPixelsPerUnit(view);
+    const CachedText& text = texts_.Get(TextSpec::FromStyle(shape.text, shape.style, ppu));
+    if (!text.texture) return;
+    const float w = static_cast<float>(text.size.w) / ppu, h = static_cast<float>(text.size.h) / ppu;
+    const RectF world{shape.anchor.x - shape.pivot.x * w, shape.anchor.y - shape.pivot.y * h, w, h};
+    SDL_Rect dst = Snap(ToOutput(world, view));
+    dst.w = text.size.w;  // drawn at its own pixel size: text stays sharp
+    dst.h = text.size.h;
+    SetTint(text.texture.get(), item.color, false);
+    SDL_RenderCopy(output_->Sdl(), text.texture.get(), nullptr, &dst);
+}
+
+}  // namespace gs

@@ -1,0 +1,90 @@
+#pragma once
+// The renderer of both SDL outputs (window and off-screen): the same drawing calls for each,
+// so a screenshot shows what the window shows. Sprites come from their atlas textures (made on
+// first use, with a mirrored twin for sprites facing the other way); texts from the text cache.
+// On a software output, scaled and 9-slice sprites are pre-scaled once and cached, since SDL's
+// own scaled blits are slow and coarse there.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/FontSet.h"
+#include "engine/render/LruCache.h"
+#include "engine/render/RenderOutput.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenMapping.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/TextCache.h"
+
+namespace gs {
+
+struct ScaledSpriteKey {
+    uint64_t atlas = 0;
+    RectI source;
+    int width = 0;
+    int height = 0;
+    uint8_t flags = 0;  // 1 flip x, 2 flip y, 4 sliced
+    friend bool operator==(const ScaledSpriteKey&, const ScaledSpriteKey&) = default;
+};
+
+struct ScaledSpriteKeyHash {
+    std::size_t operator()(const ScaledSpriteKey& k) const;
+};
+
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(std::unique_ptr<RenderOutput> output, std::unique_ptr<FontSet> fonts,
+                SizeI designSize = {720, 1280});
+    ~SdlRenderer() override;
+
+    PointF MeasureText(const std::string& text, const TextStyle& style, int view) override;
+    SizeI OutputSize() const override { return output_->PixelSize(); }
+    void CaptureNextFrame(std::string pngPath) override { capturePath_ = std::move(pngPath); }
+
+    RenderOutput& Output() { return *output_; }
+    // Where the design screen lies in the output, for turning pointer positions into design points.
+    ScreenMapping Mapping() const;
+    const TextCache& Texts() const { return texts_; }
+    std::size_t ScaledSpritesCached() const { return scaled_.Size(); }
+
+protected:
+    void BeginDraw(Rgba clearColor) override;
+    std::optional<RectF> TextBounds(const DrawItem& item, const OrthoCamera& view) override;
+    void DrawOne(const DrawItem& item, const OrthoCamera& view) override;
+    void EndDraw() override;
+
+private:
+    struct AtlasTextures {
+        TexturePtr normal;
+        TexturePtr mirrored;
+        int width = 0;
+    };
+    AtlasTextures& TexturesOf(const SpriteAtlas& atlas);
+    SDL_Texture* Mirrored(const SpriteAtlas& atlas);
+    SDL_Texture* ScaledTexture(const Sprite& sprite, const SpriteShape& shape, const SDL_Rect& dst, float borderScale);
+    float OutputPixelsPerUnit(const OrthoCamera& view) const;
+    RectF ToOutput(const RectF& rect, const OrthoCamera& view) const;
+    void ApplyClip(const DrawItem& item, const OrthoCamera& view);
+    void DrawSprite(const DrawItem& item, const SpriteShape& shape, const OrthoCamera& view);
+    void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SDL_Rect& dst, float borderScale);
+    void DrawRectShape(const DrawItem& item, const RectShape& shape, const OrthoCamera& view);
+    void DrawTurnedRect(const DrawItem& item, const RectShape& shape, const OrthoCamera& view);
+    static std::array<SDL_FPoint, 4> TurnedCorners(const RectF& r, float inset, const DrawItem& item);
+    void FillQuad(const SDL_FPoint (&corners)[4], Rgba c);
+    void DrawText(const DrawItem& item, const TextShape& shape, const OrthoCamera& view);
+    void Capture(const std::string& path);
+
+    std::unique_ptr<RenderOutput> output_;
+    std::unique_ptr<FontSet> fonts_;
+    TextCache texts_;
+    SizeI design_;
+    ScreenMapping mapping_;
+    std::unordered_map<uint64_t, AtlasTextures> atlases_;
+    LruCache<ScaledSpriteKey, TexturePtr, ScaledSpriteKeyHash> scaled_;
+    std::optional<SDL_Rect> clip_;
+    std::string capturePath_;
+};
+
+}  // namespace gs
