@@ -79,10 +79,13 @@ void SdlRenderer::BeginDraw(Rgba clearColor) {
     SDL_RenderSetClipRect(r, nullptr);
     clip_.reset();
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    const SDL_Rect area = Snap(mapping_.DesignArea());
+    const SizeI out = mapping_.Output();
+    if (area.x > 0 || area.y > 0 || area.w < out.w || area.h < out.h) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the letterbox bars
+        SDL_RenderClear(r);
+    }
     SDL_SetRenderDrawColor(r, clearColor.r, clearColor.g, clearColor.b, 255);
-    SDL_Rect area = Snap(mapping_.DesignArea());
     SDL_RenderFillRect(r, &area);
 }
 
@@ -99,7 +102,7 @@ void SdlRenderer::Capture(const std::string& path) {
     SDL_Renderer* r = output_->Sdl();
     SDL_RenderSetClipRect(r, nullptr);
     clip_.reset();
-    SDL_Rect area = Snap(mapping_.DesignArea());
+    const SDL_Rect area = Snap(mapping_.DesignArea());
     SurfacePtr shot = MakeArgbSurface(std::max(1, area.w), std::max(1, area.h));
     if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
         throw std::runtime_error(path + ": cannot read the frame: " + SDL_GetError());

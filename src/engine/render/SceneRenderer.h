@@ -1,0 +1,47 @@
+#pragma once
+// Draws a scene: every live sprite of a World (World::Sprites) becomes a draw item at its
+// object's world transform (position, rotation, scale; a negative scale or flipX/flipY mirrors
+// it about its pivot), tinted by its colour, ordered by its sortingOrder and then by z. Each
+// view draws the objects whose layer is in its mask, as the engine's cameras cull by layer;
+// the renderer's own culling drops what its camera does not see.
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCatalog.h"
+
+namespace gs {
+
+class World;
+class SpriteRenderer;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(const SpriteCatalog& sprites);
+
+    // The renderer view `view` draws objects on the layers of `layerMask`. Without any view
+    // added, view 0 draws every layer.
+    void AddView(int view, uint32_t layerMask);
+    void ClearViews() { views_.clear(); }
+
+    // Submits the scene's sprites to a frame begun on `renderer`.
+    void Submit(const World& world, Renderer& renderer);
+
+    // Sprite names that were asked for and do not exist (each is logged once).
+    const std::unordered_set<std::string>& MissingSprites() const { return missing_; }
+
+private:
+    struct View {
+        int index;
+        uint32_t layers;
+    };
+    const Sprite* Resolve(const SpriteRenderer& renderer);
+
+    const SpriteCatalog& sprites_;
+    std::vector<View> views_;
+    std::unordered_set<std::string> missing_;
+};
+
+}  // namespace gs
