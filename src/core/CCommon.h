@@ -125,6 +125,42 @@ class CCommon {
     static Decimal GetPassiveSkillCodeValue(std::string_view code);
     static void CalcActiveSkillCodeValue();
     static Decimal GetActiveSkillCodeValue(std::string_view code);
+
+    // ---- Spending, boosts, game speed and hero skills (CCommonSpend.cpp, CCommonSkill.cpp) ----
+    // Purchases that are refused (too few gems, the same boost still running) change nothing.
+    // Gold one gem purchase gives: goldBuyValue x (1 + F*F/10), F = GetCleardFloor().
+    static Decimal GetGoldBuyValue();
+    static void BuyGold();                   // 10 gems for GetGoldBuyValue() gold
+    static void BuyExpBoost();               // 10 gems for 1800 s of double experience
+    static void BuyTimeBoost(float multi);   // free: 3600 s of game speed `multi`
+    static void BuyAutoFairy();              // 30 gems for 3600 s of automatic fairy
+    // Whether BuyExpBoost / BuyTimeBoost would grant their boost now.
+    static bool CanBuyExpBoost();
+    static bool CanBuyTimeBoost();
+    // The game speed of the speed boost (applied by the battle while the boost runs); not saved.
+    static void SpeedChange(int speed);
+    // Starts skill slot `skillIdx` of the hero on the field: cool-down, running time, then the
+    // battle's side (see SkillBattleLink). The caller checks the cool-down and saves.
+    static void UseSkill(int skillIdx);
+
+    // ---- Reborn (CCommonReborn.cpp) ----
+    // Medals a reborn would give now, by category.
+    struct RebornMetalInfo {
+        int hero = 0;   // hero levels / 1000
+        int unit = 0;   // soldier levels / 2000
+        int tower = 0;  // difficulty clears of the ordinary towers
+        int seal = 0;   // sealed floors / 200
+        int total = 0;
+    };
+    // Where one medal went: type 0 = hero, 1 = soldier type; idx into hero or unit.
+    struct RebornResult {
+        int type = 0;
+        int idx = 0;
+    };
+    static RebornMetalInfo Reborn_GetMedal();
+    // Trades tower progress, levels and gold for medals, saves, and lists where each medal went
+    // (empty, with nothing changed, when no medal is due).
+    static std::vector<RebornResult> Reborn();
 };
 
 }  // namespace gs

@@ -1,0 +1,75 @@
+// Gem purchases of the shop and the battle screen (gold, experience boost, speed boost, automatic
+// fairy) and the speed factor of the speed boost.
+#include <cmath>
+
+#include "core/CCommon.h"
+#include "core/DecimalMath.h"
+#include "engine/util/Log.h"
+#include "engine/util/NumberFormat.h"
+
+namespace gs {
+namespace {
+
+constexpr int kGoldPriceGems = 10;
+constexpr int kExpBoostPriceGems = 10;
+constexpr int kAutoFairyPriceGems = 30;
+constexpr float kExpBoostSeconds = 1800;
+constexpr float kTimeBoostSeconds = 3600;
+constexpr float kAutoFairySeconds = 3600;
+
+// A game speed the battle can run at: a factor of 0 or less would stop the battle for the whole
+// boost (the save record reads such a factor back as 2 for the same reason).
+bool IsPlayableSpeed(float speed) {
+    if (std::isfinite(speed) && speed > 0) return true;
+    Log::Write("game speed " + FloatToString(speed) + " refused: it must be above 0");
+    return false;
+}
+
+}  // namespace
+
+Decimal CCommon::GetGoldBuyValue() {
+    const Decimal floors = GetCleardFloor();
+    static const Decimal kTen = 10;
+    const Decimal growth = Decimal::SaturatingMul(floors, floors / kTen);
+    return Decimal::SaturatingAdd(Decimal::SaturatingMul(growth, goldBuyValue), goldBuyValue);
+}
+
+void CCommon::BuyGold() {
+    if (curGem < kGoldPriceGems) return;
+    curGold = Decimal::SaturatingAdd(curGold, GetGoldBuyValue());
+    if (curGold.IsSaturated()) LogSaturatedOnce("curGold");
+    curGem -= kGoldPriceGems;
+    Save();
+}
+
+bool CCommon::CanBuyExpBoost() { return curGem >= kExpBoostPriceGems && boostExpTime <= 0; }
+
+void CCommon::BuyExpBoost() {
+    if (!CanBuyExpBoost()) return;
+    boostExpTime = kExpBoostSeconds;
+    curGem -= kExpBoostPriceGems;
+    Save();
+}
+
+bool CCommon::CanBuyTimeBoost() { return boostSpeedTime <= 0; }
+
+void CCommon::BuyTimeBoost(float multi) {
+    if (!CanBuyTimeBoost() || !IsPlayableSpeed(multi)) return;
+    boostSpeedTime = kTimeBoostSeconds;
+    boostSpeedTimeMulti = multi;
+    Save();
+}
+
+void CCommon::BuyAutoFairy() {
+    if (curGem < kAutoFairyPriceGems || boostFairyTime > 0) return;
+    boostFairyTime += kAutoFairySeconds;
+    curGem -= kAutoFairyPriceGems;
+    Save();
+}
+
+void CCommon::SpeedChange(int speed) {
+    const auto factor = static_cast<float>(speed);
+    if (IsPlayableSpeed(factor)) boostSpeedTimeMulti = factor;
+}
+
+}  // namespace gs
