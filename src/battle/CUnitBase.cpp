@@ -1,0 +1,236 @@
+#include "battle/CUnitBase.h"
+
+#include <algorithm>
+
+#include "battle/CDamageNumberManager.h"
+#include "battle/CEffectManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/resources/FieldVisitor.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/util/Random.h"
+
+namespace gs {
+namespace {
+
+const NameId kDotDamageTask{"DotDamage"};
+
+constexpr float kColliderOffDelay = 0.033f;
+constexpr float kDeathJump = 1.5f;
+constexpr float kDeathJumpFall = 4.0f;  // per second
+constexpr float kDeathDrift = 2.0f;     // backwards, world units per second
+constexpr float kPushDecay = 8.0f;      // per second
+constexpr float kTrapEffectTime = 1.0f;
+constexpr float kJitter = 0.05f;
+constexpr Vec3 kHealEffectScale{0.5f, 0.5f, 0.5f};
+constexpr Vec3 kUnitScale{1, 1, 1};
+const Vec3 kHealEffectOffset{0, 0.1f, 0};
+const Vec3 kNumberOffset{0, 0.4f, 0};
+constexpr Color kDeadColor{0.5f, 0.5f, 0.5f, 1};
+
+const Decimal kMinDefenseRate = Decimal::FromParts(5, 0, 0, false, 2);  // 0.05
+const Decimal kTen = 10;
+const Decimal kHundred = 100;
+
+}  // namespace
+
+void CUnitBase::Fields(FieldVisitor& fields) {
+    fields("maxHP", maxHP)("curHP", curHP)("armor", armor)("power", power)("level", level);
+    fields("moveSpeed", moveSpeed)("criticalRate", criticalRate)("criticalDamage", criticalDamage);
+    fields("bulletObj", bulletObj)("direction", direction)("type", type)("scale", scale);
+}
+
+void CUnitBase::Awake() {
+    collider_ = Owner().GetComponent<BoxCollider2D>();
+    sprite_ = Owner().GetComponentInChildren<SpriteRenderer>(true);
+}
+
+void CUnitBase::OnEnable() {
+    hitReaction = 0;
+    pushBack = 0;
+    deadTime = 0;
+    deadJumpValue = 0;
+    deadOrgPosY = 0;
+    colliderOffTime = 0;
+    if (collider_ != nullptr) collider_->SetEnabled(true);
+    SetSpriteColor(Color{});
+    position = Owner().Position();
+    InvokeRepeating(kDotDamageTask, 1.0, 1.0, &CUnitBase::DotDamage, TaskOptions{.cancelOnDisable = true});
+}
+
+void CUnitBase::SetLevel(const Decimal& _level, const Decimal& _power, const Decimal& _armor,
+                         const Decimal& _maxHP, float _moveSpeed, float _criticalRate,
+                         const Decimal& _criticalDamage) {
+    level = _level;
+    power = _power;
+    armor = _armor;
+    moveSpeed = _moveSpeed;
+    criticalRate = _criticalRate;
+    criticalDamage = _criticalDamage;
+    maxHP = _maxHP;
+    curHP = _maxHP;
+    hpRate = 1;
+}
+
+void CUnitBase::SetFloor(int _floor) { curFloor = _floor; }
+
+void CUnitBase::SetPosition(Vec3 pos) { position = pos; }
+
+float CUnitBase::FrameDelta() const { return Time().SmoothDeltaTime(); }
+
+void CUnitBase::Update() {
+    const float dt = FrameDelta();
+    if (IsDead()) {
+        if (Time().TimeScale() > 0) StepDying(dt);
+        return;
+    }
+    StepTimers(dt);
+}
+
+void CUnitBase::StepDying(float dt) {
+    if (colliderOffTime > 0) {
+        colliderOffTime -= dt;
+        if (colliderOffTime <= 0 && collider_ != nullptr) collider_->SetEnabled(false);
+    }
+    position.x += dt * -kDeathDrift * direction;
+    // The jump term is applied once per frame, as the original frame-locked animation did.
+    position.y = std::max(deadOrgPosY, position.y + deadJumpValue / 30.0f);
+    deadJumpValue -= kDeathJumpFall * dt;
+    Owner().SetPosition(position);
+    deadTime -= dt;
+    if (deadTime <= 0) {
+        Owner().SetActive(false);
+        DoWhenDeactive();
+    }
+}
+
+void CUnitBase::StepTimers(float dt) {
+    if (hitReaction > 0) hitReaction -= dt;
+    if (pushBack > 0) {
+        position.x -= pushBack * dt * direction;
+        pushBack -= kPushDecay * dt;
+    }
+    if (speedRateTime > 0) {
+        speedRateTime -= dt;
+        if (speedRateTime <= 0) speedRate = 1;
+    }
+    if (pushRateTime > 0) {
+        pushRateTime -= dt;
+        if (pushRateTime <= 0) pushRate = 1;
+    }
+    if (curseTime > 0) curseTime -= dt;
+}
+
+void CUnitBase::ApplyPosToTransform() {
+    Vec3 drawn = position;
+    if (hitReaction > 0) drawn.x += Random::Looks().Range(-kJitter, kJitter);
+    Owner().SetPosition(drawn);
+}
+
+Decimal CUnitBase::GetDefenseRate(const CDamageData& packet) const {
+    const Decimal defence = Decimal::SaturatingMul(armor, GetArmorValue());
+    // A level-0 packet would divide by zero; it is met as the limit of a very weak attacker.
+    if (packet.level <= Decimal::Zero) return defence > Decimal::Zero ? kMinDefenseRate : Decimal::One;
+    const Decimal rate = Decimal::One - defence / Decimal::SaturatingMul(packet.level, kTen);
+    return std::clamp(rate, kMinDefenseRate, Decimal::One);
+}
+
+void CUnitBase::SetDamage(const CDamageData& packet) {
+    // A unit already dying (healed or dismissed while its death plays) dies only once.
+    if (curHP <= Decimal::Zero || IsDead()) return;
+    if (packet.push) {
+        hitReaction = kHitReactionTime;
+        SetPush(kHitPush);
+    }
+    Decimal rate = GetDefenseRate(packet);
+    if (curseTime > 0) rate = rate / Decimal(2);
+    Decimal dmg = Decimal::SaturatingMul(Decimal::SaturatingMul(packet.damage, rate), GetDamageRate());
+    if (dmg <= Decimal::One) dmg = Decimal::One;
+    if (Random::Game().Value() <= packet.criticalRate) dmg = Decimal::SaturatingMul(dmg, packet.criticalDamage);
+    lastDamage = std::min(dmg, maxHP);
+    curHP = Decimal::SaturatingSub(curHP, dmg);
+    RefreshHPRate();
+    if (curHP <= Decimal::Zero) StartDying(kDeathTime);
+}
+
+void CUnitBase::SetDamageByBullet(const CDamageData& packet) {
+    CDamageData unpushed = packet;
+    unpushed.push = false;
+    SetDamage(unpushed);
+}
+
+void CUnitBase::SetPush(float push) { pushBack = pushRate * push; }
+
+void CUnitBase::SummonDie() { StartDying(kSummonDeathTime); }
+
+void CUnitBase::StartDying(float time) {
+    deadOrgPosY = position.y;
+    colliderOffTime = kColliderOffDelay;
+    deadTime = time;
+    deadJumpValue = kDeathJump;
+    SetSpriteColor(kDeadColor);
+    DoWhenDie();
+}
+
+void CUnitBase::RefreshHPRate() {
+    hpRate = maxHP > Decimal::Zero ? (curHP / maxHP).ToFloat() : 0.0f;
+}
+
+void CUnitBase::HealRate(const Decimal& rate) {
+    if (curHP >= maxHP) return;
+    Heal(Decimal::SaturatingMul(maxHP, rate) / kHundred);
+}
+
+void CUnitBase::Heal(const Decimal& amount) {
+    curHP = std::min(Decimal::SaturatingAdd(curHP, amount), Decimal::SaturatingMul(maxHP, GetHPValue()));
+    const Vec3 at = Owner().Position();
+    CEffectManager::Instance().Create(enumEffect::healTarget, at + kHealEffectOffset, kHealEffectScale);
+    RefreshHPRate();
+    CDamageNumberManager::Instance().Create(amount, at + kNumberOffset, CDamageNumberManager::kHeal);
+}
+
+void CUnitBase::SetSpeedRate(float rate) {
+    speedRate = rate;
+    speedRateTime = kTrapEffectTime;
+}
+
+void CUnitBase::SetPushRate(float rate) {
+    pushRate = rate;
+    pushRateTime = kTrapEffectTime;
+}
+
+void CUnitBase::FloorDown(int floors) {
+    CEffectManager::Instance().Create(enumEffect::trapFloorDown, Owner().Position(), kUnitScale);
+    SetFloor(curFloor - floors);
+}
+
+void CUnitBase::DotDamageTime(const CDamageData& packet, float time) {
+    dotDamageData = packet;
+    dotDamageTime = time;
+}
+
+void CUnitBase::DotDamage() {
+    if (dotDamageTime <= 0) return;
+    dotDamageTime -= 1;
+    SetDamage(dotDamageData);
+}
+
+CDamageData& CUnitBase::FillOwnPacket(const Decimal& damage) {
+    damageData.from = Owner();
+    damageData.level = level;
+    damageData.direction = direction;
+    damageData.damage = damage;
+    damageData.hero = isHero;
+    damageData.criticalRate = criticalRate;
+    damageData.criticalDamage = criticalDamage;
+    return damageData;
+}
+
+void CUnitBase::SetSpriteColor(Color color) {
+    if (sprite_ != nullptr) sprite_->color = color;
+}
+
+Color CUnitBase::SpriteColor() const { return sprite_ != nullptr ? sprite_->color : Color{}; }
+
+}  // namespace gs

@@ -1,0 +1,16 @@
+#include "battle/UnitComponents.h"
+
+#include "battle/CUnitBase.h"
+#include "battle/CUnitMonster.h"
+#include "battle/CUnitPlayer.h"
+#include "engine/resources/ComponentRegistry.h"
+
+namespace gs {
+
+void RegisterUnitComponents() {
+    ComponentRegistry::Register<CUnitBase>("CUnitBase");
+    ComponentRegistry::Register<CUnitPlayer>("CUnitPlayer");
+    ComponentRegistry::Register<CUnitMonster>("CUnitMonster");
+}
+
+}  // namespace gs

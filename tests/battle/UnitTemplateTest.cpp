@@ -1,0 +1,67 @@
+// The shipped soldier and monster templates: every one the tables name loads and carries a
+// working unit on the right tag and layer with a trigger box.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "battle/UnitTestWorld.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
+
+namespace gs::test {
+namespace {
+
+class UnitTemplates : public UnitTestWorld {
+protected:
+    template <class T>
+    T& Instantiate(const std::string& path, const char* tag) {
+        GameObject& object = Resources::Load(path)->Instantiate(GetWorld());
+        EXPECT_EQ(object.Tag(), NameId(tag)) << path;
+        EXPECT_EQ(object.Layer(), PhysicsLayers::Game().IndexOf(tag)) << path;
+        const BoxCollider2D* box = object.GetComponent<BoxCollider2D>();
+        EXPECT_TRUE(box != nullptr && box->isTrigger) << path;
+        T* unit = object.GetComponent<T>();
+        EXPECT_NE(unit, nullptr) << path;
+        return *unit;
+    }
+};
+
+TEST_F(UnitTemplates, EverySoldierRowHasItsTemplate) {
+    std::set<enumUnitType> types;
+    for (const CUnitData& row : CDataBase::unit()) {
+        SCOPED_TRACE(row.prefabFilename);
+        CUnitPlayer& unit = Instantiate<CUnitPlayer>("Prefabs/Player/" + row.prefabFilename, "Player");
+        EXPECT_EQ(unit.unitIdx, -1);
+        types.insert(unit.type);
+    }
+    EXPECT_EQ(types.size(), 5u);  // every unit type is fielded
+}
+
+TEST_F(UnitTemplates, EveryMonsterKindOfEveryTowerHasItsTemplate) {
+    std::set<std::string> kinds{"chest_trap"};
+    for (const auto& [file, records] : CDataBase::monster()) {
+        for (const CMonsterData& record : records) kinds.insert(record.prefabName);
+    }
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        CUnitMonster& unit = Instantiate<CUnitMonster>("Prefabs/Monster/" + kind, "Monster");
+        EXPECT_FLOAT_EQ(unit.moveSpeed, 0.7f);
+        EXPECT_FALSE(unit.isBoss);
+    }
+}
+
+TEST_F(UnitTemplates, ASpawnedSoldierFromItsTemplateWalksItsFloor) {
+    const CPlayerUnit& row = CCommon::unit[0];
+    GameObject& object = Resources::Load(row.res)->Instantiate(GetWorld(), Vec3{999999, 9999999, 0});
+    CUnitPlayer& unit = *object.GetComponent<CUnitPlayer>();
+    unit.SetLevel(row.level, row.power, row.armor, row.maxHP, row.moveSpeed, row.criticalRate, row.criticalDamage, 0);
+    unit.SetFloor(1);
+    Step(30);
+    EXPECT_NEAR(object.Position().x, -2.8f + row.moveSpeed, 1e-3f);
+    EXPECT_FLOAT_EQ(object.Position().y, CUnitPlayer::FloorLineY(1));
+    EXPECT_EQ(CCommon::unitCnt[0], 1);
+}
+
+}  // namespace
+}  // namespace gs::test
