@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "console/Console.h"
+#include "battle/BattleComponents.h"
 #include "core/GameScene.h"
 #include "data/CDataBase.h"
 #include "engine/resources/Resources.h"
@@ -16,6 +17,7 @@ int CheckData(std::ostream& err) {
         Settings::Load(ContentPaths::ContentRoot() + "/settings.toml", "");
         CDataBase::Init();
         RegisterCoreComponents();
+        RegisterBattleComponents();
         // Loading checks every template's components, fields and referenced templates.
         size_t templates = Resources::LoadAll("Prefabs").size();
         std::vector<std::string> problems = CDataBase::Validate();

@@ -5,7 +5,9 @@
 
 #include "console/CommandGroups.h"
 #include "console/ConsoleWorld.h"
+#include "console/EconomyBindings.h"
 #include "console/ProgressBindings.h"
+#include "battle/BattleComponents.h"
 #include "core/GameScene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
@@ -30,6 +32,7 @@ void RegisterAllCommands() {
     RegisterSceneCommands();
     RegisterModeBindings();
     RegisterProgressBindings();
+    RegisterEconomyBindings();
     RegisterPendingCommands();
 }
 
@@ -44,6 +47,7 @@ std::string StartConsoleGame(const ConsoleOptions& options) {
                        ContentPaths::DataDir() + "/settings.toml");
         PlayerPrefs::Open(ContentPaths::DataDir() + "/prefs.xml");
         Random::Game().Seed(options.seed);
+        RegisterBattleComponents();
         WorldStorage() = std::make_unique<World>();
         BuildGameScene(*WorldStorage());
         // A frame of no length runs the start-up (the controller's Start) without advancing time.

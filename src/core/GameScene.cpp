@@ -3,6 +3,7 @@
 #include "core/CLobbyModes.h"
 #include "core/CModeControl.h"
 #include "core/CUiManager.h"
+#include "core/EconomyComponents.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -17,12 +18,14 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<CTitleMode>("CTitleMode");
     ComponentRegistry::Register<CMinimapMode>("CMinimapMode");
     ComponentRegistry::Register<CInfinityTowerMode>("CInfinityTowerMode");
+    RegisterEconomyComponents();
 }
 
 void BuildGameScene(World& world) {
     RegisterCoreComponents();
     // The UI root first: the modes ask its manager for their screens during start-up.
     Resources::Load("Prefabs/Scene/UIRoot")->Instantiate(world).SetName("UI Root");
+    Resources::Load("Prefabs/Scene/BoostManager")->Instantiate(world).SetName("BoostManager");
     Resources::Load("Prefabs/Scene/ModeControl")->Instantiate(world).SetName("ModeControl");
 }
 

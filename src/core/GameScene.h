@@ -7,8 +7,8 @@ class World;
 
 // Registers the component types of the core room with the template loader (idempotent).
 void RegisterCoreComponents();
-// Instantiates "Prefabs/Scene/UIRoot" and "Prefabs/Scene/ModeControl" as root objects named
-// "UI Root" and "ModeControl".
+// Instantiates "Prefabs/Scene/UIRoot", "Prefabs/Scene/BoostManager" and "Prefabs/Scene/ModeControl"
+// as root objects named "UI Root", "BoostManager" and "ModeControl".
 void BuildGameScene(World& world);
 
 }  // namespace gs

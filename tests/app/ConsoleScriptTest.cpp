@@ -161,4 +161,32 @@ TEST_F(ConsoleScript, AnUnreadableSaveStartsOnDefaultsAndKeepsTheTextAside) {
     EXPECT_EQ(lines[4], "OK not a record");
 }
 
+TEST_F(ConsoleScript, ModesShowOneScreenUnderTheCameraAndTheLoadingOverlayGoesWithTheNextScreen) {
+    auto lines = Run(
+        "mode\n"
+        "find UI Root/Camera/IntroUI(Clone)\n"
+        "find UI Root/Camera/ToolTip\n"
+        "call CModeControl.Set MinimapMode\n"
+        "call CUiManager.SetLoadingUI\n"
+        "tick 1\n"
+        "find UI Root/Camera/MinimapUI(Clone)\n"
+        "find UI Root/Camera/LoadingUI(Clone)\n"
+        "call CModeControl.Set InfinityTowerMode\n"
+        "tick 1\n"
+        "find UI Root/Camera/MinimapUI(Clone)\n"
+        "find UI Root/Camera/LoadingUI(Clone)\n"
+        "call CUiManager.GetUI\n"
+        "mode\n");
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0], "OK TitleMode");
+    EXPECT_EQ(lines[1], "OK active");  // a first run shows the intro
+    EXPECT_EQ(lines[2], "OK inactive");
+    EXPECT_EQ(lines[6], "OK active");
+    EXPECT_EQ(lines[7], "OK active");
+    EXPECT_EQ(lines[10].rfind("ERR ", 0), 0u);
+    EXPECT_EQ(lines[11].rfind("ERR ", 0), 0u);
+    EXPECT_EQ(lines[12], "OK 3");
+    EXPECT_EQ(lines[13], "OK InfinityTowerMode");
+}
+
 }  // namespace

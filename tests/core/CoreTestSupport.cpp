@@ -14,14 +14,11 @@
 
 namespace gs::test {
 
+// Every suite starts from the fixture tables, whatever an earlier suite in the same run loaded.
 void CoreTest::SetUpTestSuite() {
-    static const bool loaded = [] {
-        Settings::Load(std::string(GS_SOURCE_DIR) + "/content/settings.toml", "");
-        ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/tests/core/fixtures");
-        CDataBase::Init();
-        return true;
-    }();
-    (void)loaded;
+    Settings::Load(std::string(GS_SOURCE_DIR) + "/content/settings.toml", "");
+    ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/tests/core/fixtures");
+    CDataBase::Init();
 }
 
 void CoreTest::SetUp() {

@@ -3,13 +3,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
 #include "core/CModeObject.h"
-#include "core/CUiManager.h"
-#include "core/GameScene.h"
 #include "core/SystemLanguage.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -43,22 +42,26 @@ protected:
         unsetenv("LC_ALL");
         unsetenv("LC_MESSAGES");
         Log::Clear();
+        world_.emplace();
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        world_.reset();
+        fs::remove_all(dir_);
+    }
 
     // A controller over two counting modes, "A" (the default) and "B"; start-up has run.
     CModeControl& BuildCountingScene() {
-        GameObject& a = world_.CreateObject("A");
-        GameObject& b = world_.CreateObject("B");
+        GameObject& a = world_->CreateObject("A");
+        GameObject& b = world_->CreateObject("B");
         modeA_ = &a.AddComponent<CountingMode>();
         modeB_ = &b.AddComponent<CountingMode>();
-        CModeControl& control = world_.CreateObject("ModeControl").AddComponent<CModeControl>();
+        CModeControl& control = world_->CreateObject("ModeControl").AddComponent<CModeControl>();
         control.modeObject = {{"A", ObjectRef(&a), true}, {"B", ObjectRef(&b), false}};
-        world_.Step(0);
+        world_->Step(0);
         return control;
     }
 
-    World world_;
+    std::optional<World> world_;
     fs::path dir_;
     CountingMode* modeA_ = nullptr;
     CountingMode* modeB_ = nullptr;
@@ -133,32 +136,10 @@ TEST_F(ModeControlTest, UnknownModeLogsAndLeavesNoModeActiveButTheOldOneCanRetur
 
 TEST_F(ModeControlTest, OnlyGoingToTheBackgroundReachesTheMode) {
     BuildCountingScene();
-    world_.SendToAll(kOnApplicationPause, MessageArg(false));
+    world_->SendToAll(kOnApplicationPause, MessageArg(false));
     EXPECT_EQ(modeA_->pauses, 0);
-    world_.SendToAll(kOnApplicationPause, MessageArg(true));
+    world_->SendToAll(kOnApplicationPause, MessageArg(true));
     EXPECT_EQ(modeA_->pauses, 1);
-}
-
-TEST_F(ModeControlTest, TheGameSceneShowsOneScreenUnderTheCameraAndDropsTheLoadingOverlay) {
-    BuildGameScene(world_);
-    world_.Step(0);
-    ASSERT_NE(CUiManager::instance, nullptr);
-    EXPECT_EQ(CModeControl::instance->GetCurrentMode(), "TitleMode");
-    EXPECT_EQ(CUiManager::instance->GetUI(), CCommon::isFirstRun ? UM_INTRO : UM_TITLE);
-    EXPECT_EQ(world_.Find("UI Root/Camera/ToolTip", FindMode::IncludeInactive)->ActiveSelf(), false);
-
-    CModeControl::instance->Set("MinimapMode");
-    CUiManager::instance->SetLoadingUI();
-    world_.Step(0);
-    EXPECT_NE(world_.Find("UI Root/Camera/MinimapUI(Clone)"), nullptr);
-    EXPECT_NE(world_.Find("UI Root/Camera/LoadingUI(Clone)"), nullptr);
-
-    CModeControl::instance->Set("InfinityTowerMode");
-    world_.Step(0);
-    EXPECT_EQ(world_.Find("UI Root/Camera/MinimapUI(Clone)"), nullptr);
-    EXPECT_EQ(world_.Find("UI Root/Camera/LoadingUI(Clone)"), nullptr);
-    EXPECT_NE(world_.Find("UI Root/Camera/LobbyUI(Clone)"), nullptr);
-    EXPECT_EQ(CUiManager::instance->GetUI(), UM_LOBBY);
 }
 
 }  // namespace
