@@ -1,0 +1,67 @@
+#include "battle/CCoinDrop.h"
+
+#include "battle/CDamageNumberManager.h"
+#include "battle/CItemManager.h"
+#include "battle/CSoundManager.h"
+#include "core/CCommon.h"
+#include "engine/resources/FieldVisitor.h"
+#include "engine/time/FrameTime.h"
+#include "engine/util/Random.h"
+
+namespace gs {
+
+void CCoinDrop::Fields(FieldVisitor& fields) {
+    CBehaviour::Fields(fields);
+    fields("type", type);
+}
+
+void CCoinDrop::OnEnable() {
+    Random& looks = Random::Looks();
+    const Vec3 spawn = Owner().Position();
+    initForce = kInitForce;
+    curForce = 0.1125f + kInitForce * looks.Value() / 5;
+    limitY = spawn.y;
+    position = {spawn.x, spawn.y, kDropZ};
+    deltaX = looks.Range(-2.0f, 2.0f);
+    Invoke(kGet, kCollectDelay + Random::Game().Value(), &CCoinDrop::Get, TaskOptions{.cancelOnDisable = true});
+    if (type == enumCoinType::gem) CSoundManager::Instance().Create(enumSound::dropGem, spawn, kSoundTime);
+}
+
+void CCoinDrop::Update() {
+    if (Time().TimeScale() == 0) return;
+    position.x += deltaX * Time().SmoothDeltaTime();
+    position.y += curForce;
+    curForce -= Time().DeltaTime();
+    if (position.x > kWallX || position.x < -kWallX) deltaX = -deltaX;
+    if (position.y < limitY) Land();
+    Owner().SetPosition(position);
+}
+
+void CCoinDrop::Land() {
+    if (type == enumCoinType::small) {
+        initForce *= 0.5f;
+        if (initForce < kBounceStop) deltaX = 0;
+        curForce = initForce;
+    } else {
+        curForce = 0;
+        deltaX = 0;
+    }
+    position.y = limitY;
+}
+
+void CCoinDrop::Get() {
+    if (!Owner().ActiveInHierarchy()) return;
+    const Vec3 at = Owner().Position();
+    if (type == enumCoinType::gem) {
+        CItemManager::AddGems(gold);
+        CCommon::Save();
+        CSoundManager::Instance().Create(enumSound::getTicket, at, kSoundTime);
+    } else {
+        CItemManager::AddGold(gold);
+        CSoundManager::Instance().Create(enumSound::getGold, at, kSoundTime);
+    }
+    Owner().SetActive(false);
+    CDamageNumberManager::Instance().Create(gold, at, CDamageNumberManager::kCollected);
+}
+
+}  // namespace gs

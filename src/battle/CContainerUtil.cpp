@@ -1,0 +1,84 @@
+#include "battle/CContainerUtil.h"
+
+#include <utility>
+
+#include "battle/CUnitBase.h"
+
+namespace gs {
+namespace {
+
+const NameId kPlayerTag{"Player"};
+
+}  // namespace
+
+const std::vector<GameObject*>& CContainerUtil::FindGameObjectsWithTag(NameId tag) {
+    return Instance().Tagged(tag);
+}
+
+const std::vector<CUnitBase*>& CContainerUtil::GetUnitBaseWithTag(NameId tag) { return Instance().Units(tag); }
+
+const std::vector<CUnitBase*>& CContainerUtil::GetUnitBaseWithTag(int floor) {
+    return Instance().PlayersOn(floor);
+}
+
+uint64_t CContainerUtil::EngineLookups() { return Instance().engineLookups; }
+
+CContainerUtil::Stamp CContainerUtil::Now(NameId tag) const {
+    const World& world = GetWorld();
+    return {world.Time().FrameCount(), world.ObjectCount(), world.CountWithTag(tag), true};
+}
+
+template <class T>
+void CContainerUtil::Renew(Cached<T>& cached, const Stamp& now, std::vector<std::vector<T>>& kept) {
+    if (keptFrame != now.frame) {
+        keptObjects.clear();
+        keptUnits.clear();
+        keptFrame = now.frame;
+    }
+    if (cached.stamp.taken && cached.stamp.frame == now.frame) kept.push_back(std::move(cached.items));
+    cached.items.clear();
+    cached.stamp = now;
+}
+
+const std::vector<GameObject*>& CContainerUtil::Tagged(NameId tag) {
+    Cached<GameObject*>& cached = container[tag.Id()];
+    const Stamp now = Now(tag);
+    if (cached.stamp == now) return cached.items;
+    Renew(cached, now, keptObjects);
+    GetWorld().FindObjectsWithTag(tag, cached.items);
+    ++engineLookups;
+    return cached.items;
+}
+
+const std::vector<CUnitBase*>& CContainerUtil::Units(NameId tag) {
+    const std::vector<GameObject*>& objects = Tagged(tag);
+    Cached<CUnitBase*>& cached = unitBaseList[tag.Id()];
+    const Stamp now = Now(tag);
+    if (cached.stamp == now) return cached.items;
+    Renew(cached, now, keptUnits);
+    for (GameObject* object : objects) cached.items.push_back(object->GetComponent<CUnitBase>());
+    return cached.items;
+}
+
+const std::vector<CUnitBase*>& CContainerUtil::PlayersOn(int floor) {
+    const Stamp now = Now(kPlayerTag);
+    if (floorStamp != now) IndexPlayersByFloor(now);
+    static const std::vector<CUnitBase*> kNone;
+    const auto found = unitBaseFloorList.find(floor);
+    return found != unitBaseFloorList.end() ? found->second : kNone;
+}
+
+// One pass over the players fills every floor's list.
+void CContainerUtil::IndexPlayersByFloor(const Stamp& now) {
+    std::unordered_map<int, std::vector<CUnitBase*>> floors;
+    for (CUnitBase* unit : Units(kPlayerTag)) {
+        if (unit != nullptr && !unit->IsDead()) floors[unit->GetFloor()].push_back(unit);
+    }
+    if (floorStamp.taken && floorStamp.frame == now.frame) {
+        for (auto& [floor, units] : unitBaseFloorList) keptUnits.push_back(std::move(units));
+    }
+    unitBaseFloorList = std::move(floors);
+    floorStamp = now;
+}
+
+}  // namespace gs

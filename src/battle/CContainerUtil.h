@@ -1,0 +1,74 @@
+#pragma once
+// The per-frame cache of tag lookups. Many units scan the same tags every frame ("Player",
+// "Monster", "Tomb", "Gold", "PlayerBullet", "MonsterBullet"); the first lookup of a tag in a frame
+// asks the engine and later ones get the stored answer, so a frame costs one pass over each tag's
+// objects however many units ask.
+//
+// A stored answer is kept for the rest of the frame while neither the number of scene objects nor
+// the number of active objects with that tag changed since it was taken; otherwise the next lookup
+// asks again. So an answer never lists an object destroyed since (between two frames, say), and
+// a frame without spawns or deaths asks the engine once per tag. A list handed out earlier in the
+// frame stays readable (its storage is kept until the next frame) even when a later lookup
+// refreshed it, so a caller may look up again while walking one.
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "battle/CBattleService.h"
+#include "engine/scene/NameId.h"
+
+namespace gs {
+
+class CUnitBase;
+
+class CContainerUtil : public CBattleService<CContainerUtil> {
+public:
+    static constexpr std::string_view kObjectName = "ContainerUtil";
+
+    // Active objects carrying the tag.
+    static const std::vector<GameObject*>& FindGameObjectsWithTag(NameId tag);
+    // The CUnitBase of each of those objects, in the same order (nullptr for an object without one).
+    static const std::vector<CUnitBase*>& GetUnitBaseWithTag(NameId tag);
+    // The "Player" units that are not dying and stand on the floor.
+    static const std::vector<CUnitBase*>& GetUnitBaseWithTag(int floor);
+
+    // How many times the engine was asked for tagged objects (for checks and benchmarks).
+    static uint64_t EngineLookups();
+
+private:
+    // When a stored answer was taken.
+    struct Stamp {
+        uint64_t frame = 0;
+        size_t objects = 0;
+        size_t tagged = 0;
+        bool taken = false;
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+    template <class T>
+    struct Cached {
+        Stamp stamp;
+        std::vector<T> items;
+    };
+
+    Stamp Now(NameId tag) const;
+    // Makes `cached` ready to be refilled for `now`: storage a caller may still be walking is kept
+    // until the next frame.
+    template <class T>
+    void Renew(Cached<T>& cached, const Stamp& now, std::vector<std::vector<T>>& kept);
+    const std::vector<GameObject*>& Tagged(NameId tag);
+    const std::vector<CUnitBase*>& Units(NameId tag);
+    const std::vector<CUnitBase*>& PlayersOn(int floor);
+    void IndexPlayersByFloor(const Stamp& now);
+
+    std::unordered_map<uint32_t, Cached<GameObject*>> container;
+    std::unordered_map<uint32_t, Cached<CUnitBase*>> unitBaseList;
+    std::unordered_map<int, std::vector<CUnitBase*>> unitBaseFloorList;
+    Stamp floorStamp;
+    uint64_t keptFrame = 0;
+    std::vector<std::vector<GameObject*>> keptObjects;
+    std::vector<std::vector<CUnitBase*>> keptUnits;
+    uint64_t engineLookups = 0;
+};
+
+}  // namespace gs
