@@ -30,7 +30,7 @@ inline const MessageId kSetGold{"SetGold"};                      // Decimal
 inline const MessageId kSetUnitIdx{"SetUnitIdx"};                // int
 
 class CBehaviour : public Component {
-public:
+  public:
     bool OnMessage(MessageId id, const MessageArg& arg) override;
 
     virtual void SetDamage(const CDamageData& /*packet*/) {}

@@ -7,14 +7,14 @@
 namespace gs {
 
 struct CDamageData {
-    ObjectRef from;                  // the attacker; empty for traps and skills
-    Decimal level = 0;               // the attacker's level; the target's defence is measured against it
-    float direction = 0;             // the attacker's facing, +1 or -1
-    Decimal damage = 0;              // raw damage before defence
-    float criticalRate = 0;          // chance of a critical hit, 0..1
-    Decimal criticalDamage = 0;      // damage multiplier of a critical hit
-    bool push = true;                // the hit knocks the target back
-    bool hero = false;               // the attacker is the hero
+    ObjectRef from;          // the attacker; empty for traps and skills
+    Decimal level = 0;       // the attacker's level; the target's defence is measured against it
+    float direction = 0;     // the attacker's facing, +1 or -1
+    Decimal damage = 0;      // raw damage before defence
+    float criticalRate = 0;  // chance of a critical hit, 0..1
+    Decimal criticalDamage = 0;  // damage multiplier of a critical hit
+    bool push = true;            // the hit knocks the target back
+    bool hero = false;           // the attacker is the hero
 };
 
 }  // namespace gs

@@ -56,7 +56,8 @@ void CUnitBase::OnEnable() {
     if (collider_ != nullptr) collider_->SetEnabled(true);
     SetSpriteColor(Color{});
     position = Owner().Position();
-    InvokeRepeating(kDotDamageTask, 1.0, 1.0, &CUnitBase::DotDamage, TaskOptions{.cancelOnDisable = true});
+    InvokeRepeating(kDotDamageTask, 1.0, 1.0, &CUnitBase::DotDamage,
+                    TaskOptions{.cancelOnDisable = true});
 }
 
 void CUnitBase::SetLevel(const Decimal& _level, const Decimal& _power, const Decimal& _armor,
@@ -131,7 +132,8 @@ void CUnitBase::ApplyPosToTransform() {
 Decimal CUnitBase::GetDefenseRate(const CDamageData& packet) const {
     const Decimal defence = Decimal::SaturatingMul(armor, GetArmorValue());
     // A level-0 packet would divide by zero; it is met as the limit of a very weak attacker.
-    if (packet.level <= Decimal::Zero) return defence > Decimal::Zero ? kMinDefenseRate : Decimal::One;
+    if (packet.level <= Decimal::Zero)
+        return defence > Decimal::Zero ? kMinDefenseRate : Decimal::One;
     const Decimal rate = Decimal::One - defence / Decimal::SaturatingMul(packet.level, kTen);
     return std::clamp(rate, kMinDefenseRate, Decimal::One);
 }
@@ -145,9 +147,11 @@ void CUnitBase::SetDamage(const CDamageData& packet) {
     }
     Decimal rate = GetDefenseRate(packet);
     if (curseTime > 0) rate = rate / Decimal(2);
-    Decimal dmg = Decimal::SaturatingMul(Decimal::SaturatingMul(packet.damage, rate), GetDamageRate());
+    Decimal dmg =
+        Decimal::SaturatingMul(Decimal::SaturatingMul(packet.damage, rate), GetDamageRate());
     if (dmg <= Decimal::One) dmg = Decimal::One;
-    if (Random::Game().Value() <= packet.criticalRate) dmg = Decimal::SaturatingMul(dmg, packet.criticalDamage);
+    if (Random::Game().Value() <= packet.criticalRate)
+        dmg = Decimal::SaturatingMul(dmg, packet.criticalDamage);
     lastDamage = std::min(dmg, maxHP);
     curHP = Decimal::SaturatingSub(curHP, dmg);
     RefreshHPRate();
@@ -183,11 +187,14 @@ void CUnitBase::HealRate(const Decimal& rate) {
 }
 
 void CUnitBase::Heal(const Decimal& amount) {
-    curHP = std::min(Decimal::SaturatingAdd(curHP, amount), Decimal::SaturatingMul(maxHP, GetHPValue()));
+    curHP = std::min(Decimal::SaturatingAdd(curHP, amount),
+                     Decimal::SaturatingMul(maxHP, GetHPValue()));
     const Vec3 at = Owner().Position();
-    CEffectManager::Instance().Create(enumEffect::healTarget, at + kHealEffectOffset, kHealEffectScale);
+    CEffectManager::Instance().Create(enumEffect::healTarget, at + kHealEffectOffset,
+                                      kHealEffectScale);
     RefreshHPRate();
-    CDamageNumberManager::Instance().Create(amount, at + kNumberOffset, CDamageNumberManager::kHeal);
+    CDamageNumberManager::Instance().Create(amount, at + kNumberOffset,
+                                            CDamageNumberManager::kHeal);
 }
 
 void CUnitBase::SetSpeedRate(float rate) {

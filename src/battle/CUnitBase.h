@@ -20,7 +20,7 @@ class BoxCollider2D;
 class SpriteRenderer;
 
 class CUnitBase : public CBehaviour {
-public:
+  public:
     // Death animation lengths and the hit stun of a pushing hit.
     static constexpr float kDeathTime = 0.8f;
     static constexpr float kSummonDeathTime = 0.1f;
@@ -36,15 +36,15 @@ public:
     float moveSpeed = 1;
     float criticalRate = 0.05f;
     Decimal criticalDamage = Decimal::FromParts(15, 0, 0, false, 1);  // 1.5
-    PrefabRef bulletObj;  // projectile of ranged units
-    float direction = 1;  // +1 faces right, -1 left
+    PrefabRef bulletObj;                                              // projectile of ranged units
+    float direction = 1;                                              // +1 faces right, -1 left
     int curFloor = 1;
     bool isHero = false;
-    float hitReaction = 0;  // seconds of hit stun left
+    float hitReaction = 0;   // seconds of hit stun left
     Decimal lastDamage = 0;  // damage of the last hit, at most maxHP
     enumUnitType type = enumUnitType::melee;
-    Vec3 position;  // logical position; the scene position is written from it
-    float coolTime = 0;     // seconds until the next action
+    Vec3 position;           // logical position; the scene position is written from it
+    float coolTime = 0;      // seconds until the next action
     float dontMoveTIme = 0;  // seconds of standing still after an action
     CDamageData damageData;  // this unit's outgoing hits
     float deadTime = 0;      // seconds of death animation left; > 0 means dying
@@ -111,7 +111,7 @@ public:
     // Writes the logical position to the scene, jittered in x during a hit stun.
     void ApplyPosToTransform();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
@@ -123,7 +123,7 @@ protected:
     // The hit packet of this unit's own attacks, filled with its level, facing and critical stats.
     CDamageData& FillOwnPacket(const Decimal& damage);
 
-private:
+  private:
     void StepDying(float dt);
     void StepTimers(float dt);
     void StartDying(float time);

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/CUnitPlayer.h"
-#include "battle/UnitLifeGauge.h"
 #include "battle/CContainerUtil.h"
 #include "battle/CDamageNumberManager.h"
 #include "battle/CEffectManager.h"
 #include "battle/CGameMode.h"
 #include "battle/CItemManager.h"
 #include "battle/CSoundManager.h"
+#include "battle/CUnitPlayer.h"
+#include "battle/UnitLifeGauge.h"
 #include "battle/UnitServices.h"
 #include "core/CCommon.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -43,9 +43,12 @@ const Decimal kHundredth = Decimal::FromParts(1, 0, 0, false, 2);  // 0.01
 
 Decimal DifficultyFactor() {
     switch (CCommon::difficulty) {
-        case enumDifficulty::normal: return kNormalFactor;
-        case enumDifficulty::hard: return kHardFactor;
-        case enumDifficulty::easy: break;
+        case enumDifficulty::normal:
+            return kNormalFactor;
+        case enumDifficulty::hard:
+            return kHardFactor;
+        case enumDifficulty::easy:
+            break;
     }
     return Decimal::One;
 }
@@ -127,8 +130,10 @@ void CUnitMonster::Update() {
     CUnitBase::Update();
     if (IsDead()) return;
     if (gauge) gauge->UpdateGauge(maxHP > Decimal::Zero ? (curHP / maxHP).ToFloat() : 0.0f);
-    if (mode == enumMode::attack) Update_Attack();
-    else Update_Idle();
+    if (mode == enumMode::attack)
+        Update_Attack();
+    else
+        Update_Idle();
     position.x = std::clamp(position.x, -kBodyBound, kBodyBound);
     ApplyPosToTransform();
     if (scale > kNormalScale) BlinkEliteTint(FrameDelta());
@@ -178,7 +183,8 @@ void CUnitMonster::Update_Attack() {
 }
 
 void CUnitMonster::SetDamageToPlayer(GameObject& target) {
-    SendMessageTo(target, kSetDamage, FillOwnPacket(Decimal::SaturatingMul(power, GetPowerValue())));
+    SendMessageTo(target, kSetDamage,
+                  FillOwnPacket(Decimal::SaturatingMul(power, GetPowerValue())));
 }
 
 void CUnitMonster::SetDamage(const CDamageData& packet) {
@@ -222,7 +228,8 @@ void CUnitMonster::PayHeroExperience() {
     if (heroUnit == nullptr) return;
     CPlayerHero& hero = CCommon::GetCurHero();
     const Decimal multi = Decimal::FromFloat(powerMulti);
-    Decimal exp = Decimal::SaturatingMul(Decimal::SaturatingMul(level, ExperienceRate(level, hero.unitData.level)), multi);
+    Decimal exp = Decimal::SaturatingMul(
+        Decimal::SaturatingMul(level, ExperienceRate(level, hero.unitData.level)), multi);
     if (CCommon::boostExpTime > 0) exp = Decimal::SaturatingMul(exp, Decimal(2));
 
     const Decimal shareSkill = CCommon::GetPassiveSkillCodeValue("hero_expother");
@@ -235,10 +242,11 @@ void CUnitMonster::PayHeroExperience() {
     }
     if (!GainExperience(hero, exp)) return;
     const CPlayerUnit& stats = hero.unitData;
-    heroUnit->SetLevel(stats.level, stats.power, stats.armor, stats.maxHP, stats.moveSpeed, stats.criticalRate,
-                       stats.criticalDamage);
+    heroUnit->SetLevel(stats.level, stats.power, stats.armor, stats.maxHP, stats.moveSpeed,
+                       stats.criticalRate, stats.criticalDamage);
     GameObject& heroObject = heroUnit->Owner();
-    CEffectManager::Instance().Create(enumEffect::levelUp, heroObject.Position(), Vec3{1, 1, 1}, &heroObject);
+    CEffectManager::Instance().Create(enumEffect::levelUp, heroObject.Position(), Vec3{1, 1, 1},
+                                      &heroObject);
 }
 
 void CUnitMonster::Clear() {

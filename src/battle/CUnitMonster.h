@@ -12,7 +12,7 @@ namespace gs {
 class UnitLifeGauge;
 
 class CUnitMonster : public CUnitBase {
-public:
+  public:
     enum class enumMode : int { idle = 0, attack = 1 };
 
     // How near a player unit must be to draw a monster (a boss) into the fight.
@@ -46,7 +46,7 @@ public:
     void Update_Idle();
     virtual void Update_Attack();
 
-protected:
+  protected:
     void Start() override;
     void OnEnable() override;
     void Update() override;
@@ -54,7 +54,7 @@ protected:
     // Whether a player unit on this monster's floor stands within `gap` of it.
     bool PlayerWithin(float gap) const;
 
-private:
+  private:
     bool RollElite() const;
     void ApplyStatFactor(const Decimal& factor, bool withLevel);
     void BlinkEliteTint(float dt);

@@ -8,8 +8,8 @@
 #include "battle/CEffectManager.h"
 #include "battle/CGameMode.h"
 #include "battle/CSoundManager.h"
-#include "battle/GameCenterLink.h"
 #include "battle/CUnitMonster.h"
+#include "battle/GameCenterLink.h"
 #include "battle/UnitServices.h"
 #include "core/CCommon.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -72,20 +72,22 @@ Decimal CUnitPlayer::SkillPercent(const char* code) const {
 }
 
 Decimal CUnitPlayer::GetPowerValue() const {
-    return Decimal::One + SkillPercent("unit_power") + SkillPercent("all_power") + SkillPercent("unit_boost") +
-           SkillPercent("all_boost");
+    return Decimal::One + SkillPercent("unit_power") + SkillPercent("all_power") +
+           SkillPercent("unit_boost") + SkillPercent("all_boost");
 }
 
 Decimal CUnitPlayer::GetArmorValue() const {
-    return Decimal::One + SkillPercent("unit_armor") + SkillPercent("all_armor") + SkillPercent("unit_boost") +
-           SkillPercent("all_boost");
+    return Decimal::One + SkillPercent("unit_armor") + SkillPercent("all_armor") +
+           SkillPercent("unit_boost") + SkillPercent("all_boost");
 }
 
 Decimal CUnitPlayer::GetHPValue() const {
     return Decimal::One + SkillPercent("unit_boost") + SkillPercent("all_boost");
 }
 
-Decimal CUnitPlayer::GetAtkSpeedValue() const { return Decimal::One + SkillPercent("unit_atk_speed"); }
+Decimal CUnitPlayer::GetAtkSpeedValue() const {
+    return Decimal::One + SkillPercent("unit_atk_speed");
+}
 
 Decimal CUnitPlayer::GetDamageRate() const { return Decimal::One - SkillPercent("unit_damage"); }
 
@@ -166,8 +168,10 @@ void CUnitPlayer::ReenterFloor(float drawScale) {
 
 void CUnitPlayer::DoAction() {
     if (coolTime > 0) return;
-    if (type == enumUnitType::bulletFire) FireBullet();
-    else if (type == enumUnitType::healer) HealAlly();
+    if (type == enumUnitType::bulletFire)
+        FireBullet();
+    else if (type == enumUnitType::healer)
+        HealAlly();
 }
 
 void CUnitPlayer::FireBullet() {
@@ -183,8 +187,10 @@ void CUnitPlayer::FireBullet() {
     }
     if (target == nullptr || !bulletObj) return;
 
-    const Decimal pushSkill = isHero ? CCommon::GetActiveSkillCodeValue("hero_bullet_push") : Decimal::Zero;
-    const Decimal bonus = pushSkill > Decimal::Zero ? Decimal::One + pushSkill / kHundred : Decimal::One;
+    const Decimal pushSkill =
+        isHero ? CCommon::GetActiveSkillCodeValue("hero_bullet_push") : Decimal::Zero;
+    const Decimal bonus =
+        pushSkill > Decimal::Zero ? Decimal::One + pushSkill / kHundred : Decimal::One;
     UnitServices::BulletShot shot;
     shot.shooter = &Owner();
     shot.level = level;
@@ -196,7 +202,8 @@ void CUnitPlayer::FireBullet() {
     shot.autoMove = true;
     if (isHero) {
         const Decimal bomb = CCommon::GetActiveSkillCodeValue("hero_bullet_bomb");
-        shot.pierce = CCommon::GetActiveSkillCodeValue("hero_pierce") > Decimal::Zero || bomb > Decimal::Zero;
+        shot.pierce =
+            CCommon::GetActiveSkillCodeValue("hero_pierce") > Decimal::Zero || bomb > Decimal::Zero;
         if (bomb > Decimal::Zero) shot.splashRate = bomb / kHundred;
         shot.push = pushSkill > Decimal::Zero;
     }
@@ -207,18 +214,22 @@ void CUnitPlayer::FireBullet() {
 
 void CUnitPlayer::HealAlly() {
     for (CUnitBase* unit : CContainerUtil::GetUnitBaseWithTag(Owner().Tag())) {
-        if (unit == nullptr || unit->IsDead() || unit->curFloor != curFloor || unit->hpRate > kHealThreshold) continue;
+        if (unit == nullptr || unit->IsDead() || unit->curFloor != curFloor ||
+            unit->hpRate > kHealThreshold)
+            continue;
         unit->Heal(power);
         coolTime = kHealCoolTime;
         dontMoveTIme = kHealStandTime;
-        CEffectManager::Instance().Create(enumEffect::heal, Owner().Position() + kHealEffectOffset, kHealEffectScale);
+        CEffectManager::Instance().Create(enumEffect::heal, Owner().Position() + kHealEffectOffset,
+                                          kHealEffectScale);
         return;
     }
 }
 
 void CUnitPlayer::OnTriggerEnter(BoxCollider2D& other) {
     GameObject& target = other.Owner();
-    if (curHP <= Decimal::Zero || IsDead() || hitReaction > 0 || !target.ActiveInHierarchy()) return;
+    if (curHP <= Decimal::Zero || IsDead() || hitReaction > 0 || !target.ActiveInHierarchy())
+        return;
     ContactAttack(target);
 }
 
@@ -229,7 +240,8 @@ void CUnitPlayer::ContactAttack(GameObject& target) {
     if (!isHero) {
         StealLife(packet.damage);
     } else if (CCommon::betterArtifact2LV > 0 &&
-               Random::Game().Value() < (1.0f + 0.1f * static_cast<float>(CCommon::betterArtifact2LV)) * 0.01f) {
+               Random::Game().Value() <
+                   (1.0f + 0.1f * static_cast<float>(CCommon::betterArtifact2LV)) * 0.01f) {
         UnitServices::CastHeroLightning();
     }
     SendMessageTo(target, kSetDamage, packet);
@@ -239,7 +251,8 @@ void CUnitPlayer::ContactAttack(GameObject& target) {
 
 void CUnitPlayer::StealLife(const Decimal& damage) {
     if (CCommon::betterArtifact6LV <= 0) return;
-    const Decimal heal = Decimal::SaturatingMul(damage, Decimal(CCommon::betterArtifact6LV + 1)) * kHundredth;
+    const Decimal heal =
+        Decimal::SaturatingMul(damage, Decimal(CCommon::betterArtifact6LV + 1)) * kHundredth;
     if (heal > Decimal::Zero) Heal(heal);
 }
 
@@ -261,7 +274,8 @@ void CUnitPlayer::ReturnDamage(const CDamageData& packet) {
     const Decimal returned = CCommon::GetActiveSkillCodeValue("all_damage_return");
     GameObject* attacker = packet.from.Get();
     if (returned <= Decimal::Zero || attacker == nullptr || !damageData.from) return;
-    const Decimal damage = Decimal::SaturatingMul(packet.damage, Decimal::One + returned / kHundred);
+    const Decimal damage =
+        Decimal::SaturatingMul(packet.damage, Decimal::One + returned / kHundred);
     SendMessageTo(attacker, kSetDamage, FillOwnPacket(damage));
 }
 
@@ -301,7 +315,8 @@ void CUnitPlayer::UpdateThrow() {
     UnitServices::BulletShot shot;
     shot.shooter = &Owner();
     shot.level = level;
-    shot.damage = Decimal::SaturatingMul(Decimal::SaturatingMul(power, GetPowerValue()), throwPowerRate);
+    shot.damage =
+        Decimal::SaturatingMul(Decimal::SaturatingMul(power, GetPowerValue()), throwPowerRate);
     shot.direction = direction;
     shot.isPlayer = true;
     shot.criticalRate = criticalRate;
@@ -314,8 +329,10 @@ void CUnitPlayer::Summon(const std::string& prefabName, float time, const Decima
     summonTime = time;
     summonPrefabName = prefabName;
     summonRate = rate;
-    if (prefabName.find("jinny") != std::string::npos) DismissAll(summonJinny);
-    else if (prefabName.find("wisp") != std::string::npos) DismissAll(summonWisp);
+    if (prefabName.find("jinny") != std::string::npos)
+        DismissAll(summonJinny);
+    else if (prefabName.find("wisp") != std::string::npos)
+        DismissAll(summonWisp);
     InvokeRepeating(kUpdateSummonTask, 0.0, kSummonPeriod, &CUnitPlayer::UpdateSummon,
                     TaskOptions{.cancelOnDisable = true});
 }
@@ -323,14 +340,18 @@ void CUnitPlayer::Summon(const std::string& prefabName, float time, const Decima
 void CUnitPlayer::UpdateSummon() {
     if (summonTime <= 0) return;
     summonTime -= 1;
-    GameObject* object = CEffectManager::Instance().Create(summonPrefabName, kOffstage, Vec3{1, 1, 1});
+    GameObject* object =
+        CEffectManager::Instance().Create(summonPrefabName, kOffstage, Vec3{1, 1, 1});
     CUnitPlayer* summoned = object != nullptr ? object->GetComponent<CUnitPlayer>() : nullptr;
     if (summoned == nullptr) return;
-    summoned->SetLevel(level, Decimal::SaturatingMul(power, summonRate), Decimal::SaturatingMul(armor, summonRate),
-                       Decimal::SaturatingMul(maxHP, summonRate), moveSpeed, criticalRate, criticalDamage, -1);
+    summoned->SetLevel(
+        level, Decimal::SaturatingMul(power, summonRate), Decimal::SaturatingMul(armor, summonRate),
+        Decimal::SaturatingMul(maxHP, summonRate), moveSpeed, criticalRate, criticalDamage, -1);
     summoned->SetFloor(curFloor);
-    if (summonPrefabName.find("jinny") != std::string::npos) summonJinny.emplace_back(summoned);
-    else if (summonPrefabName.find("wisp") != std::string::npos) summonWisp.emplace_back(summoned);
+    if (summonPrefabName.find("jinny") != std::string::npos)
+        summonJinny.emplace_back(summoned);
+    else if (summonPrefabName.find("wisp") != std::string::npos)
+        summonWisp.emplace_back(summoned);
     summoned->SetPosition(position);
     Log::Write("UpdateSummon");
 }

@@ -13,7 +13,7 @@ namespace gs {
 class BoxCollider2D;
 
 class CUnitPlayer : public CUnitBase {
-public:
+  public:
     // Entry and end of a floor, the band in which a unit acts, and the dead body's bounds.
     static constexpr float kEndLine = 2.8f;
     static constexpr float kReentryX = 2.772f;
@@ -64,7 +64,7 @@ public:
     // The y of a floor's unit line.
     static float FloorLineY(int floor);
 
-protected:
+  protected:
     void Update() override;
     void OnTriggerEnter(BoxCollider2D& other) override;
     // The contact attack on the object whose collider this unit touched.
@@ -75,7 +75,7 @@ protected:
     // Climbs one floor when the tower has one above; raises the reached floor either way.
     void ClimbAndRaiseReached();
 
-private:
+  private:
     void FireBullet();
     void HealAlly();
     void ReturnDamage(const CDamageData& packet);

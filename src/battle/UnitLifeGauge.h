@@ -6,7 +6,7 @@
 namespace gs {
 
 class UnitLifeGauge : public Component {
-public:
+  public:
     // value: current life / maximum life (may be below 0 on the killing frame).
     virtual void UpdateGauge(float value) = 0;
 };

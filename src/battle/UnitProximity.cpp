@@ -1,10 +1,10 @@
 // The proximity test monsters use to notice player units, over the per-floor index of player
 // units that the battle rebuilds once a second.
+#include <cmath>
+
 #include "battle/CUnitBase.h"
 #include "core/CCommon.h"
 #include "engine/scene/GameObject.h"
-
-#include <cmath>
 
 namespace gs {
 

@@ -15,7 +15,8 @@ std::span<GameObject* const> FloorMonsters(int floor) {
 }
 
 void RemoveFromFloor(int floor, GameObject& monster) {
-    if (CGameMode::instance != nullptr) CGameMode::instance->GetFloorData(floor).DeleteMonster(monster);
+    if (CGameMode::instance != nullptr)
+        CGameMode::instance->GetFloorData(floor).DeleteMonster(monster);
 }
 
 GameObject* TakeTomb(Vec3 pos) {

@@ -43,7 +43,8 @@ CUnitPlayer* HeroUnit();
 // A pooled projectile from the template, set up and flying.
 void FireBullet(const PrefabRef& bullet, Vec3 pos, const BulletShot& shot);
 // A guided projectile made by name through the effect spawner, homing on the target.
-void ThrowGuided(const std::string& prefabName, Vec3 pos, const BulletShot& shot, GameObject& target);
+void ThrowGuided(const std::string& prefabName, Vec3 pos, const BulletShot& shot,
+                 GameObject& target);
 // The hero's artifact lightning.
 void CastHeroLightning();
 

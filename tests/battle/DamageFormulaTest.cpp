@@ -8,7 +8,7 @@ namespace gs::test {
 namespace {
 
 class DamageFormula : public UnitTestWorld {
-protected:
+  protected:
     CUnitBase& Target(Decimal armor, Decimal maxHP = 1000) {
         CUnitBase& unit = MakeUnit<CUnitBase>("Monster", "Monster", {0, 0, 0});
         unit.SetLevel(1, 1, armor, maxHP, 1, 0, Decimal(2));

@@ -9,7 +9,7 @@ namespace {
 
 // A unit that records its death hooks.
 class CountingUnit : public CUnitBase {
-public:
+  public:
     int died = 0;
     int deactivated = 0;
     void DoWhenDie() override { ++died; }
@@ -17,14 +17,18 @@ public:
 };
 
 class UnitBase : public UnitTestWorld {
-protected:
+  protected:
     CountingUnit& Unit(Decimal maxHP = 100) {
         CountingUnit& unit = MakeUnit<CountingUnit>("Monster", "Monster", {0.5f, 0, 0});
         unit.SetLevel(1, 1, 0, maxHP, 1, 0, Decimal(2));
         return unit;
     }
-    static BoxCollider2D& Box(CUnitBase& unit) { return *unit.Owner().GetComponent<BoxCollider2D>(); }
-    static SpriteRenderer& Sprite(CUnitBase& unit) { return *unit.Owner().GetComponent<SpriteRenderer>(); }
+    static BoxCollider2D& Box(CUnitBase& unit) {
+        return *unit.Owner().GetComponent<BoxCollider2D>();
+    }
+    static SpriteRenderer& Sprite(CUnitBase& unit) {
+        return *unit.Owner().GetComponent<SpriteRenderer>();
+    }
 };
 
 TEST_F(UnitBase, APushingHitStunsAndKnocksBackAgainstTheFacing) {
@@ -206,7 +210,7 @@ TEST_F(UnitBase, MessagesReachTheTypedOperations) {
 
 // Records the messages units do not handle themselves (traps, numbers, coins, tombs).
 class MessageRecorder : public CBehaviour {
-public:
+  public:
     Decimal level, gold;
     Color color{0, 0, 0, 0};
     int unitIdx = 0;

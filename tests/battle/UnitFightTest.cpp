@@ -17,7 +17,7 @@ struct FightResult {
 };
 
 class Fight : public UnitTestWorld {
-protected:
+  protected:
     static constexpr int kFramesPerSecond = 30;
 
     // Runs one fight on floor 1 for up to a minute, rebuilding the per-floor player index once a
@@ -26,7 +26,8 @@ protected:
         CUnitPlayer& soldier = MakeSoldier(1, soldierStats);
         CUnitMonster& monster = MakeMonster(1, 0.5f, monsterStats);
         FightResult result;
-        for (int frame = 0; frame < 60 * kFramesPerSecond && monster.Owner().ActiveSelf(); ++frame) {
+        for (int frame = 0; frame < 60 * kFramesPerSecond && monster.Owner().ActiveSelf();
+             ++frame) {
             if (frame % kFramesPerSecond == 0) IndexPlayers();
             Step(1);
             result.frames = frame + 1;
@@ -38,10 +39,18 @@ protected:
         return result;
     }
 
-    const UnitStats swordsman{.level = 1, .power = 12, .armor = Decimal::Parse("2.1"), .maxHP = 63,
-                              .moveSpeed = 1, .criticalRate = 0};
-    const UnitStats slime{.level = 1, .power = 5, .armor = Decimal::Parse("0.5"), .maxHP = 60,
-                          .moveSpeed = 0.7f, .criticalRate = 0};
+    const UnitStats swordsman{.level = 1,
+                              .power = 12,
+                              .armor = Decimal::Parse("2.1"),
+                              .maxHP = 63,
+                              .moveSpeed = 1,
+                              .criticalRate = 0};
+    const UnitStats slime{.level = 1,
+                          .power = 5,
+                          .armor = Decimal::Parse("0.5"),
+                          .maxHP = 60,
+                          .moveSpeed = 0.7f,
+                          .criticalRate = 0};
 };
 
 TEST_F(Fight, ExchangesHitsUntilTheMonsterFalls) {

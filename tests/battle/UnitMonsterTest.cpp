@@ -9,9 +9,16 @@ namespace gs::test {
 namespace {
 
 class Monster : public UnitTestWorld {
-protected:
+  protected:
     static constexpr int kInfinityTower = 6;
     const UnitStats table{.level = 4, .power = 40, .armor = 4, .maxHP = 120};
+
+    // The monster taken from the pool again and set to the table's stats (a new elite roll).
+    void Respawn(CUnitMonster& unit, Decimal maxHP = 120) const {
+        unit.Owner().SetActive(false);
+        unit.Owner().SetActive(true);
+        unit.SetLevel(table.level, table.power, table.armor, maxHP, 0.7f, 0.05f, Decimal(2));
+    }
 
     // A hero unit in battle on the given floor, its record at the given level.
     CUnitPlayer& PlaceHero(int floor, int heroLevel) {
@@ -32,11 +39,8 @@ TEST_F(Monster, NoElitesUpToFloorTenAboutOneInTwentyAbove) {
     CUnitMonster& low = MakeMonster(10, 0);
     CUnitMonster& high = MakeMonster(11, 0);
     for (int i = 0; i < kSpawns; ++i) {
-        for (CUnitMonster* unit : {&low, &high}) {
-            unit->Owner().SetActive(false);
-            unit->Owner().SetActive(true);
-            unit->SetLevel(table.level, table.power, table.armor, table.maxHP, 0.7f, 0.05f, Decimal(2));
-        }
+        Respawn(low);
+        Respawn(high);
         lowElites += low.powerMulti > 1 ? 1 : 0;
         highElites += high.powerMulti > 1 ? 1 : 0;
     }
@@ -47,9 +51,7 @@ TEST_F(Monster, NoElitesUpToFloorTenAboutOneInTwentyAbove) {
 TEST_F(Monster, AnEliteTriplesItsStatsButNotItsLevel) {
     CUnitMonster& unit = MakeMonster(11, 0);
     do {
-        unit.Owner().SetActive(false);
-        unit.Owner().SetActive(true);
-        unit.SetLevel(table.level, table.power, table.armor, table.maxHP, 0.7f, 0.05f, Decimal(2));
+        Respawn(unit);
     } while (unit.powerMulti == 1);
     EXPECT_EQ(unit.level, 4);
     EXPECT_EQ(unit.power, 120);
@@ -59,7 +61,7 @@ TEST_F(Monster, AnEliteTriplesItsStatsButNotItsLevel) {
     EXPECT_FLOAT_EQ(unit.scale, 3);
     EXPECT_FLOAT_EQ(unit.powerMulti, CUnitMonster::kElitePowerMulti);
 
-    // Reused from the pool it starts as an ordinary monster again.
+    // Taken from the pool again it starts as an ordinary monster.
     unit.Owner().SetActive(false);
     unit.Owner().SetActive(true);
     EXPECT_FLOAT_EQ(unit.powerMulti, 1);
@@ -190,9 +192,9 @@ TEST_F(Monster, ExperienceFallsForMonstersBelowTheHero) {
         const char* expected;
     };
     const Case cases[] = {
-        {30, 20, "30"},   // above the hero: the full level
-        {17, 20, "11.9"}, // 3 below: 70 %
-        {10, 20, "0.10"}, // 10 below: the floor of 1 %
+        {30, 20, "30"},    // above the hero: the full level
+        {17, 20, "11.9"},  // 3 below: 70 %
+        {10, 20, "0.10"},  // 10 below: the floor of 1 %
         {5, 40, "0.05"},
     };
     for (const Case& c : cases) {
@@ -222,8 +224,8 @@ TEST_F(Monster, ExperienceIsBoostedAndSharedWithTheOtherHeroes) {
     CCommon::passiveSkillCodeValue["hero_expother"] = 5;  // shares 10 %
 
     MakeMonster(1, 0, {.level = 5, .maxHP = 1}).SetDamage(Packet(10, 1000));
-    EXPECT_EQ(owned.curExp, 1);           // 5 x 2 x 10 %
-    EXPECT_EQ(record.curExp, 1 + 10);     // its share and the kill
+    EXPECT_EQ(owned.curExp, 1);        // 5 x 2 x 10 %
+    EXPECT_EQ(record.curExp, 1 + 10);  // its share and the kill
     EXPECT_EQ(notOwned.curExp, 0);
 }
 
@@ -261,6 +263,44 @@ TEST_F(Monster, AnOrdinaryKillDoesNotClear) {
     EXPECT_TRUE(unit.IsDead());
     EXPECT_FALSE(CCommon::isClear);
     EXPECT_FLOAT_EQ(unit.deadTime, CUnitBase::kDeathTime);
+}
+
+TEST_F(Monster, KillsPayTheirLevelsGoldOnceTheCoinsAreCollected) {
+    struct Case {
+        const char* name;
+        int statue;
+        float powerMulti;
+        const char* expected;  // 11 x 4 + 16 = 60 base gold
+    };
+    const Case cases[] = {
+        {"an ordinary monster", 0, 1, "60"},
+        {"statue 7 adds 1 % a level", 10, 1, "66"},
+        {"an elite pays five times", 0, 5, "300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCommon::curGold = 0;
+        CCommon::shenxiang7LV = c.statue;
+        CUnitMonster& unit = MakeMonster(1, 0, {.level = 4, .maxHP = 1});
+        unit.powerMulti = c.powerMulti;
+        unit.SetDamage(Packet(10, 1000));
+        Step(30 * 7);  // coins are collected 5 to 6 s after they drop
+        EXPECT_EQ(CCommon::curGold, Decimal::Parse(c.expected));
+        EXPECT_EQ(CCommon::curGem, 0);
+    }
+}
+
+TEST_F(Monster, AnEliteOfAnEarlierLifePaysOrdinaryGold) {
+    CUnitMonster& unit = MakeMonster(11, 0);
+    do {
+        Respawn(unit, 1);
+    } while (unit.powerMulti == 1);
+    do {
+        Respawn(unit, 1);
+    } while (unit.powerMulti != 1);
+    unit.SetDamage(Packet(10, 1000));
+    Step(30 * 7);
+    EXPECT_EQ(CCommon::curGold, 60);
 }
 
 }  // namespace

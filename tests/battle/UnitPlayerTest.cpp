@@ -8,9 +8,10 @@ namespace gs::test {
 namespace {
 
 class Soldier : public UnitTestWorld {
-protected:
+  protected:
     static int& Reached() {
-        return CCommon::maxFloor[static_cast<size_t>(CCommon::difficulty)][static_cast<size_t>(CCommon::curTowerIdx)];
+        return CCommon::maxFloor[static_cast<size_t>(CCommon::difficulty)]
+                                [static_cast<size_t>(CCommon::curTowerIdx)];
     }
     // Puts both units at the middle of the soldier's floor, so their boxes touch in the next frame.
     static void PlaceTogether(CUnitBase& a, CUnitBase& b) {

@@ -13,7 +13,7 @@ namespace gs::test {
 namespace {
 
 class UnitTemplates : public UnitTestWorld {
-protected:
+  protected:
     template <class T>
     T& Instantiate(const std::string& path, const char* tag) {
         GameObject& object = Resources::Load(path)->Instantiate(GetWorld());
@@ -31,7 +31,8 @@ TEST_F(UnitTemplates, EverySoldierRowHasItsTemplate) {
     std::set<enumUnitType> types;
     for (const CUnitData& row : CDataBase::unit()) {
         SCOPED_TRACE(row.prefabFilename);
-        CUnitPlayer& unit = Instantiate<CUnitPlayer>("Prefabs/Player/" + row.prefabFilename, "Player");
+        CUnitPlayer& unit =
+            Instantiate<CUnitPlayer>("Prefabs/Player/" + row.prefabFilename, "Player");
         EXPECT_EQ(unit.unitIdx, -1);
         types.insert(unit.type);
     }
@@ -53,9 +54,11 @@ TEST_F(UnitTemplates, EveryMonsterKindOfEveryTowerHasItsTemplate) {
 
 TEST_F(UnitTemplates, ASpawnedSoldierFromItsTemplateWalksItsFloor) {
     const CPlayerUnit& row = CCommon::unit[0];
-    GameObject& object = Resources::Load(row.res)->Instantiate(GetWorld(), Vec3{999999, 9999999, 0});
+    GameObject& object =
+        Resources::Load(row.res)->Instantiate(GetWorld(), Vec3{999999, 9999999, 0});
     CUnitPlayer& unit = *object.GetComponent<CUnitPlayer>();
-    unit.SetLevel(row.level, row.power, row.armor, row.maxHP, row.moveSpeed, row.criticalRate, row.criticalDamage, 0);
+    unit.SetLevel(row.level, row.power, row.armor, row.maxHP, row.moveSpeed, row.criticalRate,
+                  row.criticalDamage, 0);
     unit.SetFloor(1);
     Step(30);
     EXPECT_NEAR(object.Position().x, -2.8f + row.moveSpeed, 1e-3f);

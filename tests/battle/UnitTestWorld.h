@@ -35,7 +35,7 @@ struct UnitStats {
 };
 
 class UnitTestWorld : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         static const bool loaded = [] {
             Settings::Load(std::string(GS_SOURCE_DIR) + "/content/settings.toml", "");
@@ -85,17 +85,21 @@ protected:
 
     CUnitPlayer& MakeSoldier(int floor, const UnitStats& s = {}, int unitIdx = -1,
                              enumUnitType type = enumUnitType::melee) {
-        CUnitPlayer& unit = MakeUnit<CUnitPlayer>("Player", "Player", {0, CUnitPlayer::FloorLineY(floor), 0});
+        CUnitPlayer& unit =
+            MakeUnit<CUnitPlayer>("Player", "Player", {0, CUnitPlayer::FloorLineY(floor), 0});
         unit.type = type;
-        unit.SetLevel(s.level, s.power, s.armor, s.maxHP, s.moveSpeed, s.criticalRate, s.criticalDamage, unitIdx);
+        unit.SetLevel(s.level, s.power, s.armor, s.maxHP, s.moveSpeed, s.criticalRate,
+                      s.criticalDamage, unitIdx);
         unit.SetFloor(floor);
         return unit;
     }
 
     CUnitMonster& MakeMonster(int floor, float x, const UnitStats& s = {}) {
-        CUnitMonster& unit = MakeUnit<CUnitMonster>("Monster", "Monster", {x, CUnitPlayer::FloorLineY(floor), 0});
+        CUnitMonster& unit =
+            MakeUnit<CUnitMonster>("Monster", "Monster", {x, CUnitPlayer::FloorLineY(floor), 0});
         unit.SetFloor(floor);
-        unit.SetLevel(s.level, s.power, s.armor, s.maxHP, s.moveSpeed, s.criticalRate, s.criticalDamage);
+        unit.SetLevel(s.level, s.power, s.armor, s.maxHP, s.moveSpeed, s.criticalRate,
+                      s.criticalDamage);
         return unit;
     }
 
@@ -119,7 +123,7 @@ protected:
         return packet;
     }
 
-private:
+  private:
     std::unique_ptr<World> world_;
 };
 
