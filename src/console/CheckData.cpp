@@ -19,12 +19,12 @@ int CheckData(std::ostream& err) {
         RegisterCoreComponents();
         RegisterBattleComponents();
         // Loading checks every template's components, fields and referenced templates.
-        size_t templates = Resources::LoadAll("Prefabs").size();
+        size_t templates = Resources::LoadAll("Prefabs").size() + Resources::LoadAll("ui").size();
         std::vector<std::string> problems = CDataBase::Validate();
         for (const std::string& problem : problems) err << "check-data: " << problem << '\n';
         if (!problems.empty()) return 1;
         err << "check-data: settings, " << CDataBase::tower().size() << " towers, "
-            << CDataBase::text().size() << " texts and " << templates << " templates loaded\n";
+            << CDataBase::text().size() << " texts and " << templates << " templates and layouts loaded\n";
     } catch (const std::exception& e) {
         err << "check-data: " << e.what() << '\n';
         return 1;

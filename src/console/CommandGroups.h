@@ -11,6 +11,8 @@ void RegisterBindingCommands();
 void RegisterModeBindings();
 // tick, wait, mode, tags, find
 void RegisterSceneCommands();
+// press, text
+void RegisterUiConsoleCommands();
 // Commands whose rooms have not landed yet; they answer ERR "not available yet".
 void RegisterPendingCommands();
 

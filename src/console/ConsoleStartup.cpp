@@ -30,6 +30,7 @@ void RegisterAllCommands() {
     RegisterFoundationCommands();
     RegisterBindingCommands();
     RegisterSceneCommands();
+    RegisterUiConsoleCommands();
     RegisterModeBindings();
     RegisterProgressBindings();
     RegisterEconomyBindings();

@@ -5,6 +5,7 @@
 #include "core/CUiManager.h"
 #include "core/EconomyComponents.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -19,11 +20,13 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<CMinimapMode>("CMinimapMode");
     ComponentRegistry::Register<CInfinityTowerMode>("CInfinityTowerMode");
     RegisterEconomyComponents();
+    RegisterUiComponents();
 }
 
 void BuildGameScene(World& world) {
     RegisterCoreComponents();
     // The UI root first: the modes ask its manager for their screens during start-up.
+    Resources::Load("Prefabs/Scene/MainCamera")->Instantiate(world).SetName("Main Camera");
     Resources::Load("Prefabs/Scene/UIRoot")->Instantiate(world).SetName("UI Root");
     Resources::Load("Prefabs/Scene/BoostManager")->Instantiate(world).SetName("BoostManager");
     Resources::Load("Prefabs/Scene/ModeControl")->Instantiate(world).SetName("ModeControl");

@@ -7,7 +7,7 @@ class World;
 
 // Registers the component types of the core room with the template loader (idempotent).
 void RegisterCoreComponents();
-// Instantiates "Prefabs/Scene/UIRoot", "Prefabs/Scene/BoostManager" and "Prefabs/Scene/ModeControl"
+// Instantiates "Prefabs/Scene/MainCamera" (named "Main Camera"), "Prefabs/Scene/UIRoot", "Prefabs/Scene/BoostManager" and "Prefabs/Scene/ModeControl"
 // as root objects named "UI Root", "BoostManager" and "ModeControl".
 void BuildGameScene(World& world);
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SpriteRenderer.h"
 
 namespace gs {
@@ -36,6 +37,7 @@ void ComponentRegistry::RegisterEngineTypes() {
     static const bool registered = [] {
         Register<SpriteRenderer>("SpriteRenderer");
         Register<BoxCollider2D>("BoxCollider2D");
+        Register<Camera>("Camera");
         return true;
     }();
     (void)registered;

@@ -1,0 +1,23 @@
+#pragma once
+// Draws one frame of a World through its cameras: each enabled camera becomes a renderer view
+// (in depth order) that shows the layers of its culling mask. A world without a camera is drawn
+// through a default camera at the origin.
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace gs {
+
+class World;
+
+class WorldView {
+public:
+    explicit WorldView(const SpriteCatalog& sprites) : scene_(sprites) {}
+    // Begins a frame on `renderer`, submits the world and ends the frame.
+    void Draw(const World& world, Renderer& renderer);
+
+private:
+    SceneRenderer scene_;
+    int lastViewCount_ = 0;  // views set last frame; those no camera fills any more are removed
+};
+
+}  // namespace gs
