@@ -303,5 +303,21 @@ TEST_F(Monster, AnEliteOfAnEarlierLifePaysOrdinaryGold) {
     EXPECT_EQ(CCommon::curGold, 60);
 }
 
+TEST_F(Monster, NoticesPlayerUnitsOfTheLastIndexWithinTheGap) {
+    CUnitPlayer& near = MakeSoldier(2);
+    near.SetPosition({1, near.position.y, 0});
+    CUnitPlayer& gone = MakeSoldier(2);
+    gone.SetPosition({-1, gone.position.y, 0});
+    IndexPlayers();
+    gone.Owner().SetActive(false);
+
+    EXPECT_TRUE(CCommon::CheckClosetPlayerDist(2, 3, 2));  // exactly the gap away
+    EXPECT_FALSE(CCommon::CheckClosetPlayerDist(2, 3.01f, 2));
+    EXPECT_FALSE(CCommon::CheckClosetPlayerDist(2, -1, 0.5f));  // its only unit there is inactive
+    EXPECT_FALSE(CCommon::CheckClosetPlayerDist(3, 1, 5));      // no list for the floor
+    near.SetPosition({2.5f, near.position.y, 0});               // measured where units are now
+    EXPECT_TRUE(CCommon::CheckClosetPlayerDist(2, 4.5f, 2));
+}
+
 }  // namespace
 }  // namespace gs::test
