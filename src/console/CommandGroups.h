@@ -13,6 +13,9 @@ void RegisterModeBindings();
 void RegisterSceneCommands();
 // press, text
 void RegisterUiConsoleCommands();
+// shot (and the off-screen renderer it needs, made by EnableConsoleShots)
+void RegisterShotCommand();
+void EnableConsoleShots();
 // Commands whose rooms have not landed yet; they answer ERR "not available yet".
 void RegisterPendingCommands();
 

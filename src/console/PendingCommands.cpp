@@ -4,7 +4,7 @@
 namespace gs {
 
 void RegisterPendingCommands() {
-    for (const char* name : {"tap", "shot"}) {
+    for (const char* name : {"tap"}) {
         if (ConsoleCommands::Find(name) != nullptr) continue;
         ConsoleCommands::Register(name, [](const ConsoleArgs&) {
             return ConsoleReply::Err("not available yet");

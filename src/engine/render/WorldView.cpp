@@ -30,9 +30,10 @@ Rgba ClearColorOf(const std::vector<Camera*>& cameras) {
 
 }  // namespace
 
-void WorldView::Draw(const World& world, Renderer& renderer) {
+Rgba WorldView::ClearColor(const World& world) { return ClearColorOf(Camera::AllOf(world)); }
+
+void WorldView::Submit(const World& world, Renderer& renderer) {
     const std::vector<Camera*> cameras = Camera::AllOf(world);
-    renderer.BeginFrame(ClearColorOf(cameras));
     scene_.ClearViews();
     const int views = cameras.empty() ? 1 : static_cast<int>(cameras.size());
     for (int stale = views; stale < lastViewCount_; ++stale) renderer.RemoveView(stale);
@@ -44,7 +45,6 @@ void WorldView::Draw(const World& world, Renderer& renderer) {
         scene_.AddView(index, static_cast<uint32_t>(cameras[i]->cullingMask));
     }
     scene_.Submit(world, renderer);
-    renderer.EndFrame();
 }
 
 }  // namespace gs

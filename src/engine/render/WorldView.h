@@ -1,5 +1,5 @@
 #pragma once
-// Draws one frame of a World through its cameras: each enabled camera becomes a renderer view
+// Draws a World through its cameras: each enabled camera becomes a renderer view
 // (in depth order) that shows the layers of its culling mask. A world without a camera is drawn
 // through a default camera at the origin.
 #include "engine/render/Renderer.h"
@@ -12,8 +12,10 @@ class World;
 class WorldView {
 public:
     explicit WorldView(const SpriteCatalog& sprites) : scene_(sprites) {}
-    // Begins a frame on `renderer`, submits the world and ends the frame.
-    void Draw(const World& world, Renderer& renderer);
+    // The colour the first clearing camera asks for (black when none does).
+    static Rgba ClearColor(const World& world);
+    // Sets the views and submits the world's sprites to a frame begun on `renderer`.
+    void Submit(const World& world, Renderer& renderer);
 
 private:
     SceneRenderer scene_;

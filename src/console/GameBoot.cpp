@@ -1,0 +1,42 @@
+#include "console/GameBoot.h"
+
+#include <memory>
+
+#include "battle/BattleComponents.h"
+#include "core/GameScene.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/World.h"
+#include "engine/util/ContentPaths.h"
+#include "engine/util/Random.h"
+#include "engine/util/Settings.h"
+
+namespace gs {
+namespace {
+
+std::unique_ptr<World>& WorldStorage() {
+    static std::unique_ptr<World> world;
+    return world;
+}
+
+}  // namespace
+
+World& BootGame(uint64_t seed) {
+    Settings::Load(ContentPaths::ContentRoot() + "/settings.toml",
+                   ContentPaths::DataDir() + "/settings.toml");
+    PlayerPrefs::Open(ContentPaths::DataDir() + "/prefs.xml");
+    Random::Game().Seed(seed);
+    RegisterBattleComponents();
+    WorldStorage() = std::make_unique<World>();
+    BuildGameScene(*WorldStorage());
+    WorldStorage()->Step(0);
+    return *WorldStorage();
+}
+
+World& BootedWorld() { return *WorldStorage(); }
+
+void ShutdownGame() {
+    PlayerPrefs::Save();
+    WorldStorage().reset();
+}
+
+}  // namespace gs

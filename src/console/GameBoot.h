@@ -1,0 +1,18 @@
+#pragma once
+// The game's start-up shared by the window, the console and the screenshot command: settings,
+// preference store, random seed, component types, the game scene, and one frame of no length
+// that runs the mode controller's start-up without advancing time.
+#include <cstdint>
+
+namespace gs {
+
+class World;
+
+// Throws std::exception with a readable message when content or settings are wrong.
+World& BootGame(uint64_t seed);
+// The booted world; BootGame must have run.
+World& BootedWorld();
+// Flushes the preference store and destroys the world.
+void ShutdownGame();
+
+}  // namespace gs
