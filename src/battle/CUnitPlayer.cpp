@@ -47,6 +47,9 @@ const Decimal kShotCoolTimeValue = Decimal::FromParts(15, 0, 0, false, 1);  // 1
 
 bool IsOddFloor(int floor) { return floor % 2 != 0; }
 
+// An active skill value as a fraction (percent / 100).
+Decimal SkillPercent(const char* code) { return CCommon::GetActiveSkillCodeValue(code) / kHundred; }
+
 // A live monster unit on an active object, or nullptr.
 CUnitMonster* LivingMonster(GameObject* object) {
     if (object == nullptr || !object->ActiveInHierarchy()) return nullptr;
@@ -65,10 +68,6 @@ void DismissAll(std::vector<ComponentRef<CUnitPlayer>>& summons) {
 
 float CUnitPlayer::FloorLineY(int floor) {
     return static_cast<float>(floor - 1) * CCommon::floorHeight + kFloorBaseY;
-}
-
-Decimal CUnitPlayer::SkillPercent(const char* code) const {
-    return CCommon::GetActiveSkillCodeValue(code) / kHundred;
 }
 
 Decimal CUnitPlayer::GetPowerValue() const {
@@ -191,15 +190,8 @@ void CUnitPlayer::FireBullet() {
         isHero ? CCommon::GetActiveSkillCodeValue("hero_bullet_push") : Decimal::Zero;
     const Decimal bonus =
         pushSkill > Decimal::Zero ? Decimal::One + pushSkill / kHundred : Decimal::One;
-    UnitServices::BulletShot shot;
-    shot.shooter = &Owner();
-    shot.level = level;
-    shot.damage = Decimal::SaturatingAdd(Decimal::SaturatingMul(power, GetPowerValue()), bonus);
-    shot.direction = direction;
-    shot.isPlayer = true;
-    shot.criticalRate = criticalRate;
-    shot.criticalDamage = criticalDamage;
-    shot.autoMove = true;
+    UnitServices::BulletShot shot = OwnShot(
+        Decimal::SaturatingAdd(Decimal::SaturatingMul(power, GetPowerValue()), bonus), true);
     if (isHero) {
         const Decimal bomb = CCommon::GetActiveSkillCodeValue("hero_bullet_bomb");
         shot.pierce =
@@ -210,6 +202,19 @@ void CUnitPlayer::FireBullet() {
     UnitServices::FireBullet(bulletObj, Owner().Position() + kBulletOffset, shot);
     coolTime = (kShotCoolTimeValue / GetAtkSpeedValue()).ToFloat();
     dontMoveTIme = coolTime;
+}
+
+UnitServices::BulletShot CUnitPlayer::OwnShot(const Decimal& damage, bool autoMove) {
+    UnitServices::BulletShot shot;
+    shot.shooter = &Owner();
+    shot.level = level;
+    shot.damage = damage;
+    shot.direction = direction;
+    shot.isPlayer = true;
+    shot.criticalRate = criticalRate;
+    shot.criticalDamage = criticalDamage;
+    shot.autoMove = autoMove;
+    return shot;
 }
 
 void CUnitPlayer::HealAlly() {
@@ -312,29 +317,27 @@ void CUnitPlayer::UpdateThrow() {
         }
     }
     if (target == nullptr) return;
-    UnitServices::BulletShot shot;
-    shot.shooter = &Owner();
-    shot.level = level;
-    shot.damage =
-        Decimal::SaturatingMul(Decimal::SaturatingMul(power, GetPowerValue()), throwPowerRate);
-    shot.direction = direction;
-    shot.isPlayer = true;
-    shot.criticalRate = criticalRate;
-    shot.criticalDamage = criticalDamage;
-    shot.autoMove = false;
-    UnitServices::ThrowGuided(throwPrefabName, Owner().Position(), shot, target->Owner());
+    const Decimal damage = Decimal::SaturatingMul(power, GetPowerValue());
+    UnitServices::ThrowGuided(throwPrefabName, Owner().Position(),
+                              OwnShot(Decimal::SaturatingMul(damage, throwPowerRate), false),
+                              target->Owner());
 }
 
 void CUnitPlayer::Summon(const std::string& prefabName, float time, const Decimal& rate) {
     summonTime = time;
     summonPrefabName = prefabName;
     summonRate = rate;
-    if (prefabName.find("jinny") != std::string::npos)
-        DismissAll(summonJinny);
-    else if (prefabName.find("wisp") != std::string::npos)
-        DismissAll(summonWisp);
+    if (std::vector<ComponentRef<CUnitPlayer>>* summons = SummonsOfKind(prefabName)) {
+        DismissAll(*summons);
+    }
     InvokeRepeating(kUpdateSummonTask, 0.0, kSummonPeriod, &CUnitPlayer::UpdateSummon,
                     TaskOptions{.cancelOnDisable = true});
+}
+
+std::vector<ComponentRef<CUnitPlayer>>* CUnitPlayer::SummonsOfKind(const std::string& prefabName) {
+    if (prefabName.find("jinny") != std::string::npos) return &summonJinny;
+    if (prefabName.find("wisp") != std::string::npos) return &summonWisp;
+    return nullptr;
 }
 
 void CUnitPlayer::UpdateSummon() {
@@ -348,10 +351,9 @@ void CUnitPlayer::UpdateSummon() {
         level, Decimal::SaturatingMul(power, summonRate), Decimal::SaturatingMul(armor, summonRate),
         Decimal::SaturatingMul(maxHP, summonRate), moveSpeed, criticalRate, criticalDamage, -1);
     summoned->SetFloor(curFloor);
-    if (summonPrefabName.find("jinny") != std::string::npos)
-        summonJinny.emplace_back(summoned);
-    else if (summonPrefabName.find("wisp") != std::string::npos)
-        summonWisp.emplace_back(summoned);
+    if (std::vector<ComponentRef<CUnitPlayer>>* summons = SummonsOfKind(summonPrefabName)) {
+        summons->emplace_back(summoned);
+    }
     summoned->SetPosition(position);
     Log::Write("UpdateSummon");
 }

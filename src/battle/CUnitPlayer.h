@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/CUnitBase.h"
+#include "battle/UnitServices.h"
 #include "engine/scene/ObjectRef.h"
 
 namespace gs {
@@ -80,7 +81,10 @@ class CUnitPlayer : public CUnitBase {
     void HealAlly();
     void ReturnDamage(const CDamageData& packet);
     void StealLife(const Decimal& damage);
-    Decimal SkillPercent(const char* code) const;
+    // The set-up of a projectile of this unit with the given damage.
+    UnitServices::BulletShot OwnShot(const Decimal& damage, bool autoMove);
+    // The list of this unit's summons of the kind the template name tells ("jinny", "wisp").
+    std::vector<ComponentRef<CUnitPlayer>>* SummonsOfKind(const std::string& prefabName);
 };
 
 }  // namespace gs
