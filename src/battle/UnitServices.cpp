@@ -29,6 +29,8 @@ CUnitPlayer* HeroUnit() {
     return hero != nullptr ? hero->GetComponent<CUnitPlayer>() : nullptr;
 }
 
+// The battle has no projectiles and no hero lightning yet: until it has, shots, throws and the
+// lightning do nothing (ranged soldiers then fight by contact only).
 void FireBullet(const PrefabRef&, Vec3, const BulletShot&) {}
 void ThrowGuided(const std::string&, Vec3, const BulletShot&, GameObject&) {}
 void CastHeroLightning() {}
