@@ -50,7 +50,7 @@ def add_unit(atlas, stem, w, h, feet, draw):
 
 
 def unit_atlas():
-    a = Atlas("units")
+    a = Atlas("units", ppu=200)  # unit templates draw at scale 2
     for i, spec in enumerate(roster.SOLDIERS):
         add_unit(a, "soldier_%d" % i, 150, 120, (55, 110),
                  lambda t, k, spec=spec: g([humanoid.shadow(), humanoid.figure(spec, walk=t, attack=k)], tr(0, 0, 0, 1.1)))
@@ -61,7 +61,7 @@ def unit_atlas():
 
 
 def monster_atlas():
-    a = Atlas("monsters")
+    a = Atlas("monsters", ppu=200)  # monster templates draw at scale 2
     names = [n for theme in monsters.THEMES for n in monsters.THEME_MONSTERS[theme]]
     for name in names:
         add_unit(a, "mon_" + name, 150, 130, (65, 120), lambda t, k, m=monsters.MONSTERS[name]: monsters.draw(m, t, k))

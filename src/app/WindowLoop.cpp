@@ -1,0 +1,81 @@
+#include "app/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+
+#include "app/WindowInput.h"
+#include "battle/AudioSoundPlayer.h"
+#include "console/GameBoot.h"
+#include "core/CCommon.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/OpenAudio.h"
+#include "engine/net/MainThreadQueue.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/FrameDrawer.h"
+#include "engine/util/Application.h"
+#include "engine/util/Log.h"
+#include "engine/util/Settings.h"
+
+namespace gs {
+namespace {
+
+// Frames per second: what the game asks for, raised to the display setting when that is higher.
+int FrameRate() {
+    return std::max<int>(Application::TargetFrameRate(),
+                         static_cast<int>(Settings::Int("display.frame_rate")));
+}
+
+std::unique_ptr<Renderer> OpenWindow() {
+    RenderTargetOptions options;
+    options.kind = RenderTargetKind::Window;
+    options.window.title = Settings::String("display.window_title");
+    return CreateRenderer(options);
+}
+
+void RunFrames(World& world, SdlRenderer& renderer) {
+    FrameDrawer drawer;
+    WindowInput input(world, renderer);
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (input.Poll()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        world.Step(static_cast<double>(now - last) / frequency);
+        last = now;
+        MainThreadQueue::Main().Drain();
+        drawer.Draw(world, renderer);
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        const double budget = 1.0 / FrameRate();
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+}
+
+}  // namespace
+
+int RunWindow(unsigned long long seed) {
+    try {
+        Log::SetEcho(true);
+        World& world = BootGame(seed);
+        std::unique_ptr<Renderer> renderer = OpenWindow();
+        auto* sdl = dynamic_cast<SdlRenderer*>(renderer.get());
+        if (sdl == nullptr) throw std::runtime_error("the window has no SDL renderer");
+        Audio::Install(OpenAudioDevice(AudioBackend::Sdl));
+        Audio::Device().SetMasterVolume(CCommon::volume != 0 ? 1.0f : 0.0f);
+        AudioSoundPlayer sounds;
+        SoundPlayer::Install(&sounds);
+        RunFrames(world, *sdl);
+        ShutdownGame();
+        SoundPlayer::Install(nullptr);
+        Audio::Install(nullptr);
+    } catch (const std::exception& e) {
+        std::cerr << "gildedspires: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace gs
