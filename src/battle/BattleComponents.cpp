@@ -2,18 +2,16 @@
 
 #include "battle/CGameMode.h"
 #include "battle/CPlainBoss.h"
-#include "battle/CUnitMonster.h"
-#include "battle/CUnitPlayer.h"
 #include "battle/PresentationComponents.h"
+#include "battle/UnitComponents.h"
 #include "engine/resources/ComponentRegistry.h"
 
 namespace gs {
 
 void RegisterBattleComponents() {
     ComponentRegistry::Register<CGameMode>("CGameMode");
-    ComponentRegistry::Register<CUnitPlayer>("CUnitPlayer");
-    ComponentRegistry::Register<CUnitMonster>("CUnitMonster");
     ComponentRegistry::Register<CPlainBoss>("CPlainBoss");
+    RegisterUnitComponents();
     RegisterPresentationComponents();
 }
 

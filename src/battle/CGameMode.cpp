@@ -70,8 +70,13 @@ void CGameMode::LoadFixedResources() {
     heroTombRes = Resources::LoadAll(kHeroTombFolder);
 }
 
+// The battle's units go with the scene: the shared state must not point at them afterwards.
 void CGameMode::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    CCommon::floorPlayerList.clear();
+    CCommon::curHeroGameObject = nullptr;
+    CCommon::curHeroClass = nullptr;
 }
 
 // The three repeating tasks run on game time while the mode object is active.

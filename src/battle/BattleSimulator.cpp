@@ -1,0 +1,195 @@
+#include "battle/BattleSimulator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "battle/BattleComponents.h"
+#include "battle/CBattleControls.h"
+#include "battle/CGameMode.h"
+#include "battle/CUnitBase.h"
+#include "core/CCommon.h"
+#include "core/CModeControl.h"
+#include "core/GameScene.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/util/ContentPaths.h"
+#include "engine/util/Random.h"
+#include "engine/util/Settings.h"
+
+namespace gs {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFramesPerSecond = 30;
+constexpr int kFramesPerMinute = 60 * kFramesPerSecond;
+
+std::string UserPrefsFile() { return ContentPaths::DataDir() + "/prefs.xml"; }
+
+// The preference store for the run: the player's own file when the run may save, otherwise a copy
+// of it in a temporary folder, removed afterwards, so the battle's own saves never reach the
+// player's progress. (The store stays bound to the removed copy: the run is the process's last
+// use of it.)
+class SimulationPrefs {
+public:
+    explicit SimulationPrefs(bool save) {
+        if (save) {
+            PlayerPrefs::Open(UserPrefsFile());
+            return;
+        }
+        std::string pattern = (fs::temp_directory_path() / "gs_sim_XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        scratch_ = pattern;
+        const fs::path copy = scratch_ / "prefs.xml";
+        if (fs::exists(UserPrefsFile())) fs::copy_file(UserPrefsFile(), copy);
+        PlayerPrefs::Open(copy.string());
+    }
+    ~SimulationPrefs() {
+        if (scratch_.empty()) return;
+        std::error_code ignored;
+        fs::remove_all(scratch_, ignored);
+    }
+    SimulationPrefs(const SimulationPrefs&) = delete;
+    SimulationPrefs& operator=(const SimulationPrefs&) = delete;
+
+private:
+    fs::path scratch_;
+};
+
+class Simulation {
+public:
+    Simulation(const SimOptions& options, std::ostream& out) : options_(options), out_(out) {}
+
+    void Run() {
+        Random::Game().Seed(options_.seed);
+        Random::Looks().Seed(options_.seed);
+        RegisterBattleComponents();
+        BuildGameScene(world_);
+        world_.Step(0);  // the mode controller's start-up: tables, progress, language
+        CCommon::curTowerIdx = options_.tower;
+        CCommon::difficulty = static_cast<enumDifficulty>(options_.difficulty);
+        CModeControl::instance->Set("GameMode");
+        if (CGameMode::instance == nullptr) throw std::runtime_error("the game scene has no battle mode");
+        out_ << fmt::format("tower {} difficulty {} seed {}\n", options_.tower, options_.difficulty, options_.seed);
+
+        started_ = Clock::now();
+        const auto frames = static_cast<long long>(options_.minutes * kFramesPerMinute);
+        long long frame = 0;
+        while (frame < frames && !CCommon::isClear && !CCommon::isFail) {
+            if (options_.heroAuto && frame % kFramesPerSecond == 0) KeepHeroInPlay();
+            world_.StepFixed(1);
+            ++frame;
+            if (frame % kFramesPerMinute == 0) Report(frame);
+        }
+        if (frame % kFramesPerMinute != 0) Report(frame);
+        const char* outcome = CCommon::isClear ? "cleared" : CCommon::isFail ? "failed" : "time up";
+        out_ << fmt::format("end: {} digest {:016x}\n", outcome, BattleStateDigest(world_));
+        // Leave the battle as the player would, back to the tower map.
+        CModeControl::instance->Set("MinimapMode");
+        if (options_.save) CCommon::Save();
+    }
+
+private:
+    void KeepHeroInPlay() {
+        if (CCommon::curHeroGameObject != nullptr) return;
+        auto* controls = CGameMode::instance->Owner().GetComponent<CBattleControls>();
+        if (controls == nullptr) {
+            if (!heroWarned_) out_ << "hero: hero placement is not part of this build; soldiers only\n";
+            heroWarned_ = true;
+            return;
+        }
+        controls->SetHero(CGameMode::SealedFloor() + 1, Vec2{-2, 0});
+    }
+
+    void Report(long long frame) {
+        const double simulated = static_cast<double>(frame) / kFramesPerSecond;
+        const double wall = std::chrono::duration<double>(Clock::now() - started_).count();
+        const auto clock = static_cast<long long>(simulated);
+        out_ << fmt::format(
+            "{:3d}:{:02d} game {:8.1f}s floor {:3d} sealed {:3d} gold {} gems {} kills {} soldiers {} monsters {} "
+            "speed-up x{:.0f}\n",
+            clock / 60, clock % 60, world_.Time().TimeSinceStart(), CGameMode::ReachedFloor(),
+            CGameMode::SealedFloor(), Decimal::Truncate(CCommon::curGold).ToString(), CCommon::curGem,
+            CGameMode::instance->KillCount(), world_.CountWithTag("Player"), world_.CountWithTag("Monster"),
+            wall > 0 ? simulated / wall : 0.0);
+    }
+
+    const SimOptions& options_;
+    std::ostream& out_;
+    World world_;
+    Clock::time_point started_;
+    bool heroWarned_ = false;
+};
+
+std::string CheckOptions(const SimOptions& options) {
+    if (options.difficulty < 0 || options.difficulty >= kDifficultyCount) {
+        return fmt::format("difficulty {} is not 0 (easy), 1 (normal) or 2 (hard)", options.difficulty);
+    }
+    if (!(options.minutes > 0)) return "minutes must be above 0";
+    if (options.tower < 0 || options.tower >= kTowerSlots) return fmt::format("no tower {}", options.tower);
+    return {};
+}
+
+// FNV-1a over bytes.
+class Digest {
+public:
+    void Add(std::string_view bytes) {
+        for (const char c : bytes) {
+            value_ ^= static_cast<unsigned char>(c);
+            value_ *= 1099511628211ULL;
+        }
+    }
+    uint64_t Value() const { return value_; }
+
+private:
+    uint64_t value_ = 14695981039346656037ULL;
+};
+
+}  // namespace
+
+int RunSimulation(const SimOptions& options, std::ostream& out) {
+    if (const std::string problem = CheckOptions(options); !problem.empty()) {
+        out << "simulation: " << problem << "\n";
+        return 1;
+    }
+    try {
+        Settings::Load(ContentPaths::ContentRoot() + "/settings.toml", ContentPaths::DataDir() + "/settings.toml");
+        SimulationPrefs prefs(options.save);
+        Simulation(options, out).Run();
+    } catch (const std::exception& e) {
+        out << "simulation: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+uint64_t BattleStateDigest(const World& world) {
+    std::vector<std::string> entries;
+    for (const char* tag : {"Player", "Monster", "Gold", "Tomb"}) {
+        for (const GameObject* object : world.FindObjectsWithTag(NameId(tag))) {
+            const Vec3 at = object->Position();
+            const CUnitBase* unit = object->GetComponent<CUnitBase>();
+            entries.push_back(fmt::format("{} {} {:a} {:a} {}", tag, object->Name(), at.x, at.y,
+                                          unit != nullptr ? unit->curHP.ToString() : std::string()));
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    Digest digest;
+    digest.Add(fmt::format("{} {} {} {} {}", world.Time().FrameCount(), CCommon::curGold.ToString(), CCommon::curGem,
+                           CGameMode::instance != nullptr ? CGameMode::ReachedFloor() : 0,
+                           CGameMode::instance != nullptr ? CGameMode::SealedFloor() : 0));
+    for (const std::string& entry : entries) digest.Add(entry);
+    return digest.Value();
+}
+
+}  // namespace gs

@@ -1,0 +1,93 @@
+// Replays and the headless simulator: the same seed gives the same battle; the simulator reports,
+// stops at the end of the tower and writes the player's progress only when asked to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "battle/BattleSceneTest.h"
+#include "battle/BattleSimulator.h"
+#include "battle/CUnitMonster.h"
+#include "engine/scene/GameObject.h"
+
+namespace gs::test {
+namespace {
+
+class GameModeSimulationTest : public BattleSceneTest {
+protected:
+    // A fresh scene entered into tower 0 on easy, stepped `frames` frames from `seed`.
+    uint64_t Replay(uint64_t seed, int frames) {
+        TearDown();
+        SetUp();
+        Random::Game().Seed(seed);
+        Random::Looks().Seed(seed);
+        EnterBattle(0, enumDifficulty::easy);
+        Step(frames);
+        return BattleStateDigest(GetWorld());
+    }
+};
+
+TEST_F(GameModeSimulationTest, TheSameSeedGivesTheSameBattle) {
+    const int frames = 90 * 30;  // long enough for fights, deaths, tombs, coins and climbs
+    const uint64_t first = Replay(7, frames);
+    EXPECT_GT(CGameMode::instance->KillCount(), 0);
+    EXPECT_EQ(Replay(7, frames), first);
+    EXPECT_NE(Replay(8, frames), first);
+}
+
+class SimulatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gs_simtest_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
+        ContentPaths::SetDataDir(dir_.string());
+        CCommon::ResetState();
+    }
+    void TearDown() override {
+        CCommon::ResetState();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::filesystem::path UserPrefs() const { return dir_ / "prefs.xml"; }
+    static std::string Text(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+TEST_F(SimulatorTest, ReportsEveryMinuteAndLeavesThePlayersProgressAlone) {
+    { std::ofstream(UserPrefs()) << R"(<?xml version="1.0" encoding="utf-8"?><map><int name="keep" value="1" /></map>)"; }
+    const std::string before = Text(UserPrefs());
+    std::ostringstream out;
+    ASSERT_EQ(RunSimulation({0, 0, 2.5, 3, false, false}, out), 0) << out.str();
+    const std::string report = out.str();
+    EXPECT_NE(report.find("  1:00 game "), std::string::npos) << report;
+    EXPECT_NE(report.find("  2:00 game "), std::string::npos) << report;
+    EXPECT_NE(report.find("  2:30 game "), std::string::npos) << report;
+    EXPECT_NE(report.find("end: time up digest "), std::string::npos) << report;
+    EXPECT_NE(report.find("speed-up x"), std::string::npos);
+    EXPECT_EQ(Text(UserPrefs()), before);
+}
+
+TEST_F(SimulatorTest, SavesWhenAskedAndRefusesBadOptions) {
+    std::ostringstream out;
+    ASSERT_EQ(RunSimulation({0, 0, 0.5, 3, true, false}, out), 0) << out.str();
+    EXPECT_NE(Text(UserPrefs()).find("save04"), std::string::npos);
+
+    std::ostringstream bad;
+    EXPECT_EQ(RunSimulation({0, 3, 1, 3, false, false}, bad), 1);
+    EXPECT_NE(bad.str().find("difficulty 3"), std::string::npos);
+    std::ostringstream noTower;
+    EXPECT_EQ(RunSimulation({99, 0, 1, 3, false, false}, noTower), 1);
+    EXPECT_NE(noTower.str().find("tower 99"), std::string::npos) << noTower.str();
+}
+
+}  // namespace
+}  // namespace gs::test
