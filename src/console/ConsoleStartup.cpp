@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "console/BattleBindings.h"
 #include "console/CommandGroups.h"
 #include "console/ConsoleWorld.h"
 #include "console/EconomyBindings.h"
@@ -23,6 +24,7 @@ void RegisterAllCommands() {
     RegisterModeBindings();
     RegisterProgressBindings();
     RegisterEconomyBindings();
+    RegisterBattleBindings();
     RegisterPendingCommands();
 }
 
