@@ -1,33 +1,71 @@
-// gildedspires: the game, and its headless commands (console, check-data).
+// gildedspires: the game window, and its headless commands (console, shot, sim, check-data).
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 #include <string>
 
+#include "app/ShotCommand.h"
+#include "app/WindowLoop.h"
+#include "battle/BattleSimulator.h"
 #include "console/Console.h"
 #include "engine/util/ContentPaths.h"
+
+namespace {
+
+// --data-dir and --content are accepted before or after the subcommand.
+void AddPathOptions(CLI::App& command, std::string& dataDir, std::string& contentDir) {
+    command.add_option("--data-dir", dataDir, "folder for saves and settings overrides");
+    command.add_option("--content", contentDir, "content folder (tables, templates, layouts)");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Gilded Spires"};
     std::string dataDir;
     std::string contentDir;
-    app.add_option("--data-dir", dataDir, "folder for saves and settings overrides");
-    app.add_option("--content", contentDir, "content folder (tables, templates, layouts)");
+    unsigned long long seed = 1;
+    AddPathOptions(app, dataDir, contentDir);
+    app.add_option("--seed", seed, "seed of the game's random service");
 
     gs::ConsoleOptions consoleOptions;
     auto* console = app.add_subcommand("console", "automation console on standard input");
     console->add_option("--seed", consoleOptions.seed, "seed of the game's random service");
     console->add_flag("--offscreen", consoleOptions.offscreen, "render off-screen (for shot)");
-    console->add_option("--data-dir", dataDir, "folder for saves and settings overrides");
-    console->add_option("--content", contentDir, "content folder");
+    AddPathOptions(*console, dataDir, contentDir);
+
+    gs::ShotOptions shotOptions;
+    auto* shot = app.add_subcommand("shot", "write a PNG of the game without a display");
+    shot->add_option("--out", shotOptions.out, "PNG file to write");
+    shot->add_option("--tower", shotOptions.tower, "enter this tower's battle first");
+    shot->add_option("--difficulty", shotOptions.difficulty, "0 easy, 1 normal, 2 hard");
+    shot->add_option("--seconds", shotOptions.seconds, "game seconds played before the picture");
+    shot->add_option("--seed", shotOptions.seed, "seed of the game's random service");
+    shot->add_flag("--captions", shotOptions.captions, "the sample captions of every language");
+    AddPathOptions(*shot, dataDir, contentDir);
+
+    gs::SimOptions simOptions;
+    auto* sim = app.add_subcommand("sim", "run a battle headless as fast as possible");
+    sim->add_option("--tower", simOptions.tower, "tower index")->required();
+    sim->add_option("--difficulty", simOptions.difficulty, "0 easy, 1 normal, 2 hard")->required();
+    sim->add_option("--minutes", simOptions.minutes, "simulated minutes at most");
+    sim->add_option("--seed", simOptions.seed, "seed of the game's random service");
+    sim->add_flag("--save", simOptions.save, "keep the progress the battle saves");
+    sim->add_option_function<std::string>(
+        "--hero", [&](const std::string& mode) { simOptions.heroAuto = mode == "auto"; },
+        "auto: keep the selected hero in play");
+    AddPathOptions(*sim, dataDir, contentDir);
 
     auto* checkData = app.add_subcommand("check-data", "load every table and template, then exit");
+    AddPathOptions(*checkData, dataDir, contentDir);
 
     CLI11_PARSE(app, argc, argv);
     if (!dataDir.empty()) gs::ContentPaths::SetDataDir(dataDir);
     if (!contentDir.empty()) gs::ContentPaths::SetContentRoot(contentDir);
 
     if (*checkData) return gs::CheckData(std::cerr);
-    // Until the window exists, a plain start opens the console.
-    return gs::RunConsole(consoleOptions, std::cin, std::cout);
+    if (*console) return gs::RunConsole(consoleOptions, std::cin, std::cout);
+    if (*shot) return gs::RunShot(shotOptions);
+    if (*sim) return gs::RunSimulation(simOptions, std::cout);
+    return gs::RunWindow(seed);
 }
