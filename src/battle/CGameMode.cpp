@@ -13,6 +13,7 @@
 #include "core/CUiManager.h"
 #include "data/CDataBase.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/ContentError.h"
 #include "engine/resources/FieldVisitor.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -135,7 +136,9 @@ void CGameMode::Init() {
 
 void CGameMode::LoadTowerResources() {
     const CTowerData& tower = *CCommon::curTowerData;
-    floorBGObj = Resources::LoadAll("Prefabs/BG/" + tower.floorPrefabFolderName);
+    const std::string folder = "Prefabs/BG/" + tower.floorPrefabFolderName;
+    floorBGObj = Resources::LoadAll(folder);
+    if (floorBGObj.empty()) throw ContentError(folder, "", "no floor background in the folder");
     trapObj = Resources::Load("Prefabs/BG/Trap/" + tower.trapPrefabName);
 }
 

@@ -63,7 +63,7 @@ GameObject& CGameMode::PlaceFloorBackground(int curFloor, float y) {
         return Resources::Load("Prefabs/BG/" + tower.bossFloorPrefabName)->Instantiate(GetWorld(), at);
     }
     const auto variant = static_cast<size_t>(Random::Looks().Range(0, static_cast<int>(floorBGObj.size())));
-    GameObject& background = floorBGObj.at(variant)->Instantiate(GetWorld(), at);
+    GameObject& background = floorBGObj[variant]->Instantiate(GetWorld(), at);
     WriteFloorNumber(background, curFloor, y);
     return background;
 }

@@ -1,8 +1,10 @@
 // The battle mode's spawns: monsters for the floors and bosses, soldiers on the spawner's beat, and
 // the per-floor index of player units that monsters notice enemies through.
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "battle/CContainerUtil.h"
 #include "battle/CGameMode.h"
@@ -87,21 +89,19 @@ void CGameMode::CreateUnit() {
         type.spawnTime -= tick;
         if (type.spawnTime <= 0) type.spawnTime = 0;
     }
-    size_t ready = 0;
-    while (ready < CCommon::unit.size() &&
-           (CCommon::unit[ready].level.IsZero() || CCommon::unit[ready].spawnTime > 0)) {
-        ++ready;
-    }
-    if (ready == CCommon::unit.size()) return;
+    std::vector<CPlayerUnit>& types = CCommon::unit;
+    const auto found = std::find_if(types.begin(), types.end(), [](const CPlayerUnit& type) {
+        return !type.level.IsZero() && type.spawnTime <= 0;
+    });
+    if (found == types.end()) return;
+    const auto ready = static_cast<size_t>(found - types.begin());
 
-    CPlayerUnit& type = CCommon::unit[ready];
-    type.spawnTime += type.spawnTimeMax;
+    found->spawnTime += found->spawnTimeMax;
     const float faster = ActiveSkillPercent("unit_gen");
-    if (faster > 0) type.spawnTime *= 1 - faster;
+    if (faster > 0) found->spawnTime *= 1 - faster;
 
     const int floor = SoldierSpawnFloor();
-    const int live = CCommon::unitCnt.at(ready);
-    if (live <= kSpawnCap) SpawnSoldier(ready, floor);
+    if (CCommon::unitCnt.at(ready) <= kSpawnCap) SpawnSoldier(ready, floor);
     const float doubling = (CCommon::GetPassiveSkillCodeValue("unit_double") / kHundred).ToFloat();
     if (Random::Game().Value() <= doubling && CCommon::unitCnt.at(ready) <= kDoublingCap) {
         // The second one waits a moment so the two do not overlap.
