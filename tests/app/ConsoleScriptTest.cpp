@@ -110,11 +110,11 @@ TEST_F(ConsoleScript, AesRoundTripsAndRejectsGarbage) {
     EXPECT_EQ(back[1].rfind("ERR ", 0), 0u);
 }
 
-TEST_F(ConsoleScript, UnknownAndPendingCommandsAnswerErrAndTheConsoleGoesOn) {
+TEST_F(ConsoleScript, UnknownAndRefusedCommandsAnswerErrAndTheConsoleGoesOn) {
     auto lines = Run("frobnicate\nshot x.png\nseed 7\nlog\n");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].rfind("ERR ", 0), 0u);
-    EXPECT_EQ(lines[1], "ERR not available yet");
+    EXPECT_EQ(lines[1].rfind("ERR ", 0), 0u) << lines[1];  // shots need --offscreen
     EXPECT_EQ(lines[2], "OK");
     EXPECT_EQ(lines[3].rfind("OK [", 0), 0u);
 }
