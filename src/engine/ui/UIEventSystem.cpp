@@ -8,12 +8,6 @@
 
 namespace gs {
 
-template <class T>
-T* UIEventSystem::Held<T>::Live() const {
-    Component* component = owner.Get();
-    return component != nullptr && component->IsActiveAndEnabled() ? target : nullptr;
-}
-
 PointF UIEventSystem::ToUi(PointF screen) const { return root_.Camera().ScreenToWorld(screen); }
 
 PointerEvent UIEventSystem::MakeEvent(int pointer, PointF screen, PointF delta) const {

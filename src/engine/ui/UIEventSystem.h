@@ -77,7 +77,10 @@ class UIEventSystem {
         ComponentRef<Component> owner;
         T* target = nullptr;
         // The target while its owner lives and is enabled.
-        T* Live() const;
+        T* Live() const {
+            Component* component = owner.Get();
+            return component != nullptr && component->IsActiveAndEnabled() ? target : nullptr;
+        }
     };
     struct Press {
         ObjectRef pressed;
