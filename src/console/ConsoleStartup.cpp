@@ -7,6 +7,7 @@
 #include "console/ConsoleWorld.h"
 #include "console/EconomyBindings.h"
 #include "console/GameBoot.h"
+#include "console/GiftBindings.h"
 #include "console/ProgressBindings.h"
 
 namespace gs {
@@ -25,6 +26,7 @@ void RegisterAllCommands() {
     RegisterProgressBindings();
     RegisterEconomyBindings();
     RegisterBattleBindings();
+    RegisterGiftBindings();
     RegisterPendingCommands();
 }
 

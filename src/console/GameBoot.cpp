@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/BattleComponents.h"
+#include "core/AppMessages.h"
 #include "core/GameScene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
@@ -35,6 +36,7 @@ World& BootGame(uint64_t seed) {
 World& BootedWorld() { return *WorldStorage(); }
 
 void ShutdownGame() {
+    WorldStorage()->SendToAll(kOnApplicationQuit);
     PlayerPrefs::Save();
     WorldStorage().reset();
 }

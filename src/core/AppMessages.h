@@ -6,6 +6,8 @@ namespace gs {
 
 // The application goes to the background (argument true) or comes back (false).
 inline const MessageId kOnApplicationPause{"OnApplicationPause"};
+// The application is about to end (after the last pause notification).
+inline const MessageId kOnApplicationQuit{"OnApplicationQuit"};
 // Mode switching requests, sent to the object named "ModeControl".
 inline const MessageId kSetMode{"Set"};
 inline const MessageId kReloadMode{"Reload"};

@@ -3,6 +3,7 @@
 #include "core/CLobbyModes.h"
 #include "core/CModeControl.h"
 #include "core/CUiManager.h"
+#include "core/CdkeyReward.h"
 #include "core/EconomyComponents.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
@@ -21,6 +22,7 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<CInfinityTowerMode>("CInfinityTowerMode");
     RegisterEconomyComponents();
     RegisterUiComponents();
+    RegisterGiftComponents();
 }
 
 void BuildGameScene(World& world) {
@@ -29,6 +31,8 @@ void BuildGameScene(World& world) {
     Resources::Load("Prefabs/Scene/MainCamera")->Instantiate(world).SetName("Main Camera");
     Resources::Load("Prefabs/Scene/UIRoot")->Instantiate(world).SetName("UI Root");
     Resources::Load("Prefabs/Scene/BoostManager")->Instantiate(world).SetName("BoostManager");
+    Resources::Load("Prefabs/Scene/OffLineReward")->Instantiate(world).SetName("OffLineReward");
+    Resources::Load("Prefabs/Scene/CdkeyReward")->Instantiate(world).SetName("CdkeyReward");
     Resources::Load("Prefabs/Scene/ModeControl")->Instantiate(world).SetName("ModeControl");
 }
 

@@ -1,5 +1,7 @@
 #include "core/OffLineReward.h"
 
+#include "core/AppMessages.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -30,7 +32,6 @@ namespace {
 
 using namespace std::chrono;
 
-const MessageId kOnApplicationQuit{"OnApplicationQuit"};
 
 constexpr std::string_view kLastTimeStampKey = "LastTimeStamp";
 constexpr std::string_view kLastLoginKey = "LAST_LOGIN";
