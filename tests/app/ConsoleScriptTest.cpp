@@ -21,9 +21,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
         // Web time and network time point at a closed loopback port: tests never leave the machine.
-        std::ofstream(dir_ / "data" / "settings.toml") << "\"net.web_time_url\" = \"http://127.0.0.1:9/\"\n"
-                                                       << "\"net.ntp_host\" = \"127.0.0.1\"\n"
-                                                       << "\"net.ntp_port\" = 9\n";
+        fs::copy_file(fs::path(GS_SOURCE_DIR) / "tests/loopback-settings.toml", dir_ / "data" / "settings.toml");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -30,7 +30,8 @@ class BattleSceneTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         static const bool loaded = [] {
-            Settings::Load(std::string(GS_SOURCE_DIR) + "/content/settings.toml", "");
+            Settings::Load(std::string(GS_SOURCE_DIR) + "/content/settings.toml",
+                           std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml");
             ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
             RegisterBattleComponents();
             return true;

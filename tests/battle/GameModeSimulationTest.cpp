@@ -45,6 +45,8 @@ protected:
         dir_ = pattern;
         ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
         ContentPaths::SetDataDir(dir_.string());
+        std::filesystem::copy_file(std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml",
+                                   dir_ / "settings.toml");
         CCommon::ResetState();
     }
     void TearDown() override {
