@@ -23,8 +23,7 @@ bool WindowInput::Poll() {
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
             case SDL_QUIT:
-                // The battle saves on the pause notification, so closing never loses progress.
-                SendPause(true);
+                // The shutdown that follows sends the pause notification: the battle saves.
                 return false;
             case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
             case SDL_KEYDOWN: OnKey(event.key); break;

@@ -36,6 +36,9 @@ World& BootGame(uint64_t seed) {
 World& BootedWorld() { return *WorldStorage(); }
 
 void ShutdownGame() {
+    // As when the application is closed: the pause notification first (the battle saves on it),
+    // then the quit notification.
+    WorldStorage()->SendToAll(kOnApplicationPause, MessageArg(true));
     WorldStorage()->SendToAll(kOnApplicationQuit);
     PlayerPrefs::Save();
     WorldStorage().reset();

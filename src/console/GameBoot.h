@@ -12,7 +12,8 @@ class World;
 World& BootGame(uint64_t seed);
 // The booted world; BootGame must have run.
 World& BootedWorld();
-// Flushes the preference store and destroys the world.
+// Sends the pause and quit notifications (the battle saves), flushes the preference store and
+// destroys the world.
 void ShutdownGame();
 
 }  // namespace gs

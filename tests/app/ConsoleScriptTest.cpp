@@ -154,7 +154,10 @@ TEST_F(ConsoleScript, ProgressIsSavedBothWaysAndRestoredAfterARestart) {
 }
 
 TEST_F(ConsoleScript, AnUnreadableSaveStartsOnDefaultsAndKeepsTheTextAside) {
-    Run("pref set save04 string not a record\npref set save02 string garbage\n");
+    // Written as a file: a console run would save the game over them when it ends.
+    std::ofstream(dir_ / "data" / "prefs.xml")
+        << "<?xml version='1.0' encoding='utf-8' standalone='yes' ?><map>"
+           "<string name=\"save04\">not a record</string><string name=\"save02\">garbage</string></map>";
     auto lines = Run("get curGold\npref get save04_bad\npref get save02_bad\ncall Save\npref get save04_bad\n");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "OK 0");
@@ -189,6 +192,17 @@ TEST_F(ConsoleScript, ModesShowOneScreenUnderTheCameraAndTheLoadingOverlayGoesWi
     EXPECT_EQ(lines[11].rfind("ERR ", 0), 0u);
     EXPECT_EQ(lines[12], "OK 3");
     EXPECT_EQ(lines[13], "OK InfinityTowerMode");
+}
+
+TEST_F(ConsoleScript, ABattleLeftByQuittingKeepsItsGoldAndReachedFloor) {
+    auto first = Run("set difficulty 0\ncall CModeControl.Set GameMode\nwait 240\nget curGold\nget maxFloor[0][0]\nquit\n");
+    ASSERT_EQ(first.size(), 6u);
+    EXPECT_NE(first[3], "OK 0");
+    auto second = Run("get curGold\nget maxFloor[0][0]\n");
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0], first[3]);
+    EXPECT_EQ(second[1], first[4]);
+    EXPECT_NE(second[1], "OK 0");
 }
 
 }  // namespace
