@@ -10,6 +10,7 @@
 #include "battle/FairyRewardSink.h"
 #include "battle/MainCamera.h"
 #include "battle/PresentationComponents.h"
+#include "battle/ProjectileComponents.h"
 #include "battle/SoundPlayer.h"
 #include "core/CCommon.h"
 #include "engine/resources/Prefab.h"
@@ -50,6 +51,7 @@ protected:
         Settings::Load(std::string(GS_SOURCE_DIR) + "/content/settings.toml", "");
         ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
         RegisterPresentationComponents();
+        RegisterProjectileComponents();  // the homing and rolling shots are effect templates
     }
 
     void SetUp() override {
