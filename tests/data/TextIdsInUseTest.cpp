@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -23,19 +23,31 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-void CollectMatches(const std::string& text, const std::regex& pattern, std::set<std::string>& ids) {
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-        ids.insert((*it)[1].str());
+bool IsIdChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
+
+// The id that starts at `at` and ends right before `close`, if the text holds one there.
+std::optional<std::string> IdAt(const std::string& text, size_t at, char close) {
+    size_t end = at;
+    while (end < text.size() && IsIdChar(text[end])) ++end;
+    if (end == at || end >= text.size() || text[end] != close || !(text[at] >= 'a' && text[at] <= 'z')) {
+        return std::nullopt;
+    }
+    return text.substr(at, end - at);
+}
+
+// Every id written as `opener` + id + `close`, e.g. GetText("id" or `id`.
+void CollectIds(const std::string& text, const std::string& opener, char close, std::set<std::string>& ids) {
+    for (size_t at = text.find(opener); at != std::string::npos; at = text.find(opener, at + 1)) {
+        if (auto id = IdAt(text, at + opener.size(), close)) ids.insert(*id);
     }
 }
 
 // Literal ids passed to GetText anywhere in the game's sources.
 std::set<std::string> IdsAskedForByTheCode() {
-    const std::regex call(R"(GetText\(\s*"([a-z0-9_]+)\")");
     std::set<std::string> ids;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(GS_SOURCE_DIR) / "src")) {
         const auto ext = entry.path().extension();
-        if (ext == ".cpp" || ext == ".h") CollectMatches(ReadFile(entry.path()), call, ids);
+        if (ext == ".cpp" || ext == ".h") CollectIds(ReadFile(entry.path()), "GetText(\"", '"', ids);
     }
     return ids;
 }
@@ -45,9 +57,8 @@ std::set<std::string> IdsListedForTheScreens() {
     const std::string readme = ReadFile(fs::path(GS_SOURCE_DIR) / "content/DataBase/README.md");
     const size_t start = readme.find("## Text ids");
     const size_t end = readme.find("\n## ", start + 1);
-    const std::regex quoted("`([a-z][a-z0-9_]+)`");
     std::set<std::string> ids;
-    CollectMatches(readme.substr(start, end - start), quoted, ids);
+    CollectIds(readme.substr(start, end - start), "`", '`', ids);
     return ids;
 }
 
