@@ -15,6 +15,7 @@
 #include "battle/CBattleControls.h"
 #include "battle/CGameMode.h"
 #include "battle/CUnitBase.h"
+#include "battle/SimAutoBuyer.h"
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
 #include "core/GameScene.h"
@@ -87,6 +88,7 @@ public:
         long long frame = 0;
         while (frame < frames && !CCommon::isClear && !CCommon::isFail) {
             if (options_.heroAuto && frame % kFramesPerSecond == 0) KeepHeroInPlay();
+            if (options_.autoBuy && frame % kFramesPerSecond == 0) SimAutoBuyer::Spend();
             world_.StepFixed(1);
             ++frame;
             if (frame % kFramesPerMinute == 0) Report(frame);
@@ -94,6 +96,7 @@ public:
         if (frame % kFramesPerMinute != 0) Report(frame);
         const char* outcome = CCommon::isClear ? "cleared" : CCommon::isFail ? "failed" : "time up";
         out_ << fmt::format("end: {} digest {:016x}\n", outcome, BattleStateDigest(world_));
+        if (options_.autoBuy) out_ << "soldier levels:" << SimAutoBuyer::LevelsText() << "\n";
         // Leave the battle as the player would, back to the tower map.
         CModeControl::instance->Set("MinimapMode");
         if (options_.save) CCommon::Save();

@@ -16,6 +16,7 @@ struct SimOptions {
     uint64_t seed = 1;
     bool save = false;     // keep the progress the battle saves; otherwise nothing is written
     bool heroAuto = false; // keep the hero in play: placed on the first open floor when absent
+    bool autoBuy = false;  // spend gold once a second as an attentive player would (SimAutoBuyer)
 };
 
 // Runs the simulation and writes its report to `out`. Returns 0 when it ran (to the time limit or

@@ -1,0 +1,94 @@
+#include "battle/SimAutoBuyer.h"
+
+#include <fmt/format.h>
+
+#include "battle/CGameMode.h"
+#include "battle/GameCenterLink.h"
+#include "core/CCommon.h"
+
+namespace gs {
+namespace {
+
+constexpr size_t kFirstGemRow = 10;  // rows from here on are unlocked with gems
+constexpr int kFirstUnsealableTower = 7;
+const Decimal kSealKills = 2000;  // a seal costs this many kills' gold on its last floor
+
+// The seal price factor of the difficulty: easy 1, normal 3, hard 6.
+Decimal SealDifficultyFactor() {
+    switch (CCommon::difficulty) {
+        case enumDifficulty::normal: return 3;
+        case enumDifficulty::hard: return 6;
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+bool SimAutoBuyer::PaysWithGold(size_t row) {
+    return row < kFirstGemRow || CCommon::unit.at(row).level > Decimal::Zero;
+}
+
+std::optional<size_t> SimAutoBuyer::CheapestAffordableLevel() {
+    std::optional<size_t> cheapest;
+    for (size_t row = 0; row < CCommon::unit.size(); ++row) {
+        const Decimal& price = CCommon::unit[row].price;
+        if (!PaysWithGold(row) || !CCommon::CanAfford(price)) continue;
+        if (!cheapest || price < CCommon::unit[*cheapest].price) cheapest = row;
+    }
+    return cheapest;
+}
+
+bool SimAutoBuyer::BuyLevel(size_t row) {
+    if (row >= CCommon::unit.size() || !PaysWithGold(row)) return false;
+    CPlayerUnit& soldier = CCommon::unit[row];
+    if (!CCommon::CanAfford(soldier.price)) return false;
+    CCommon::curGold -= soldier.price;
+    soldier.level = Decimal::SaturatingAdd(soldier.level, 1);
+    CCommon::Calc();
+    return true;
+}
+
+Decimal SimAutoBuyer::SealPrice() {
+    const Decimal level = CGameMode::instance->GetMonsterLevelByFloor(CGameMode::SealedFloor() + CGameMode::kSealStep);
+    return Decimal::SaturatingMul(Decimal::SaturatingMul(CGameMode::GetCoinDropByLevel(level), kSealKills),
+                                  SealDifficultyFactor());
+}
+
+bool SimAutoBuyer::SealOffered() {
+    if (CGameMode::instance == nullptr || !CCommon::curTowerData) return false;
+    if (CCommon::curTowerIdx >= kFirstUnsealableTower) return false;
+    const int nextSealEnd = CGameMode::SealedFloor() + CGameMode::kSealStep;
+    return CGameMode::ReachedFloor() > nextSealEnd && CGameMode::TopFloor() != nextSealEnd + 1;
+}
+
+bool SimAutoBuyer::BuySeal() {
+    if (!SealOffered()) return false;
+    const Decimal price = SealPrice();
+    if (!CCommon::CanAfford(price)) return false;
+    GameCenterLink::UnlockAchievement("seal");
+    CCommon::curGold -= price;
+    CGameMode::instance->Seal();  // saves
+    return true;
+}
+
+std::string SimAutoBuyer::LevelsText() {
+    std::string text;
+    for (size_t row = 0; row < CCommon::unit.size(); ++row) {
+        const Decimal& level = CCommon::unit[row].level;
+        if (level > Decimal::Zero) text += fmt::format(" {}:{}", row, level.ToString());
+    }
+    return text;
+}
+
+SimPurchases SimAutoBuyer::Spend() {
+    SimPurchases bought;
+    if (BuySeal()) ++bought.seals;
+    while (const std::optional<size_t> row = CheapestAffordableLevel()) {
+        if (!BuyLevel(*row)) break;
+        ++bought.levels;
+    }
+    if (bought.levels > 0) CCommon::Save();
+    return bought;
+}
+
+}  // namespace gs
