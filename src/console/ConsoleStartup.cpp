@@ -8,6 +8,7 @@
 #include "console/EconomyBindings.h"
 #include "console/GameBoot.h"
 #include "console/GiftBindings.h"
+#include "console/PanelBindings.h"
 #include "console/ProgressBindings.h"
 
 namespace gs {
@@ -27,6 +28,7 @@ void RegisterAllCommands() {
     RegisterEconomyBindings();
     RegisterBattleBindings();
     RegisterGiftBindings();
+    RegisterPanelBindings();
     RegisterPendingCommands();
 }
 

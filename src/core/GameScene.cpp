@@ -5,6 +5,7 @@
 #include "core/CUiManager.h"
 #include "core/CdkeyReward.h"
 #include "core/EconomyComponents.h"
+#include "core/PanelViews.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/resources/Prefab.h"
@@ -23,6 +24,7 @@ void RegisterCoreComponents() {
     RegisterEconomyComponents();
     RegisterUiComponents();
     RegisterGiftComponents();
+    RegisterPanelViews();
 }
 
 void BuildGameScene(World& world) {
@@ -33,6 +35,7 @@ void BuildGameScene(World& world) {
     Resources::Load("Prefabs/Scene/BoostManager")->Instantiate(world).SetName("BoostManager");
     Resources::Load("Prefabs/Scene/OffLineReward")->Instantiate(world).SetName("OffLineReward");
     Resources::Load("Prefabs/Scene/CdkeyReward")->Instantiate(world).SetName("CdkeyReward");
+    PlacePanelViews(world);
     Resources::Load("Prefabs/Scene/ModeControl")->Instantiate(world).SetName("ModeControl");
 }
 
