@@ -12,6 +12,9 @@ namespace {
 constexpr size_t kFirstGemRow = 10;  // rows from here on are unlocked with gems
 constexpr int kFirstUnsealableTower = 7;
 const Decimal kSealKills = 2000;  // a seal costs this many kills' gold on its last floor
+// A seal worth at most this many of the cheapest next levels is saved for: by then soldier levels
+// have grown dear, and starting twenty floors higher helps the climb more than a few levels do.
+const Decimal kSealWorthInLevels = 10;
 
 // The seal price factor of the difficulty: easy 1, normal 3, hard 6.
 Decimal SealDifficultyFactor() {
@@ -28,15 +31,17 @@ bool SimAutoBuyer::PaysWithGold(size_t row) {
     return row < kFirstGemRow || CCommon::unit.at(row).level > Decimal::Zero;
 }
 
-std::optional<size_t> SimAutoBuyer::CheapestAffordableLevel() {
+std::optional<size_t> SimAutoBuyer::CheapestLevel(bool affordableOnly) {
     std::optional<size_t> cheapest;
     for (size_t row = 0; row < CCommon::unit.size(); ++row) {
         const Decimal& price = CCommon::unit[row].price;
-        if (!PaysWithGold(row) || !CCommon::CanAfford(price)) continue;
+        if (!PaysWithGold(row) || (affordableOnly && !CCommon::CanAfford(price))) continue;
         if (!cheapest || price < CCommon::unit[*cheapest].price) cheapest = row;
     }
     return cheapest;
 }
+
+std::optional<size_t> SimAutoBuyer::CheapestAffordableLevel() { return CheapestLevel(true); }
 
 bool SimAutoBuyer::BuyLevel(size_t row) {
     if (row >= CCommon::unit.size() || !PaysWithGold(row)) return false;
@@ -61,6 +66,13 @@ bool SimAutoBuyer::SealOffered() {
     return CGameMode::ReachedFloor() > nextSealEnd && CGameMode::TopFloor() != nextSealEnd + 1;
 }
 
+bool SimAutoBuyer::SavesForSeal() {
+    if (!SealOffered()) return false;
+    const std::optional<size_t> cheapest = CheapestLevel(false);
+    return !cheapest ||
+           SealPrice() <= Decimal::SaturatingMul(CCommon::unit[*cheapest].price, kSealWorthInLevels);
+}
+
 bool SimAutoBuyer::BuySeal() {
     if (!SealOffered()) return false;
     const Decimal price = SealPrice();
@@ -82,7 +94,11 @@ std::string SimAutoBuyer::LevelsText() {
 
 SimPurchases SimAutoBuyer::Spend() {
     SimPurchases bought;
-    if (BuySeal()) ++bought.seals;
+    if (BuySeal()) {
+        ++bought.seals;
+    } else if (SavesForSeal()) {
+        return bought;
+    }
     while (const std::optional<size_t> row = CheapestAffordableLevel()) {
         if (!BuyLevel(*row)) break;
         ++bought.levels;

@@ -1,9 +1,10 @@
 #pragma once
 // The simulator's player at the shop: once a simulated second it spends the gold the way an
 // attentive idle player does. It seals twenty floors when the seal is offered and the gold pays
-// for it, then buys the cheapest next soldier level (or type unlock) that the gold pays for, again
-// and again until none is affordable. It pays with gold only: the soldier types unlocked with
-// gems stay locked, and gems are never spent.
+// for it, and saves for an offered seal once it costs no more than ten of the cheapest next
+// levels; otherwise it buys the cheapest next soldier level (or type unlock) that the gold pays
+// for, again and again until none is affordable. It pays with gold only: the soldier types
+// unlocked with gems stay locked, and gems are never spent.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -24,8 +25,9 @@ class SimAutoBuyer {
 public:
     SimAutoBuyer() = delete;
 
-    // One round: the seal when it is offered and affordable, then soldier levels, cheapest first,
-    // until the gold pays for none. Saves progress once when anything was bought.
+    // One round: the seal when it is offered and affordable; nothing more while saving for it;
+    // otherwise soldier levels, cheapest first, until the gold pays for none. Saves progress once
+    // when a level was bought (a seal saves by itself).
     static SimPurchases Spend();
 
     // Whether the next level of soldier row `row` is paid with gold: every row except the gem
@@ -46,9 +48,16 @@ public:
     static bool SealOffered();
     // Pays the seal and seals when it is offered and affordable; false (nothing changed) otherwise.
     static bool BuySeal();
+    // Whether the gold is kept for an offered seal: it costs at most ten of the cheapest next
+    // levels (affordable or not), or no level is for sale at all.
+    static bool SavesForSeal();
 
     // The owned soldier types and their levels, " row:level" each, for the simulator's report.
     static std::string LevelsText();
+
+private:
+    // The gold row with the cheapest next level, among the affordable ones or among all.
+    static std::optional<size_t> CheapestLevel(bool affordableOnly);
 };
 
 }  // namespace gs

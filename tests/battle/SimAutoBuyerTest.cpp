@@ -1,6 +1,6 @@
 // The simulator's buyer: the cheapest level the gold pays for, prices paid exactly, gem soldiers
-// left locked, seals offered and priced as the battle screen does; and a short session with buying
-// climbs higher than one without.
+// left locked, seals offered and priced as the battle screen does and saved for once levels are
+// dear; and a short session with buying climbs higher than one without.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -189,6 +189,32 @@ TEST_F(SimAutoBuyerTest, ASealIsBoughtFirstWhenTheGoldPaysForIt) {
     CCommon::curGold = Decimal::Max - 1;  // 25 reached, 20 sealed: no second seal yet
     EXPECT_FALSE(SimAutoBuyer::BuySeal());
     EXPECT_EQ(CGameMode::SealedFloor(), 20);
+}
+
+TEST_F(SimAutoBuyerTest, GoldIsSavedForASealWorthNoMoreThanTenLevels) {
+    EnterBattle(0, enumDifficulty::easy);
+    CGameMode::ReachedFloor() = 25;
+    const Decimal seal = SimAutoBuyer::SealPrice();
+    ASSERT_GT(seal, Row(kGoldUnlockRow).price * 10);
+    EXPECT_FALSE(SimAutoBuyer::SavesForSeal());  // levels are still cheap
+
+    for (size_t row = 0; row < 10; ++row) Row(row).level = 200;
+    CCommon::Calc();
+    const size_t cheapest = 2;
+    Row(cheapest).price = seal / 10 - 1;  // the seal is worth just over ten levels
+    EXPECT_FALSE(SimAutoBuyer::SavesForSeal());
+    Row(cheapest).price = seal / 10;
+    ASSERT_TRUE(SimAutoBuyer::SavesForSeal());
+
+    CCommon::curGold = Row(cheapest).price;
+    EXPECT_FALSE(SimAutoBuyer::Spend().Any());
+    EXPECT_EQ(Row(cheapest).level, Decimal(200));
+    EXPECT_EQ(CCommon::curGold, Row(cheapest).price);
+
+    CCommon::curGold = seal;
+    EXPECT_EQ(SimAutoBuyer::Spend().seals, 1);
+    EXPECT_EQ(CGameMode::SealedFloor(), 20);
+    EXPECT_FALSE(SimAutoBuyer::SavesForSeal());  // 25 reached: no further seal is offered
 }
 
 // A short headless session, with and without the buyer, in a scratch data folder.
