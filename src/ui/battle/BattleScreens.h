@@ -1,0 +1,9 @@
+#pragma once
+// Registers the battle screens' component types under the names their layouts use ("CGameUI",
+// "CGaugeBase", "CToolTip", "CHudCoinFlight"). Call once at start-up, before the UI root's screen
+// templates load (idempotent).
+namespace gs {
+
+void RegisterBattleScreens();
+
+}  // namespace gs

@@ -1,0 +1,153 @@
+#pragma once
+// The battle HUD, on "UI Root/Camera/GameUI(Clone)": tower name and difficulty, floor counters,
+// gold and gems, the hero's head button with its life, experience, level and revive count-down,
+// the booster gauges, the boss-tower clock and the seal button with its floors and price. One
+// refresh every 0.1 s of game time fills nearly all of it. It raises the result screen two real
+// seconds after the battle ends, shows the hero's death, revive and level-up notices, and renews
+// the speed and experience boosters for the boost manager while it exists.
+//
+// The menu tabs, the boss-tower list, the pop-ups and the result screen are screens of their own;
+// the HUD reaches them through BattleScreenLinks.h and logs a line when one is missing.
+#include <string_view>
+#include <vector>
+
+#include "core/CBoostManager.h"
+#include "engine/resources/PrefabRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/util/Decimal.h"
+
+namespace gs {
+
+class BattlePopupsLink;
+struct CPlayerHero;
+class CToolTip;
+class UIButton;
+class UIGauge;
+class UILabel;
+class UISprite;
+class UIToggle;
+
+class CGameUI : public Component, public BoostRenewalTarget {
+  public:
+    static constexpr std::string_view kScenePath = "UI Root/Camera/GameUI(Clone)";
+    static constexpr double kRefreshPeriod = 0.1;
+    static constexpr float kResultDelay = 2;     // real seconds from the battle's end
+    static constexpr double kLvUpEftTime = 1.5;  // game seconds the level-up effect shows
+    static constexpr float kJumpCoolTime = 5;    // the floor jump's cool-down, seconds
+    static constexpr float kRedClockBelow = 20;  // the boss-tower clock turns red under this
+    static constexpr int kMenuTabs = 4;
+    static constexpr float kSpeedBoostFactor = 2;
+
+    // The live HUD: the stored one, else the one at kScenePath (stored for later), else nullptr.
+    static CGameUI* instance();
+    // The hero climbs a floor at each end of its floor while this is on.
+    static inline bool HeroUp = false;
+
+    // Widgets, set in the layout.
+    ComponentRef<UILabel> towerNameTxt, towerDifficultyTxt;
+    ComponentRef<UISprite> towerNameBg;
+    ComponentRef<UILabel> floorTxt, curFloorTxt, sealedFloorTxt, sealInfoTxt, newSealTxt;
+    ObjectRef sealBtn;
+    ComponentRef<UILabel> sealBtnFloorTxt, sealPriceTxt;
+    ComponentRef<UILabel> curGoldTxt, curGemTxt, curLvTxt, curExpTxt;
+    ComponentRef<UIGauge> heroLifeGauge, heroExpGauge;
+    ObjectRef heroSkull, heroOutLine;
+    ComponentRef<UILabel> reviveTime;
+    ComponentRef<UIGauge> topHeroReviveGauge;
+    ComponentRef<UIButton> topHeroReviveBtn;
+    ComponentRef<UIGauge> boosterGauge, timeBoosterGauge, fairyBoosterGauge;
+    ComponentRef<CToolTip> boosterTip, timeBoosterTip, fairyBoosterTip;
+    ObjectRef bossTowerBtn;
+    ComponentRef<UILabel> bossTowerTime;
+    ComponentRef<UIGauge> moveFloorGauge;
+    ComponentRef<UILabel> dieMsg, reviveMsg;
+    ObjectRef heroDieEffect, heroArtifactReviveEffect;
+    ObjectRef heroUpOn;  // the hero-climb button's "on" look
+    // The menu tabs (hero, soldiers, artifacts, shop), their close buttons (each with a child
+    // "Label"), their new-item marks and their pages; a tab without a page has no list yet.
+    std::vector<ComponentRef<UIToggle>> mainToggleBtn;
+    std::vector<ObjectRef> mainToggleCloseBtn, mainToggleBtnNew, mainTogglePage;
+
+    // Templates of the layout, and what was made from them at set-up.
+    PrefabRef lvUpEftRes, resultUIRes, bossTowerPopRes;
+    ObjectRef lvUpEft, resultUI, bossTowerPop;
+
+    // Full scales of the booster gauges, seconds.
+    float boosterMaxTime = 1800;
+    float timeBoosterMaxTime = 3600;
+    float fairyBoosterMaxTime = 3600;
+    float invokeResultUITime = -1;  // real seconds since the battle ended; negative = idle
+
+    void SetLanguage();
+    void UpdateUI();
+    void SetHeroReviveBtn(float time, float timeMax);
+    void SetStateSealBtn(int sealedFloor, const Decimal& needGold);
+    void UpdateHeroHeadIcon();
+    void InvokeActiveResultUI();
+    void ActiveResultUI();
+    void ActiveLvUpEft();
+    void InActiveLvUpEft();
+    void SetHeroDieEft();
+    void SetHeroArtifactReviveEft();
+
+    // HUD buttons.
+    void OnSealBtn();
+    void OnGoMapBtn();
+    void OnHeroReviveBtn();
+    void OnBossTowerPopBtn();
+    void OpenHeroUpTower();
+    void OpenBetterArtifact();
+    void OpenAutoSeal();
+    void OnMainToggleCloseBtn();
+    // Booster renewals (the shop tab's speed and experience buttons): buy, then count one advert
+    // credit.
+    void OnBuyExpBoosterBtn() override;
+    void OnBuyTimeBoosterBtn() override;
+
+    void Fields(FieldVisitor& fields) override;
+    bool OnMessage(MessageId id, const MessageArg& arg) override;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    // Set-up steps.
+    void ResetBattleEnd();
+    void MakeLvUpEft();
+    void MakeChildScreens();
+    void SetTowerName();
+    void SetDifficulty();
+    void ShowBossTowerParts();
+    void SetBoosterTips();
+    void ListenToTabs();
+
+    // Refresh steps.
+    void UpdateBossTowerClock();
+    void UpdateFloorCounters();
+    void UpdateMoney();
+    void UpdateHero();
+    void UpdateReviveState(const CPlayerHero& hero);
+    void UpdateExperience(const CPlayerHero& hero);
+    void UpdateSeal();
+    void UpdateBoosterGauges();
+    void UpdateJumpGauge();
+    void ShowLvUpWhenLevelRose(int heroIndex, const Decimal& level);
+    void ShowSealAffordable(bool affordable);
+    void AutoSeal(const Decimal& needGold);
+
+    void OnMainToggle(size_t tab, bool on);
+    BattlePopupsLink* Popups() const;
+    // "<what> is not available yet" in the log.
+    static void Missing(std::string_view what);
+
+    static inline CGameUI* stored_ = nullptr;
+    int shownHeroIndex_ = -1;
+    Decimal shownHeroLevel_;
+    bool autoSealMissingLogged_ = false;
+};
+
+}  // namespace gs

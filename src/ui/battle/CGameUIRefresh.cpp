@@ -1,0 +1,202 @@
+// The battle HUD's refresh, every 0.1 s of game time, and the head button's look.
+#include <array>
+
+#include "battle/CGameMode.h"
+#include "battle/CUnitBase.h"
+#include "core/CCommon.h"
+#include "core/CdkeyReward.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGauge.h"
+#include "engine/ui/UILabel.h"
+#include "engine/util/Log.h"
+#include "engine/util/NumberFormat.h"
+#include "ui/battle/BattleScreenLinks.h"
+#include "ui/battle/CGameUI.h"
+#include "ui/battle/HudText.h"
+#include "ui/battle/HudWidgets.h"
+#include "ui/battle/SealRules.h"
+
+namespace gs {
+namespace {
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlack{0, 0, 0, 1};
+constexpr Color kCaptionOutline{1, 0.95f, 0.75f, 1};
+constexpr float kCaptionOutlineWidth = 2;
+constexpr int kAutoSealGems = 5;
+
+constexpr std::array<std::string_view, 8> kHeroHeadSprites = {
+    "heroBtn_knight", "heroBtn_defender", "heroBtn_assassin", "heroBtn_healer",
+    "heroBtn_mage",   "heroBtn_paladin",  "heroBtn_gunner",   "heroBtn_shaman"};
+
+using hud::SetColor;
+using hud::SetText;
+using hud::Show;
+
+// A gauge shown with `time / fullScale` while the time runs, hidden otherwise.
+void ShowTimer(const ComponentRef<UIGauge>& gauge, float time, float fullScale) {
+    UIGauge* bar = gauge.Get();
+    if (bar == nullptr) return;
+    bar->Owner().SetActive(time > 0);
+    if (time > 0) bar->SetValue(time / fullScale);
+}
+
+CPlayerHero* SelectedHero() {
+    const int index = CCommon::curSelectedHeroIndex;
+    if (index < 0 || static_cast<size_t>(index) >= CCommon::hero.size()) return nullptr;
+    return &CCommon::hero[static_cast<size_t>(index)];
+}
+
+float HeroLifeRatio() {
+    GameObject* hero = CCommon::curHeroGameObject;
+    const CUnitBase* unit = hero != nullptr ? hero->GetComponent<CUnitBase>() : nullptr;
+    return unit != nullptr ? unit->GetHPRate() : 0.0f;
+}
+
+}  // namespace
+
+void CGameUI::UpdateUI() {
+    UpdateBossTowerClock();
+    UpdateFloorCounters();
+    UpdateMoney();
+    UpdateHero();
+    UpdateSeal();
+    UpdateBoosterGauges();
+    UpdateJumpGauge();
+}
+
+void CGameUI::UpdateBossTowerClock() {
+    if (!CCommon::isBossTower()) return;
+    SetText(bossTowerTime, HoursClockText(CCommon::bossTowerTimeLimit));
+    SetColor(bossTowerTime, CCommon::bossTowerTimeLimit < kRedClockBelow ? kRed : kWhite);
+}
+
+void CGameUI::UpdateFloorCounters() {
+    SetText(curFloorTxt, FloorCounterText(CGameMode::ReachedFloor(), CGameMode::TopFloor()));
+    SetText(sealedFloorTxt, std::to_string(CGameMode::SealedFloor()));
+}
+
+void CGameUI::UpdateMoney() {
+    SetText(curGoldTxt, CCommon::NumberToString(CCommon::curGold));
+    SetText(curGemTxt, FormatNumber(static_cast<long long>(CCommon::curGem), "#,##0"));
+}
+
+void CGameUI::UpdateHero() {
+    if (UIGauge* life = heroLifeGauge.Get()) life->SetValue(HeroLifeRatio());
+    const CPlayerHero* hero = SelectedHero();
+    if (hero == nullptr) return;
+    UpdateReviveState(*hero);
+    UpdateExperience(*hero);
+}
+
+void CGameUI::UpdateReviveState(const CPlayerHero& hero) {
+    if (CCommon::CanUseByTicks(hero.coolTime)) {
+        SetHeroReviveBtn(0, 1);
+    } else {
+        SetHeroReviveBtn(CCommon::GetLeftTimeFromTick(hero.coolTime), hero.coolTimeMax.ToFloat());
+    }
+}
+
+void CGameUI::UpdateExperience(const CPlayerHero& hero) {
+    const Decimal ratio = hero.maxExp > Decimal::Zero ? hero.curExp / hero.maxExp : Decimal::Zero;
+    if (UIGauge* gauge = heroExpGauge.Get()) gauge->SetValue(ratio.ToFloat());
+    SetText(curExpTxt, FormatNumber(ratio * Decimal(100), "N2") + "%");
+    SetText(curLvTxt, hero.unitData.level.ToString());
+    ShowLvUpWhenLevelRose(CCommon::curSelectedHeroIndex, hero.unitData.level);
+}
+
+// The level-up effect greets a level the selected hero gained since the last refresh.
+void CGameUI::ShowLvUpWhenLevelRose(int heroIndex, const Decimal& level) {
+    const bool rose = heroIndex == shownHeroIndex_ && level > shownHeroLevel_;
+    shownHeroIndex_ = heroIndex;
+    shownHeroLevel_ = level;
+    if (rose) ActiveLvUpEft();
+}
+
+void CGameUI::SetHeroReviveBtn(float time, float timeMax) {
+    const float v = 1 - time / timeMax;
+    if (UIGauge* gauge = topHeroReviveGauge.Get()) gauge->SetValue(v);
+    SetText(reviveTime, MinutesClockText(time));
+    const bool reviving = v < 1 && v > 0;
+    if (UIButton* head = topHeroReviveBtn.Get()) head->SetInteractable(reviving);
+    Show(heroSkull, reviving);
+    Show(heroOutLine, reviving);
+    if (UILabel* clock = reviveTime.Get()) clock->Owner().SetActive(reviving);
+}
+
+void CGameUI::UpdateSeal() {
+    if (CGameMode::instance == nullptr) return;
+    const int sealed = CGameMode::SealedFloor();
+    SetStateSealBtn(sealed, SealPrice(*CGameMode::instance, sealed, CCommon::difficulty));
+}
+
+void CGameUI::SetStateSealBtn(int sealedFloor, const Decimal& needGold) {
+    const bool offered = SealOffered(CGameMode::ReachedFloor(), sealedFloor, CGameMode::TopFloor());
+    if (offered) SetText(sealBtnFloorTxt, SealFloorsText(sealedFloor));
+    const bool shown = offered && SealableTower(CCommon::curTowerIdx);
+    Show(sealBtn, shown);
+    SetText(sealPriceTxt, CCommon::NumberToString(needGold));
+    const bool affordable = needGold < CCommon::curGold;
+    if (affordable && shown && CdkeyReward::auto_seal_toggle_bool &&
+        CCommon::curGem >= kAutoSealGems)
+        AutoSeal(needGold);
+    ShowSealAffordable(affordable);
+}
+
+// The price and floors are white while the gold exceeds the price, red otherwise; the button
+// stays enabled either way (its pop-up tells the price).
+void CGameUI::ShowSealAffordable(bool affordable) {
+    SetColor(sealBtnFloorTxt, affordable ? kWhite : kRed);
+    SetColor(sealPriceTxt, affordable ? kWhite : kRed);
+    if (!affordable) return;
+    if (UILabel* label = hud::ChildLabel(sealBtn.Get())) {
+        label->SetColor(kBlack);
+        label->SetOutline(kCaptionOutlineWidth, kCaptionOutline);
+    }
+}
+
+// Seals at once through the seal pop-up's confirm step, which takes the gold and 5 gems.
+void CGameUI::AutoSeal(const Decimal& needGold) {
+    BattlePopupsLink* popups = Popups();
+    if (popups == nullptr) {
+        if (!autoSealMissingLogged_) Missing("Seal pop-up (automatic seal)");
+        autoSealMissingLogged_ = true;
+        return;
+    }
+    popups->SetSealPrice(needGold);
+    popups->OnPopSeslBtn();
+}
+
+void CGameUI::UpdateBoosterGauges() {
+    ShowTimer(boosterGauge, CCommon::boostExpTime, boosterMaxTime);
+    ShowTimer(timeBoosterGauge, CCommon::boostSpeedTime, timeBoosterMaxTime);
+    ShowTimer(fairyBoosterGauge, CCommon::boostFairyTime, fairyBoosterMaxTime);
+}
+
+void CGameUI::UpdateJumpGauge() {
+    UIGauge* gauge = moveFloorGauge.Get();
+    if (gauge == nullptr) return;
+    gauge->Owner().SetActive(CCommon::jumpCoolTime > 0);
+    if (CCommon::jumpCoolTime > 0) gauge->SetValue(1 - CCommon::jumpCoolTime / kJumpCoolTime);
+}
+
+void CGameUI::UpdateHeroHeadIcon() {
+    const int index = CCommon::curSelectedHeroIndex;
+    if (index < 0 || static_cast<size_t>(index) >= kHeroHeadSprites.size()) return;
+    const std::string head(kHeroHeadSprites[static_cast<size_t>(index)]);
+    const std::string dark = head + "_disable", lit = head + "_normal";
+    if (UIButton* button = topHeroReviveBtn.Get()) {
+        button->SetSprite(UIButton::State::Normal, dark);
+        button->SetSprite(UIButton::State::Hover, dark);
+        button->SetSprite(UIButton::State::Pressed, lit);
+        button->SetSprite(UIButton::State::Disabled, lit);
+    }
+    if (UIGauge* gauge = topHeroReviveGauge.Get()) {
+        if (UISprite* back = gauge->Background()) back->sprite = dark;
+        if (UISprite* front = gauge->Foreground()) front->sprite = lit;
+    }
+}
+
+}  // namespace gs
