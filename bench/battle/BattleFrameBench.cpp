@@ -11,6 +11,7 @@
 #include <string>
 
 #include "battle/BattleComponents.h"
+#include "console/GameComponents.h"
 #include "battle/CGameMode.h"
 #include "battle/CObjectPool.h"
 #include "battle/CUnitPlayer.h"
@@ -39,7 +40,7 @@ public:
         static const bool prepared = [] {
             Settings::Load(std::string(GS_CONTENT_DIR) + "/settings.toml", "");
             ContentPaths::SetContentRoot(GS_CONTENT_DIR);
-            RegisterBattleComponents();
+            RegisterGameComponents();
             return true;
         }();
         (void)prepared;

@@ -8,6 +8,7 @@
 #include "app/WindowLoop.h"
 #include "battle/BattleSimulator.h"
 #include "console/Console.h"
+#include "console/GameComponents.h"
 #include "engine/util/ContentPaths.h"
 
 namespace {
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
     if (*checkData) return gs::CheckData(std::cerr);
     if (*console) return gs::RunConsole(consoleOptions, std::cin, std::cout);
     if (*shot) return gs::RunShot(shotOptions);
-    if (*sim) return gs::RunSimulation(simOptions, std::cout);
+    if (*sim) {
+        gs::RegisterGameComponents();
+        return gs::RunSimulation(simOptions, std::cout);
+    }
     return gs::RunWindow(seed);
 }

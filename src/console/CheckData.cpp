@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "console/Console.h"
-#include "battle/BattleComponents.h"
+#include "console/GameComponents.h"
 #include "core/GameScene.h"
 #include "data/CDataBase.h"
 #include "engine/resources/Resources.h"
@@ -16,8 +16,7 @@ int CheckData(std::ostream& err) {
     try {
         Settings::Load(ContentPaths::ContentRoot() + "/settings.toml", "");
         CDataBase::Init();
-        RegisterCoreComponents();
-        RegisterBattleComponents();
+        RegisterGameComponents();
         // Loading checks every template's components, fields and referenced templates.
         size_t templates = Resources::LoadAll("Prefabs").size() + Resources::LoadAll("ui").size();
         std::vector<std::string> problems = CDataBase::Validate();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/BattleComponents.h"
+#include "console/GameComponents.h"
 #include "core/AppMessages.h"
 #include "core/GameScene.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -26,7 +26,7 @@ World& BootGame(uint64_t seed) {
                    ContentPaths::DataDir() + "/settings.toml");
     PlayerPrefs::Open(ContentPaths::DataDir() + "/prefs.xml");
     Random::Game().Seed(seed);
-    RegisterBattleComponents();
+    RegisterGameComponents();
     WorldStorage() = std::make_unique<World>();
     BuildGameScene(*WorldStorage());
     WorldStorage()->Step(0);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/BattleComponents.h"
+#include "console/GameComponents.h"
 #include "battle/CGameMode.h"
 #include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
@@ -33,7 +34,7 @@ protected:
             Settings::Load(std::string(GS_SOURCE_DIR) + "/content/settings.toml",
                            std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml");
             ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
-            RegisterBattleComponents();
+            RegisterGameComponents();
             return true;
         }();
         (void)loaded;
@@ -45,6 +46,10 @@ protected:
         dir_ = pattern;
         PlayerPrefs::Open((dir_ / "prefs.xml").string());
         CCommon::ResetState();
+        // The battle screen renews a run-out speed booster at once (double speed); battle tests
+        // count frames at the plain speed, so a booster of factor 1 runs throughout.
+        CCommon::boostSpeedTime = 1e9f;
+        CCommon::boostSpeedTimeMulti = 1;
         GameCenterLink::curMaxFloor = 0;
         Random::Game().Seed(kBattleSeed);
         Random::Looks().Seed(kBattleSeed);

@@ -48,6 +48,7 @@ protected:
         std::filesystem::copy_file(std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml",
                                    dir_ / "settings.toml");
         CCommon::ResetState();
+        RegisterGameComponents();
     }
     void TearDown() override {
         CCommon::ResetState();

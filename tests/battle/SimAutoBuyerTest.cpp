@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/BattleSceneTest.h"
+#include "console/GameComponents.h"
 #include "battle/BattleSimulator.h"
 #include "battle/SimAutoBuyer.h"
 
@@ -229,6 +230,7 @@ protected:
         std::filesystem::copy_file(std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml",
                                    dir_ / "settings.toml");
         CCommon::ResetState();
+        RegisterGameComponents();
     }
     void TearDown() override {
         CCommon::ResetState();

@@ -143,6 +143,7 @@ TEST_F(GameUIScreensTest, HeroNoticesShowAtTheScreenCentreForAWhile) {
 
 TEST_F(GameUIScreensTest, BattleScreenRenewsTheBoostersWhileItExists) {
     CCommon::curGem = 25;
+    CCommon::boostSpeedTime = 0;  // run out, so the screen renews it
     CGameUI& hud = EnterHud();
     EXPECT_EQ(BoostRenewalTarget::Current(), &hud);
     EXPECT_GT(CCommon::boostSpeedTime, 3599);

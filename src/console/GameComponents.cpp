@@ -1,0 +1,15 @@
+#include "console/GameComponents.h"
+
+#include "battle/BattleComponents.h"
+#include "core/GameScene.h"
+#include "ui/battle/BattleScreens.h"
+
+namespace gs {
+
+void RegisterGameComponents() {
+    RegisterCoreComponents();
+    RegisterBattleComponents();
+    RegisterBattleScreens();
+}
+
+}  // namespace gs
