@@ -1,7 +1,7 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/BossTrapComponents.h"
 #include "battle/CGameMode.h"
-#include "battle/CPlainBoss.h"
 #include "battle/PresentationComponents.h"
 #include "battle/UnitComponents.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -10,8 +10,8 @@ namespace gs {
 
 void RegisterBattleComponents() {
     ComponentRegistry::Register<CGameMode>("CGameMode");
-    ComponentRegistry::Register<CPlainBoss>("CPlainBoss");
     RegisterUnitComponents();
+    RegisterBossAndTrapComponents();
     RegisterPresentationComponents();
 }
 
