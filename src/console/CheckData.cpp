@@ -18,7 +18,8 @@ int CheckData(std::ostream& err) {
         CDataBase::Init();
         RegisterGameComponents();
         // Loading checks every template's components, fields and referenced templates.
-        size_t templates = Resources::LoadAll("Prefabs").size() + Resources::LoadAll("ui").size();
+        size_t templates = 0;
+        for (const char* folder : {"Prefabs", "Eft", "ui"}) templates += Resources::LoadAll(folder).size();
         std::vector<std::string> problems = CDataBase::Validate();
         for (const std::string& problem : problems) err << "check-data: " << problem << '\n';
         if (!problems.empty()) return 1;
