@@ -1,0 +1,125 @@
+// The tower map's doors to the services of other rooms: the boss-tower list and shop pops, the
+// gift box (free gems, online gifts, mail, gift codes), the statues, the platform game service
+// and the report to the king.
+#include <string>
+
+#include "core/CCommon.h"
+#include "core/CdkeyReward.h"
+#include "core/GiftBoxPanel.h"
+#include "core/MailPanel.h"
+#include "core/OffLineReward.h"
+#include "core/OnlineGiftPanel.h"
+#include "core/ShenxiangPanelView.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Prefab.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UIButton.h"
+#include "engine/util/Log.h"
+#include "ui/lobby/CMinimapUI.h"
+
+namespace gs {
+namespace {
+
+constexpr std::string_view kFreeGemLimitKey = "FREE_GEM_LIMIT2";  // free-gem claims today
+
+}  // namespace
+
+void CMinimapUI::MakeServicePops() {
+    shopPop = MakePop(shopPopTemplate);
+    bossTowerPop = MakePop(bossTowerPopTemplate);
+}
+
+GameObject* CMinimapUI::MakePop(const PrefabRef& layout) {
+    if (!layout) return nullptr;
+    GameObject& pop = layout->Instantiate(GetWorld(), &Owner());
+    pop.SetLocalPosition({0, 0, 0});
+    pop.SetLocalScale({1, 1});
+    pop.SetActive(false);
+    return &pop;
+}
+
+void CMinimapUI::OnBossTowerPopBtn() {
+    Log::Write("On BossTower Pop Btn");
+    OpenServicePop(bossTowerPop, CCommon::isActiveBossTowerPop, "The boss-tower list");
+}
+
+void CMinimapUI::OnShopPopBtn() {
+    Log::Write("On Shop Pop Btn");
+    OpenServicePop(shopPop, CCommon::isActiveShopPop, "The shop");
+}
+
+void CMinimapUI::OpenServicePop(ObjectRef& pop, bool& flag, std::string_view name) {
+    GameObject* object = pop.Get();
+    if (object == nullptr) {
+        Log::Write(std::string(name) + " is not available yet");
+        return;
+    }
+    object->SetActive(true);
+    object->SendMessage(MessageId("SetActivePop"));
+    flag = true;
+}
+
+void CMinimapUI::OpenShenXiang() { OpenCoveringPanel(&ShenxiangPanelView::Open); }
+
+void CMinimapUI::OpenOnline() { OpenCoveringPanel(&OnlineGiftPanel::Open); }
+
+void CMinimapUI::OpenEmail() { OpenCoveringPanel(&MailPanel::Open); }
+
+void CMinimapUI::OnGiftCodeBtn() { OpenCoveringPanel(&GiftBoxPanel::OpenCodes); }
+
+void CMinimapUI::OpenCoveringPanel(void (*open)(World&, std::function<void()>)) {
+    SetLobbyInput(false);
+    open(GetWorld(), [] {
+        if (CMinimapUI* map = CMinimapUI::instance()) map->SetLobbyInput(true);
+    });
+}
+
+// The leaderboard and achievement buttons show only while the game service is signed in; the
+// sign-in button only while it is not.
+void CMinimapUI::ShowGameServiceButtons() {
+    isLogIn = LobbyServices::GameServiceOnline();
+    for (const ComponentRef<UIButton>& button : {rankingBtn, achieveBtn}) {
+        if (UIButton* widget = button.Get()) {
+            widget->SetInteractable(isLogIn);
+            widget->Owner().SetActive(isLogIn);
+        }
+    }
+    if (GameObject* signIn = LogInBtn.Get()) signIn->SetActive(!isLogIn);
+}
+
+void CMinimapUI::OnLogInBtn() {
+    Log::Write("On Log-In Btn");
+    LobbyServices::Run(LobbyService::SignIn);
+}
+
+void CMinimapUI::OnRankBtn() {
+    Log::Write("On Rank Btn");
+    if (!LobbyServices::GameServiceOnline()) LobbyServices::Run(LobbyService::SignIn);
+    LobbyServices::Run(LobbyService::Leaderboard);
+}
+
+void CMinimapUI::OnAchieveBtn() {
+    Log::Write("On Achieve Btn");
+    if (!LobbyServices::GameServiceOnline()) LobbyServices::Run(LobbyService::SignIn);
+    LobbyServices::Run(LobbyService::Achievements);
+}
+
+void CMinimapUI::OnReportToKingBtn() {
+    Log::Write("On Report to King In Palace Btn");
+    LobbyServices::Run(LobbyService::ReportToKing);
+}
+
+// Twenty gems, fifty times a day, through the gift box's reward pop-up; every press counts an
+// advert credit, granted or not.
+void CMinimapUI::OnIap1Btn() {
+    Log::Write("Get Free Gem");
+    if (OffLineReward::free_gem_limit < kFreeGemClaimsPerDay) {
+        OffLineReward::free_gem_limit += 1;
+        PlayerPrefs::SetInt(kFreeGemLimitKey, OffLineReward::free_gem_limit);
+        CdkeyReward::PayGems(CdkeyReward::kFreeGems);
+    }
+    AdvertCreditTarget::Add();
+}
+
+}  // namespace gs
