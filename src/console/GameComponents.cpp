@@ -3,6 +3,7 @@
 #include "battle/BattleComponents.h"
 #include "core/GameScene.h"
 #include "ui/battle/BattleScreens.h"
+#include "ui/lobby/LobbyScreens.h"
 
 namespace gs {
 
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
     RegisterCoreComponents();
     RegisterBattleComponents();
     RegisterBattleScreens();
+    RegisterLobbyScreens();
 }
 
 }  // namespace gs
