@@ -2,6 +2,7 @@
 
 #include "battle/BossTrapComponents.h"
 #include "battle/CGameMode.h"
+#include "battle/HeroComponents.h"
 #include "battle/PresentationComponents.h"
 #include "battle/UnitComponents.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -11,6 +12,7 @@ namespace gs {
 void RegisterBattleComponents() {
     ComponentRegistry::Register<CGameMode>("CGameMode");
     RegisterUnitComponents();
+    RegisterHeroComponents();
     RegisterBossAndTrapComponents();
     RegisterPresentationComponents();
 }

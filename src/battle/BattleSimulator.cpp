@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
 #include "core/GameScene.h"
+#include "core/TickTime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -67,6 +69,25 @@ private:
     fs::path scratch_;
 };
 
+// Tick times (the hero's return after its death) follow the simulated time from the moment the
+// run starts, so a run neither depends on how fast the machine steps it nor waits in real time.
+class SimulatedTickClock {
+public:
+    explicit SimulatedTickClock(const World& world) : start_(TickTime::DeviceTicks()) {
+        TickTime::SetClock([this, &world] {
+            const double ticks = world.Time().UnscaledTimeSinceStart() *
+                                 static_cast<double>(TickTime::kTicksPerSecond);
+            return start_ + static_cast<int64_t>(ticks);
+        });
+    }
+    ~SimulatedTickClock() { TickTime::SetClock({}); }
+    SimulatedTickClock(const SimulatedTickClock&) = delete;
+    SimulatedTickClock& operator=(const SimulatedTickClock&) = delete;
+
+private:
+    int64_t start_;
+};
+
 class Simulation {
 public:
     Simulation(const SimOptions& options, std::ostream& out) : options_(options), out_(out) {}
@@ -83,6 +104,8 @@ public:
         if (CGameMode::instance == nullptr) throw std::runtime_error("the game scene has no battle mode");
         out_ << fmt::format("tower {} difficulty {} seed {}\n", options_.tower, options_.difficulty, options_.seed);
 
+        std::optional<SimulatedTickClock> tickClock;
+        if (options_.heroAuto) tickClock.emplace(world_);
         started_ = Clock::now();
         const auto frames = static_cast<long long>(options_.minutes * kFramesPerMinute);
         long long frame = 0;
@@ -97,21 +120,34 @@ public:
         const char* outcome = CCommon::isClear ? "cleared" : CCommon::isFail ? "failed" : "time up";
         out_ << fmt::format("end: {} digest {:016x}\n", outcome, BattleStateDigest(world_));
         if (options_.autoBuy) out_ << "soldier levels:" << SimAutoBuyer::LevelsText() << "\n";
+        if (options_.heroAuto) {
+            out_ << fmt::format("hero: placed {} times, level {}\n", heroPlacements_,
+                                CCommon::GetCurHero().unitData.level.ToString());
+        }
         // Leave the battle as the player would, back to the tower map.
         CModeControl::instance->Set("MinimapMode");
         if (options_.save) CCommon::Save();
     }
 
 private:
+    // Places the selected hero on the highest open floor whenever it is out of battle and may
+    // come back (its death cool-down and the jump cool-down are over).
     void KeepHeroInPlay() {
-        if (CCommon::curHeroGameObject != nullptr) return;
+        if (CCommon::curHeroGameObject != nullptr || !HeroMayReturn()) return;
         auto* controls = CGameMode::instance->Owner().GetComponent<CBattleControls>();
         if (controls == nullptr) {
             if (!heroWarned_) out_ << "hero: hero placement is not part of this build; soldiers only\n";
             heroWarned_ = true;
             return;
         }
-        controls->SetHero(CGameMode::SealedFloor() + 1, Vec2{-2, 0});
+        controls->SetHero(CGameMode::ReachedFloor(), Vec2{-2, 0});
+        if (CCommon::curHeroGameObject != nullptr) ++heroPlacements_;
+    }
+
+    static bool HeroMayReturn() {
+        const auto selected = static_cast<size_t>(CCommon::curSelectedHeroIndex);
+        return selected < CCommon::hero.size() && CCommon::jumpCoolTime <= 0 &&
+               CCommon::CanUseByTicks(CCommon::hero[selected].coolTime);
     }
 
     void Report(long long frame) {
@@ -132,6 +168,7 @@ private:
     World world_;
     Clock::time_point started_;
     bool heroWarned_ = false;
+    int heroPlacements_ = 0;
 };
 
 std::string CheckOptions(const SimOptions& options) {

@@ -15,7 +15,7 @@ struct SimOptions {
     double minutes = 10;   // simulated (real-time) minutes to run at most
     uint64_t seed = 1;
     bool save = false;     // keep the progress the battle saves; otherwise nothing is written
-    bool heroAuto = false; // keep the hero in play: placed on the first open floor when absent
+    bool heroAuto = false; // keep the hero in play, on the highest open floor when it may return
     bool autoBuy = false;  // spend gold once a second as an attentive player would (SimAutoBuyer)
 };
 

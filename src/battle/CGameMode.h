@@ -101,6 +101,10 @@ public:
     const PrefabRef& GetHeroTombRes() const;
     // Counts down to the next fairy and sends it when due.
     void FairyUpdate(float frameTime);
+    // Places the selected hero on a floor; swaps the hero in battle for the selected one (the
+    // rules are HeroPlacement's).
+    void SetHero(int floor, Vec2 point);
+    void ChangeHero();
 
     // The reached and sealed floor of the current difficulty and tower.
     static int& ReachedFloor();

@@ -1,0 +1,115 @@
+#include "battle/HeroPlacement.h"
+
+#include <string>
+
+#include "battle/CEffectManager.h"
+#include "battle/CObjectPool.h"
+#include "battle/CUnitHero.h"
+#include "core/CCommon.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/util/Log.h"
+#include "engine/util/NumberFormat.h"
+
+namespace gs::HeroPlacement {
+namespace {
+
+constexpr Vec3 kUnitScale{1, 1, 1};
+
+CPlayerHero* HeroRecord(int index) {
+    const auto row = static_cast<size_t>(index);
+    if (index < 0 || row >= CCommon::hero.size()) {
+        Log::Write("no hero " + std::to_string(index));
+        return nullptr;
+    }
+    return &CCommon::hero[row];
+}
+
+// The refusals of a placement, each with its log line.
+bool MayPlace(int floor, const CPlayerHero& selected) {
+    if (!CCommon::CanUseByTicks(selected.coolTime)) {
+        Log::Write("사망 쿨타임");
+        return false;
+    }
+    if (CCommon::jumpCoolTime > 0 &&
+        CCommon::GetActiveSkillCodeValue("hero_jump") <= Decimal::Zero) {
+        Log::Write("영웅 점프 쿨타임 " + FloatToString(CCommon::jumpCoolTime));
+        return false;
+    }
+    const CUnitHero* inBattle = CUnitHero::InBattle();
+    if (inBattle != nullptr && inBattle->curFloor == floor) {
+        Log::Write("같은 층!");
+        return false;
+    }
+    return true;
+}
+
+void PlayEffect(enumEffect effect, Vec3 at) {
+    CEffectManager::Instance().Create(effect, at, kUnitScale);
+}
+
+Vec3 AtEffectDepth(Vec3 at) { return {at.x, at.y, kEffectDepth}; }
+
+// A hero unit of the record's template from the pool at `at`, with the record's stats and full
+// life, stored as the hero in battle. Its unit type row stays -1, so it never counts as a soldier.
+CUnitHero* TakeHeroUnit(const CPlayerHero& record, Vec3 at) {
+    const CPlayerUnit& stats = record.unitData;
+    GameObject& object = CObjectPool::Instance().GetObject(Resources::Load(stats.res), at);
+    CUnitHero* hero = object.GetComponent<CUnitHero>();
+    if (hero == nullptr) {
+        Log::Write(stats.res + " has no hero");
+        object.SetActive(false);
+        return nullptr;
+    }
+    CCommon::curHeroGameObject = &object;
+    CCommon::curHeroClass = hero;
+    hero->SetLevel(stats.level, stats.power, stats.armor, stats.maxHP, stats.moveSpeed,
+                   stats.criticalRate, stats.criticalDamage);
+    return hero;
+}
+
+}  // namespace
+
+void SetHero(int floor, Vec2 point) {
+    const CPlayerHero* selected = HeroRecord(CCommon::curSelectedHeroIndex);
+    if (selected == nullptr || !MayPlace(floor, *selected)) return;
+    CCommon::jumpCoolTime = kJumpCoolTime;
+    GameObject* current = CCommon::curHeroGameObject;
+    if (current != nullptr)
+        PlayEffect(enumEffect::moveFloorOut, AtEffectDepth(current->Position()));
+    if (CCommon::curHeroIdx != CCommon::curSelectedHeroIndex) {
+        CCommon::curHeroIdx = CCommon::curSelectedHeroIndex;
+        CCommon::curHeroClass = nullptr;
+        if (current != nullptr) current->SetActive(false);
+    }
+    const Vec3 at{point.x, CUnitPlayer::FloorLineY(floor), 0};
+    CUnitHero* hero = CCommon::curHeroClass;
+    if (current == nullptr || !current->ActiveSelf() || hero == nullptr) {
+        hero = TakeHeroUnit(*selected, at);
+        if (hero == nullptr) return;
+    }
+    hero->SetFloor(floor);
+    hero->SetPosition(at);
+    PlayEffect(enumEffect::moveFloorIn, AtEffectDepth(at));
+}
+
+void ChangeHero() {
+    CUnitHero* old = CUnitHero::InBattle();
+    if (old == nullptr || CCommon::curHeroIdx == CCommon::curSelectedHeroIndex) return;
+    const CPlayerHero* selected = HeroRecord(CCommon::curSelectedHeroIndex);
+    if (selected == nullptr) return;
+    const Vec3 at = old->position;
+    const int floor = old->curFloor;
+    PlayEffect(enumEffect::moveFloorOut, at);
+    old->Owner().SetActive(false);
+    CCommon::curHeroIdx = CCommon::curSelectedHeroIndex;
+    CCommon::curHeroClass = nullptr;
+    CCommon::curHeroGameObject = nullptr;
+    CUnitHero* hero = TakeHeroUnit(*selected, at);
+    if (hero == nullptr) return;
+    hero->SetFloor(floor);
+    hero->SetPosition(at);
+    PlayEffect(enumEffect::moveFloorIn, at);
+}
+
+}  // namespace gs::HeroPlacement

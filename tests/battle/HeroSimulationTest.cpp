@@ -1,0 +1,66 @@
+// The simulator with --hero auto: the selected hero is placed on the highest open floor and comes
+// back whenever it may, on the simulated clock, so the same seed gives the same run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "battle/BattleSimulator.h"
+#include "core/CCommon.h"
+#include "engine/util/ContentPaths.h"
+
+namespace gs::test {
+namespace {
+
+class HeroSimulation : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "gs_herosim_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
+        ContentPaths::SetDataDir(dir_.string());
+        std::filesystem::copy_file(std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml",
+                                   dir_ / "settings.toml");
+        CCommon::ResetState();
+    }
+    void TearDown() override {
+        CCommon::ResetState();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    // A run from a fresh progress state (the simulator's start-up does not clear every field a
+    // previous run in the same process left behind).
+    static std::string Run(bool hero) {
+        CCommon::ResetState();
+        SimOptions options;
+        options.minutes = 3;
+        options.seed = 11;
+        options.heroAuto = hero;
+        std::ostringstream out;
+        EXPECT_EQ(RunSimulation(options, out), 0) << out.str();
+        return out.str();
+    }
+    static std::string Digest(const std::string& report) {
+        const size_t at = report.find("digest ");
+        return at == std::string::npos ? "" : report.substr(at + 7, 16);
+    }
+
+  private:
+    std::filesystem::path dir_;
+};
+
+TEST_F(HeroSimulation, KeepsTheHeroInPlayAndRepeatsItselfFromTheSameSeed) {
+    const std::string report = Run(true);
+    ASSERT_NE(report.find("hero: placed "), std::string::npos) << report;
+    EXPECT_EQ(report.find("hero: placed 0 times"), std::string::npos) << report;
+    EXPECT_EQ(Digest(Run(true)), Digest(report));
+    EXPECT_NE(Digest(Run(false)), Digest(report));
+    EXPECT_EQ(Run(false).find("hero: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gs::test
