@@ -16,7 +16,5 @@ void RegisterUiConsoleCommands();
 // shot (and the off-screen renderer it needs, made by EnableConsoleShots)
 void RegisterShotCommand();
 void EnableConsoleShots();
-// Commands whose rooms have not landed yet; they answer ERR "not available yet".
-void RegisterPendingCommands();
 
 }  // namespace gs

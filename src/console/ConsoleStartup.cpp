@@ -10,6 +10,7 @@
 #include "console/GiftBindings.h"
 #include "console/PanelBindings.h"
 #include "console/ProgressBindings.h"
+#include "console/TapCommand.h"
 
 namespace gs {
 namespace {
@@ -23,13 +24,13 @@ void RegisterAllCommands() {
     RegisterSceneCommands();
     RegisterUiConsoleCommands();
     RegisterShotCommand();
+    RegisterTapCommand();
     RegisterModeBindings();
     RegisterProgressBindings();
     RegisterEconomyBindings();
     RegisterBattleBindings();
     RegisterGiftBindings();
     RegisterPanelBindings();
-    RegisterPendingCommands();
 }
 
 }  // namespace

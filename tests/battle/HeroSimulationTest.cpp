@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/BattleSimulator.h"
+#include "console/GameComponents.h"
 #include "core/CCommon.h"
 #include "engine/util/ContentPaths.h"
 
@@ -25,6 +26,7 @@ class HeroSimulation : public ::testing::Test {
         std::filesystem::copy_file(std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml",
                                    dir_ / "settings.toml");
         CCommon::ResetState();
+        RegisterGameComponents();
     }
     void TearDown() override {
         CCommon::ResetState();

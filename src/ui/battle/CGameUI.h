@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/HeroHudLink.h"
 #include "core/CBoostManager.h"
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Component.h"
@@ -42,7 +43,8 @@ class CGameUI : public Component, public BoostRenewalTarget {
     // The live HUD: the stored one, else the one at kScenePath (stored for later), else nullptr.
     static CGameUI* instance();
     // The hero climbs a floor at each end of its floor while this is on.
-    static inline bool HeroUp = false;
+    // The HUD's hero-climb switch is the battle's own flag.
+    static inline bool& HeroUp = HeroHudLink::heroUp;
 
     // Widgets, set in the layout.
     ComponentRef<UILabel> towerNameTxt, towerDifficultyTxt;
