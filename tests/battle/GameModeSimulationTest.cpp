@@ -9,6 +9,7 @@
 
 #include "battle/BattleSceneTest.h"
 #include "battle/BattleSimulator.h"
+#include "battle/SimulationTest.h"
 #include "battle/CUnitMonster.h"
 #include "engine/scene/GameObject.h"
 
@@ -37,32 +38,12 @@ TEST_F(GameModeSimulationTest, TheSameSeedGivesTheSameBattle) {
     EXPECT_NE(Replay(8, frames), first);
 }
 
-class SimulatorTest : public ::testing::Test {
+class SimulatorTest : public SimulationTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gs_simtest_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
-        ContentPaths::SetDataDir(dir_.string());
-        std::filesystem::copy_file(std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml",
-                                   dir_ / "settings.toml");
-        CCommon::ResetState();
-        RegisterGameComponents();
-    }
-    void TearDown() override {
-        CCommon::ResetState();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    std::filesystem::path UserPrefs() const { return dir_ / "prefs.xml"; }
     static std::string Text(const std::filesystem::path& file) {
         std::ifstream in(file);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-
-private:
-    std::filesystem::path dir_;
 };
 
 TEST_F(SimulatorTest, ReportsEveryMinuteAndLeavesThePlayersProgressAlone) {

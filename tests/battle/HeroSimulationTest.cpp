@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/BattleSimulator.h"
+#include "battle/SimulationTest.h"
 #include "console/GameComponents.h"
 #include "core/CCommon.h"
 #include "engine/util/ContentPaths.h"
@@ -14,26 +15,8 @@
 namespace gs::test {
 namespace {
 
-class HeroSimulation : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "gs_herosim_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
-        ContentPaths::SetDataDir(dir_.string());
-        std::filesystem::copy_file(std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml",
-                                   dir_ / "settings.toml");
-        CCommon::ResetState();
-        RegisterGameComponents();
-    }
-    void TearDown() override {
-        CCommon::ResetState();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
+class HeroSimulation : public SimulationTest {
+protected:
     // A run from a fresh progress state (the simulator's start-up does not clear every field a
     // previous run in the same process left behind).
     static std::string Run(bool hero) {
@@ -51,8 +34,6 @@ class HeroSimulation : public ::testing::Test {
         return at == std::string::npos ? "" : report.substr(at + 7, 16);
     }
 
-  private:
-    std::filesystem::path dir_;
 };
 
 TEST_F(HeroSimulation, KeepsTheHeroInPlayAndRepeatsItselfFromTheSameSeed) {

@@ -13,6 +13,7 @@
 #include "battle/BattleSceneTest.h"
 #include "console/GameComponents.h"
 #include "battle/BattleSimulator.h"
+#include "battle/SimulationTest.h"
 #include "battle/SimAutoBuyer.h"
 
 namespace gs::test {
@@ -219,24 +220,8 @@ TEST_F(SimAutoBuyerTest, GoldIsSavedForASealWorthNoMoreThanTenLevels) {
 }
 
 // A short headless session, with and without the buyer, in a scratch data folder.
-class SimAutoBuyerSessionTest : public ::testing::Test {
+class SimAutoBuyerSessionTest : public SimulationTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gs_buytest_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
-        ContentPaths::SetDataDir(dir_.string());
-        std::filesystem::copy_file(std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml",
-                                   dir_ / "settings.toml");
-        CCommon::ResetState();
-        RegisterGameComponents();
-    }
-    void TearDown() override {
-        CCommon::ResetState();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
     // The report of a session and the floor its last minute line shows.
     static std::pair<std::string, int> Session(bool autoBuy) {
         SimOptions options;
@@ -252,8 +237,6 @@ protected:
         return {report, std::stoi(report.substr(field + 7))};
     }
 
-private:
-    std::filesystem::path dir_;
 };
 
 TEST_F(SimAutoBuyerSessionTest, BuyingClimbsHigherThanIdling) {
