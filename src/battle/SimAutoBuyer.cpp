@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/CGameMode.h"
+#include "battle/SealRules.h"
 #include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
 
@@ -10,20 +11,9 @@ namespace gs {
 namespace {
 
 constexpr size_t kFirstGemRow = 10;  // rows from here on are unlocked with gems
-constexpr int kFirstUnsealableTower = 7;
-const Decimal kSealKills = 2000;  // a seal costs this many kills' gold on its last floor
 // A seal worth at most this many of the cheapest next levels is saved for: by then soldier levels
 // have grown dear, and starting twenty floors higher helps the climb more than a few levels do.
 const Decimal kSealWorthInLevels = 10;
-
-// The seal price factor of the difficulty: easy 1, normal 3, hard 6.
-Decimal SealDifficultyFactor() {
-    switch (CCommon::difficulty) {
-        case enumDifficulty::normal: return 3;
-        case enumDifficulty::hard: return 6;
-        default: return 1;
-    }
-}
 
 }  // namespace
 
@@ -54,16 +44,13 @@ bool SimAutoBuyer::BuyLevel(size_t row) {
 }
 
 Decimal SimAutoBuyer::SealPrice() {
-    const Decimal level = CGameMode::instance->GetMonsterLevelByFloor(CGameMode::SealedFloor() + CGameMode::kSealStep);
-    return Decimal::SaturatingMul(Decimal::SaturatingMul(CGameMode::GetCoinDropByLevel(level), kSealKills),
-                                  SealDifficultyFactor());
+    return gs::SealPrice(*CGameMode::instance, CGameMode::SealedFloor(), CCommon::difficulty);
 }
 
 bool SimAutoBuyer::SealOffered() {
     if (CGameMode::instance == nullptr || !CCommon::curTowerData) return false;
-    if (CCommon::curTowerIdx >= kFirstUnsealableTower) return false;
-    const int nextSealEnd = CGameMode::SealedFloor() + CGameMode::kSealStep;
-    return CGameMode::ReachedFloor() > nextSealEnd && CGameMode::TopFloor() != nextSealEnd + 1;
+    if (!SealableTower(CCommon::curTowerIdx)) return false;
+    return gs::SealOffered(CGameMode::ReachedFloor(), CGameMode::SealedFloor(), CGameMode::TopFloor());
 }
 
 bool SimAutoBuyer::SavesForSeal() {

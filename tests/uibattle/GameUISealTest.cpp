@@ -2,7 +2,7 @@
 #include "FakeScreens.h"
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
-#include "ui/battle/SealRules.h"
+#include "battle/SealRules.h"
 
 namespace gs::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/battle/HudText.h"
-#include "ui/battle/SealRules.h"
+#include "battle/SealRules.h"
 
 namespace gs::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/HudText.h"
 #include "ui/battle/HudWidgets.h"
-#include "ui/battle/SealRules.h"
+#include "battle/SealRules.h"
 
 namespace gs {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "battle/CGameMode.h"
-#include "ui/battle/SealRules.h"
+#include "battle/SealRules.h"
 
 namespace gs {
 namespace {

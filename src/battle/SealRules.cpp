@@ -1,4 +1,4 @@
-#include "ui/battle/SealRules.h"
+#include "battle/SealRules.h"
 
 #include "battle/CGameMode.h"
 
