@@ -1,13 +1,12 @@
 #pragma once
 // The headless battle simulator: the game scene without a window, entered into one tower at one
 // difficulty and stepped at the fixed frame rate as fast as the machine allows. It reports once
-// per simulated minute and at the end, and stops early at a clear (or a boss tower's fail).
+// per simulated minute and at the end, stops early at a clear (or a boss tower's fail) and prints
+// the battle's state digest on its last line.
 #include <cstdint>
 #include <iosfwd>
 
 namespace gs {
-
-class World;
 
 struct SimOptions {
     int tower = 0;
@@ -17,15 +16,12 @@ struct SimOptions {
     bool save = false;     // keep the progress the battle saves; otherwise nothing is written
     bool heroAuto = false; // keep the hero in play, on the highest open floor when it may return
     bool autoBuy = false;  // spend gold once a second as an attentive player would (SimAutoBuyer)
+    uint64_t looksSeed = 1;  // the cosmetic stream's seed; the battle is the same for every value
 };
 
 // Runs the simulation and writes its report to `out`. Returns 0 when it ran (to the time limit or
 // to the end of the tower), 1 when the options or the game data are wrong (the reason is written
 // to `out`).
 int RunSimulation(const SimOptions& options, std::ostream& out);
-
-// A fingerprint of the battle's state: progress, and every active unit and coin with its place and
-// life. Two runs from the same seed and the same steps give the same value.
-uint64_t BattleStateDigest(const World& world);
 
 }  // namespace gs

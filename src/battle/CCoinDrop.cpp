@@ -15,15 +15,17 @@ void CCoinDrop::Fields(FieldVisitor& fields) {
     fields("type", type);
 }
 
+// The flight is drawn from the game stream: the coin's place is battle state (where it is
+// collected, what the state digest sees), so it replays with the game seed alone.
 void CCoinDrop::OnEnable() {
-    Random& looks = Random::Looks();
+    Random& game = Random::Game();
     const Vec3 spawn = Owner().Position();
     initForce = kInitForce;
-    curForce = 0.1125f + kInitForce * looks.Value() / 5;
+    curForce = 0.1125f + kInitForce * game.Value() / 5;
     limitY = spawn.y;
     position = {spawn.x, spawn.y, kDropZ};
-    deltaX = looks.Range(-2.0f, 2.0f);
-    Invoke(kGet, kCollectDelay + Random::Game().Value(), &CCoinDrop::Get, TaskOptions{.cancelOnDisable = true});
+    deltaX = game.Range(-2.0f, 2.0f);
+    Invoke(kGet, kCollectDelay + game.Value(), &CCoinDrop::Get, TaskOptions{.cancelOnDisable = true});
     if (type == enumCoinType::gem) CSoundManager::Instance().Create(enumSound::dropGem, spawn, kSoundTime);
 }
 

@@ -37,9 +37,11 @@ constexpr std::string_view kFloorNumberPrefix = "Prefabs/Number/num_10x16_";
 constexpr std::string_view kTombFolder = "Prefabs/Tomb";
 constexpr std::string_view kHeroTombFolder = "Prefabs/Tomb_Hero";
 
+// Tomb templates differ only in their sprite, but each has its own pool: which one is taken decides
+// which objects the battle makes, so the pick comes from the game stream and replays with it.
 const PrefabRef& RandomElement(const std::vector<PrefabRef>& list, std::string_view what) {
     if (list.empty()) throw std::logic_error(std::string(what) + ": no templates loaded");
-    return list[static_cast<size_t>(Random::Looks().Range(0, static_cast<int>(list.size())))];
+    return list[static_cast<size_t>(Random::Game().Range(0, static_cast<int>(list.size())))];
 }
 
 }  // namespace

@@ -14,16 +14,23 @@
 namespace gs {
 namespace {
 
-ConsoleReply SeedCommand(const ConsoleArgs& args) {
-    if (args.words.size() != 1) return ConsoleReply::Err("usage: seed N");
+// Reseeds one random stream from the command's one whole-number argument.
+ConsoleReply Reseed(const ConsoleArgs& args, Random& stream, const char* usage) {
+    if (args.words.size() != 1) return ConsoleReply::Err(usage);
     uint64_t seed = 0;
     const std::string& text = args.words[0];
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (ec != std::errc() || end != text.data() + text.size()) {
         return ConsoleReply::Err("'" + text + "' is not a whole number");
     }
-    Random::Game().Seed(seed);
+    stream.Seed(seed);
     return ConsoleReply::Ok();
+}
+
+ConsoleReply SeedCommand(const ConsoleArgs& args) { return Reseed(args, Random::Game(), "usage: seed N"); }
+
+ConsoleReply LooksSeedCommand(const ConsoleArgs& args) {
+    return Reseed(args, Random::Looks(), "usage: looks-seed N");
 }
 
 ConsoleReply AesCommand(const ConsoleArgs& args) {
@@ -43,6 +50,7 @@ ConsoleReply LogCommand(const ConsoleArgs&) { return ConsoleReply::Ok(ToJsonText
 
 void RegisterFoundationCommands() {
     ConsoleCommands::Register("seed", SeedCommand);
+    ConsoleCommands::Register("looks-seed", LooksSeedCommand);
     ConsoleCommands::Register("pref", PrefCommand);
     ConsoleCommands::Register("dec", DecCommand);
     ConsoleCommands::Register("fmt", FmtCommand);
