@@ -109,6 +109,7 @@ int CGameMode::TopFloor() { return CCommon::curTowerData ? CCommon::curTowerData
 
 void CGameMode::Init() {
     CCommon::unitCnt.fill(0);
+    for (CPlayerUnit& unit : CCommon::unit) unit.spawnTime = 0;
     ReachedFloor() = SealedFloor() + 1;
     CCommon::jumpCoolTime = 0;
     CCommon::curTowerData = CDataBase::GetTowerByIdx(CCommon::curTowerIdx);
@@ -134,6 +135,7 @@ void CGameMode::Init() {
     if (CUiManager::instance != nullptr) CUiManager::instance->SetUI(UM_GAME);
     Resources::UnloadUnused();
     fairyTime = Random::Game().Range(kFairyMinTime, kFairyMaxTime);
+    UpdateSpeed();  // the first frame already runs at the battle's speed, whatever ran before
 }
 
 void CGameMode::LoadTowerResources() {
@@ -161,6 +163,7 @@ void CGameMode::Close() {
     groundObj = ObjectRef();
     const int reached = ReachedFloor();
     GameCenterLink::SummitScore(reached * (reached - 1) / 2);
+    CObjectPool::Instance().DestroyAll();
 }
 
 void CGameMode::DeactivateTagged(std::string_view tag) {

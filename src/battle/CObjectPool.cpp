@@ -42,6 +42,19 @@ GameObject* CObjectPool::TakeFree(Entry& entry, Vec3 pos, float rotation) {
     return nullptr;
 }
 
+void CObjectPool::DestroyAll() {
+    for (auto& [prefab, entry] : pool) {
+        for (const ObjectRef& ref : entry.objects) {
+            GameObject* object = ref.Get();
+            if (object == nullptr) continue;
+            object->SetActive(false);  // at once: a bullet still in flight must not hit the next battle
+            GetWorld().Destroy(*object);
+        }
+    }
+    pool.clear();
+    objectDisableTimer.clear();
+}
+
 size_t CObjectPool::CountOf(const PrefabRef& res) const {
     const auto found = pool.find(res.get());
     if (found == pool.end()) return 0;

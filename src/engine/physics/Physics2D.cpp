@@ -42,10 +42,10 @@ void Physics2D::Register(BoxCollider2D& collider) {
 // the exit handlers may switch other colliders off (or this one's object on again).
 void Physics2D::Unregister(BoxCollider2D& collider) {
     if (collider.physicsSlot_ < 0) return;
-    BoxCollider2D* last = colliders_.back();
-    colliders_[static_cast<size_t>(collider.physicsSlot_)] = last;
-    last->physicsSlot_ = collider.physicsSlot_;
-    colliders_.pop_back();
+    // Erased in place: the list stays in registration order, whatever left it before.
+    const auto slot = static_cast<size_t>(collider.physicsSlot_);
+    colliders_.erase(colliders_.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (size_t i = slot; i < colliders_.size(); ++i) colliders_[i]->physicsSlot_ = static_cast<int32_t>(i);
     collider.physicsSlot_ = -1;
     const uint64_t leftLife = std::exchange(collider.life_, 0);
 
@@ -59,8 +59,7 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
         });
         if (back == theirs.end()) continue;
         const bool announced = back->announced;
-        *back = theirs.back();
-        theirs.pop_back();
+        theirs.erase(back);
         if (announced) Send(partner, collider, &Component::OnTriggerExit);
     }
     contacts.clear();
@@ -84,8 +83,12 @@ void Physics2D::BuildProxies() {
         const int layer = collider->Owner().Layer();
         proxies_.push_back({collider->WorldBounds(), collider, meet_[static_cast<size_t>(layer)], 1u << layer});
     }
-    std::sort(proxies_.begin(), proxies_.end(),
-              [](const Proxy& a, const Proxy& b) { return a.box.minY < b.box.minY; });
+    // Colliders on one line are taken in registration order (their life stamps rise with it), so
+    // contacts are found and told in an order that does not depend on the history of the list.
+    std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& a, const Proxy& b) {
+        if (a.box.minY != b.box.minY) return a.box.minY < b.box.minY;
+        return a.collider->life_ < b.collider->life_;
+    });
 }
 
 void Physics2D::Sweep() {
@@ -132,8 +135,7 @@ void Physics2D::CollectExits() {
                 continue;
             }
             if (contacts[i].announced) exits_.push_back({collider, collider->life_, contacts[i].other});
-            contacts[i] = contacts.back();
-            contacts.pop_back();
+            contacts.erase(contacts.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 }

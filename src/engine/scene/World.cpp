@@ -228,11 +228,11 @@ void World::IndexTag(GameObject& object) {
 
 void World::UnindexTag(GameObject& object) {
     if (object.tagSlot_ < 0) return;
+    // Erased in place: the list stays in activation order, whatever left it before.
     auto& list = tagged_[object.tag_.Id()];
-    GameObject* last = list.back();
-    list[static_cast<size_t>(object.tagSlot_)] = last;
-    last->tagSlot_ = object.tagSlot_;
-    list.pop_back();
+    const auto slot = static_cast<size_t>(object.tagSlot_);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (size_t i = slot; i < list.size(); ++i) list[i]->tagSlot_ = static_cast<int32_t>(i);
     object.tagSlot_ = -1;
 }
 
