@@ -8,39 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "app/ConsoleRunner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class ConsoleScript : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("gs-console-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-        // Web time and network time point at a closed loopback port: tests never leave the machine.
-        fs::copy_file(fs::path(GS_SOURCE_DIR) / "tests/loopback-settings.toml", dir_ / "data" / "settings.toml");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Runs the console on `script` and returns its output lines.
     std::vector<std::string> Run(const std::string& script) {
-        {
-            std::ofstream(dir_ / "in.txt") << script;
-        }
-        std::string command = std::string("'") + GS_GAME_BINARY + "' console --data-dir '" +
-                              (dir_ / "data").string() + "' < '" + (dir_ / "in.txt").string() +
-                              "' > '" + (dir_ / "out.txt").string() + "' 2>/dev/null";
-        exitCode_ = std::system(command.c_str());
-        std::ifstream out(dir_ / "out.txt");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(out, line);) lines.push_back(line);
+        std::vector<std::string> lines = runner_.Run(script);
+        exitCode_ = runner_.ExitCode();
         return lines;
     }
 
-    fs::path dir_;
+    gs::test::ConsoleRunner runner_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    const fs::path dir_ = runner_.DataDir().parent_path();
     int exitCode_ = -1;
 };
 
