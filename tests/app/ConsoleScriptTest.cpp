@@ -1,7 +1,6 @@
 // Drives the built game binary's console with scripts and compares its answers line by line.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,7 +22,6 @@ protected:
     }
 
     gs::test::ConsoleRunner runner_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-    const fs::path dir_ = runner_.DataDir().parent_path();
     int exitCode_ = -1;
 };
 
@@ -138,7 +136,7 @@ TEST_F(ConsoleScript, ProgressIsSavedBothWaysAndRestoredAfterARestart) {
 
 TEST_F(ConsoleScript, AnUnreadableSaveStartsOnDefaultsAndKeepsTheTextAside) {
     // Written as a file: a console run would save the game over them when it ends.
-    std::ofstream(dir_ / "data" / "prefs.xml")
+    std::ofstream(runner_.DataDir() / "prefs.xml")
         << "<?xml version='1.0' encoding='utf-8' standalone='yes' ?><map>"
            "<string name=\"save04\">not a record</string><string name=\"save02\">garbage</string></map>";
     auto lines = Run("get curGold\npref get save04_bad\npref get save02_bad\ncall Save\npref get save04_bad\n");
