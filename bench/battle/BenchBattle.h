@@ -10,14 +10,14 @@
 #include <string>
 
 #include "battle/BattleComponents.h"
-#include "console/GameComponents.h"
+#include "registry/GameComponents.h"
 #include "battle/CGameMode.h"
 #include "battle/CObjectPool.h"
 #include "battle/CUnitBase.h"
 #include "battle/CUnitPlayer.h"
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
-#include "core/GameScene.h"
+#include "registry/GameScene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"

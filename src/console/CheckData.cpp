@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "console/Console.h"
-#include "console/GameComponents.h"
-#include "core/GameScene.h"
+#include "registry/GameComponents.h"
+#include "registry/GameScene.h"
 #include "data/CDataBase.h"
 #include "engine/resources/Resources.h"
 #include "engine/util/ContentPaths.h"

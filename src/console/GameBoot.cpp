@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "console/GameComponents.h"
+#include "registry/GameComponents.h"
 #include "core/AppMessages.h"
-#include "core/GameScene.h"
+#include "registry/GameScene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "engine/util/ContentPaths.h"

@@ -97,6 +97,8 @@ class CCommon {
     // Whether the gold held pays `price`. A price held at the largest number (past what a Decimal
     // holds) is never affordable, not even with a balance held there too.
     static bool CanAfford(const Decimal& price);
+    // Adds gems to those held, held inside the range of an int.
+    static void AddGems(int gems);
 
     // Short money text: 1.00K, 1.2M, ... (two decimals for K, one above, none below 1000).
     static std::string NumberToString(const Decimal& number);

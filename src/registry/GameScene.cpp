@@ -1,11 +1,11 @@
-#include "core/GameScene.h"
+#include "registry/GameScene.h"
 
 #include "core/CLobbyModes.h"
 #include "core/CModeControl.h"
 #include "core/CUiManager.h"
 #include "core/CdkeyReward.h"
 #include "core/EconomyComponents.h"
-#include "core/PanelViews.h"
+#include "ui/panels/PanelViews.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/resources/Prefab.h"

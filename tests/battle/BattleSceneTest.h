@@ -10,12 +10,12 @@
 #include <string>
 
 #include "battle/BattleComponents.h"
-#include "console/GameComponents.h"
+#include "registry/GameComponents.h"
 #include "battle/CGameMode.h"
 #include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
-#include "core/GameScene.h"
+#include "registry/GameScene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "engine/util/ContentPaths.h"

@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "console/GameComponents.h"
+#include "registry/GameComponents.h"
+#include "registry/GameScene.h"
 #include "core/CCommon.h"
 #include "engine/util/ContentPaths.h"
 

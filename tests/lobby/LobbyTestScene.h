@@ -14,7 +14,7 @@
 #include "core/CLobbyModes.h"
 #include "core/CModeControl.h"
 #include "core/CUiManager.h"
-#include "core/GameScene.h"
+#include "registry/GameScene.h"
 #include "core/OffLineReward.h"
 #include "data/CDataBase.h"
 #include "engine/audio/Audio.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/BetterArtifacts.h"
-#include "core/BetterPanelView.h"
-#include "core/GiftPanelTest.h"
+#include "ui/panels/BetterPanelView.h"
+#include "panels/GiftPanelTest.h"
 #include "engine/ui/UISprite.h"
 
 namespace gs::test {

@@ -5,8 +5,8 @@
 
 #include "core/CCommon.h"
 #include "core/CloudGiftService.h"
-#include "core/GiftBoxPanel.h"
-#include "core/GiftPanelTest.h"
+#include "ui/panels/GiftBoxPanel.h"
+#include "panels/GiftPanelTest.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/GiftBoxPanel.h"
-#include "core/GiftPanelTest.h"
+#include "ui/panels/GiftBoxPanel.h"
+#include "panels/GiftPanelTest.h"
 #include "core/ShenxiangPanel.h"
 #include "engine/prefs/PlayerPrefs.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/CCommon.h"
-#include "core/GiftPanelTest.h"
-#include "core/MailPanel.h"
+#include "panels/GiftPanelTest.h"
+#include "ui/panels/MailPanel.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace gs::test {

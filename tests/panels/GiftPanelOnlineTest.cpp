@@ -4,10 +4,10 @@
 
 #include "core/BetterArtifacts.h"
 #include "core/CCommon.h"
-#include "core/GiftPanelTest.h"
+#include "panels/GiftPanelTest.h"
 #include "core/OffLineReward.h"
 #include "core/OnlineGift.h"
-#include "core/OnlineGiftPanel.h"
+#include "ui/panels/OnlineGiftPanel.h"
 #include "engine/ui/UIButton.h"
 
 namespace gs::test {

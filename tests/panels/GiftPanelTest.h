@@ -9,7 +9,7 @@
 #include "core/CdkeyReward.h"
 #include "core/EconomyComponents.h"
 #include "core/OffLineTestWorld.h"
-#include "core/PanelViews.h"
+#include "ui/panels/PanelViews.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/CCommon.h"
-#include "core/GiftPanelTest.h"
+#include "panels/GiftPanelTest.h"
 #include "core/ShenxiangPanel.h"
-#include "core/ShenxiangPanelView.h"
+#include "ui/panels/ShenxiangPanelView.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"

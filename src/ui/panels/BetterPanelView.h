@@ -9,7 +9,7 @@
 
 #include "core/BetterArtifacts.h"
 #include "core/BetterPanel.h"
-#include "core/PanelViews.h"
+#include "ui/panels/PanelViews.h"
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"

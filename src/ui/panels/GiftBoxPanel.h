@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "core/PanelViews.h"
+#include "ui/panels/PanelViews.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/PanelViews.h"
+#include "ui/panels/PanelViews.h"
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"

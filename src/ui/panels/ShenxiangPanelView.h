@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/PanelViews.h"
+#include "ui/panels/PanelViews.h"
 #include "core/ShenxiangPanel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
