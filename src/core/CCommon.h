@@ -81,6 +81,8 @@ class CCommon {
 
     // The whole state at once: a copy of it, putting one back, and the state of a new run.
     static const ProgressState& State() { return state_; }
+    // The state for tools that reach its fields by name (the console's get and set).
+    static ProgressState& StateForEditing() { return state_; }
     static void RestoreState(const ProgressState& state) { state_ = state; }
     static void ResetState() { state_ = ProgressState{}; }
 
