@@ -95,6 +95,20 @@ struct CTowerData {
     }
 };
 
+// The columns the hero and soldier tables share: id, texts, template and base stats (0 to 10).
+template <class Self, class Visit>
+void VisitUnitColumns(Self& r, Visit& visit) {
+        visit("id", r.id, TableColumn{0});
+        visit("nameTextID", r.nameTextID, TextIdColumn(3));
+        visit("iconIndex", r.iconIndex, TableColumn{4});
+        visit("descTextID", r.descTextID, TextIdColumn(5));
+        visit("prefabFilename", r.prefabFilename, TableColumn{6});
+        visit("power", r.power, TableColumn{7});
+        visit("armor", r.armor, TableColumn{8});
+        visit("hp", r.hp, TableColumn{9});
+        visit("moveSpeed", r.moveSpeed, TableColumn{10});
+}
+
 // One hero kind ("DataBase/hero"); its list position is the hero index.
 struct CHeroData {
     int id = 0;
@@ -113,15 +127,7 @@ struct CHeroData {
     // The fields in column order; visit(name, field, column) runs for each.
     template <class Self, class Visit>
     static void VisitFields(Self& r, Visit&& visit) {
-        visit("id", r.id, TableColumn{0});
-        visit("nameTextID", r.nameTextID, TextIdColumn(3));
-        visit("iconIndex", r.iconIndex, TableColumn{4});
-        visit("descTextID", r.descTextID, TextIdColumn(5));
-        visit("prefabFilename", r.prefabFilename, TableColumn{6});
-        visit("power", r.power, TableColumn{7});
-        visit("armor", r.armor, TableColumn{8});
-        visit("hp", r.hp, TableColumn{9});
-        visit("moveSpeed", r.moveSpeed, TableColumn{10});
+        VisitUnitColumns(r, visit);
         visit("gem", r.gem, TableColumn{11});
         visit("skillId", r.skillId, TableColumn{12});
         visit("getStyle", r.getStyle, TableColumn{17});
@@ -209,15 +215,7 @@ struct CUnitData {
     // The fields in column order; visit(name, field, column) runs for each.
     template <class Self, class Visit>
     static void VisitFields(Self& r, Visit&& visit) {
-        visit("id", r.id, TableColumn{0});
-        visit("nameTextID", r.nameTextID, TextIdColumn(3));
-        visit("iconIndex", r.iconIndex, TableColumn{4});
-        visit("descTextID", r.descTextID, TextIdColumn(5));
-        visit("prefabFilename", r.prefabFilename, TableColumn{6});
-        visit("power", r.power, TableColumn{7});
-        visit("armor", r.armor, TableColumn{8});
-        visit("hp", r.hp, TableColumn{9});
-        visit("moveSpeed", r.moveSpeed, TableColumn{10});
+        VisitUnitColumns(r, visit);
         visit("unlockPrice", r.unlockPrice, TableColumn{11});
         visit("priceStart", r.priceStart, TableColumn{12});
         visit("priceInc", r.priceInc, TableColumn{13});
