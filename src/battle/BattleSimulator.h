@@ -23,9 +23,9 @@ struct SimOptions {
 // Places the whole game scene (every room's objects) in a world; the app's start-up provides it.
 using SceneBuilder = std::function<void(World&)>;
 
-// Runs the simulation in the scene `buildScene` places and writes its report to `out`. Returns 0 when it ran (to the time limit or
-// to the end of the tower), 1 when the options or the game data are wrong (the reason is written
-// to `out`).
+// Runs the simulation in the scene `buildScene` places and writes its report to `out`. Returns 0
+// when it ran (to the time limit or to the end of the tower), 1 when the options or the game data
+// are wrong (the reason is written to `out`).
 int RunSimulation(const SimOptions& options, std::ostream& out, const SceneBuilder& buildScene);
 
 // A fingerprint of the battle's state: progress, and every active unit and coin with its place and

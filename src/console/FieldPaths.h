@@ -1,10 +1,10 @@
 #pragma once
 // Console access to game values by path: "curGold", "unit[3].level", "db.tower[0].maxFloor".
-// A path walks records (by field name, from the record's field list), lists and arrays (by [index]) and string-keyed maps (by
-// [key]). Values print in the game's own text form: a Decimal with the digits of its scale, a
-// float as the save record writes it, true/false, an enumeration as its integer; records, lists
-// and maps as compact JSON (a Decimal there is a string holding its text, so no digit is lost).
-// Values reached through const references are read-only.
+// A path walks records (by field name, from the record's field list), lists and arrays (by [index])
+// and string-keyed maps (by [key]). Values print in the game's own text form: a Decimal with the
+// digits of its scale, a float as the save record writes it, true/false, an enumeration as its
+// integer; records, lists and maps as compact JSON (a Decimal there is a string holding its text,
+// so no digit is lost). Values reached through const references are read-only.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -34,9 +34,8 @@ template <class Record>
 struct FieldTable {
     template <class R, class V>
     static void Visit(R& r, V&& v) {
-        Record::VisitFields(r, [&](std::string_view name, auto& field, const auto&...) {
-            v(name, field);
-        });
+        Record::VisitFields(
+            r, [&](std::string_view name, auto& field, const auto&...) { v(name, field); });
     }
 };
 

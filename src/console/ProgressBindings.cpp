@@ -70,7 +70,8 @@ struct FieldTable<DataRoot> {
 };
 
 // The top of every path: "db", the floor size and the fields of the progress state. The live
-// battle objects (curHeroGameObject, curHeroClass, floorPlayerList) belong to the battle's bindings.
+// battle objects (curHeroGameObject, curHeroClass, floorPlayerList) belong to the battle's
+// bindings.
 struct ProgressRoot {};
 
 template <>

@@ -1,8 +1,5 @@
 #include "core/OffLineReward.h"
 
-#include "core/AdvertCreditTarget.h"
-#include "core/AppMessages.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/AdvertCreditTarget.h"
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
 #include "core/NetworkTime.h"

@@ -32,7 +32,7 @@ class OffLineRewardView {
 class OffLineReward : public Component {
   public:
     static constexpr int kOnlineGiftCount = 5;
-    static constexpr float kOnlineDaySeconds = 3600;  // the day's online-gift count-down
+    static constexpr float kOnlineDaySeconds = 3600;      // the day's online-gift count-down
     static constexpr int64_t kMaxOfflineSeconds = 43200;  // 12 hours
     static constexpr int64_t kMinOfflineSeconds = 300;    // shorter gaps give nothing
 

@@ -18,7 +18,7 @@ class OnlineGift {
 
     struct Info {
         float threshold;       // seconds left of the count-down when the gift opens
-        int gems;         // 0 for the greater-artifact gift
+        int gems;              // 0 for the greater-artifact gift
     };
 
     // std::out_of_range outside 0-4.

@@ -36,11 +36,12 @@ class DataCheck {
     // Every field the record declares as a text id.
     template <class Record>
     void NeedTexts(std::string_view file, size_t index, const Record& record) {
-        Record::VisitFields(record, [&](std::string_view name, const auto& field, TableColumn column) {
-            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::string>) {
-                if (column.textId) NeedText(file, index, name, field);
-            }
-        });
+        Record::VisitFields(
+            record, [&](std::string_view name, const auto& field, TableColumn column) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::string>) {
+                    if (column.textId) NeedText(file, index, name, field);
+                }
+            });
     }
 
     template <class Record>

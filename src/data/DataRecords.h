@@ -98,15 +98,15 @@ struct CTowerData {
 // The columns the hero and soldier tables share: id, texts, template and base stats (0 to 10).
 template <class Self, class Visit>
 void VisitUnitColumns(Self& r, Visit& visit) {
-        visit("id", r.id, TableColumn{0});
-        visit("nameTextID", r.nameTextID, TextIdColumn(3));
-        visit("iconIndex", r.iconIndex, TableColumn{4});
-        visit("descTextID", r.descTextID, TextIdColumn(5));
-        visit("prefabFilename", r.prefabFilename, TableColumn{6});
-        visit("power", r.power, TableColumn{7});
-        visit("armor", r.armor, TableColumn{8});
-        visit("hp", r.hp, TableColumn{9});
-        visit("moveSpeed", r.moveSpeed, TableColumn{10});
+    visit("id", r.id, TableColumn{0});
+    visit("nameTextID", r.nameTextID, TextIdColumn(3));
+    visit("iconIndex", r.iconIndex, TableColumn{4});
+    visit("descTextID", r.descTextID, TextIdColumn(5));
+    visit("prefabFilename", r.prefabFilename, TableColumn{6});
+    visit("power", r.power, TableColumn{7});
+    visit("armor", r.armor, TableColumn{8});
+    visit("hp", r.hp, TableColumn{9});
+    visit("moveSpeed", r.moveSpeed, TableColumn{10});
 }
 
 // One hero kind ("DataBase/hero"); its list position is the hero index.

@@ -100,8 +100,8 @@ DataTables LoadDataTables(CCSV& csv) {
             t.loadNotes);
     }
     ReadTable(
-        csv, "DataBase/text", RecordWidth<CTextData>(), [&](const RecordCells& r) { AddText(r, t); },
-        t.loadNotes);
+        csv, "DataBase/text", RecordWidth<CTextData>(),
+        [&](const RecordCells& r) { AddText(r, t); }, t.loadNotes);
     ReadList(csv, "DataBase/skill", t.skill, t.loadNotes);
     ReadList(csv, "DataBase/unit", t.unit, t.loadNotes);
     return t;

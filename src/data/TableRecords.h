@@ -57,7 +57,8 @@ int RecordWidth() {
         Record record;
         int last = 0;
         Record::VisitFields(record, [&](std::string_view, auto& field, TableColumn column) {
-            last = std::max(last, column.first + tablecell::kSpan<std::remove_cvref_t<decltype(field)>>);
+            last = std::max(last,
+                            column.first + tablecell::kSpan<std::remove_cvref_t<decltype(field)>>);
         });
         return last;
     }();

@@ -5,13 +5,13 @@
 #include "core/CUiManager.h"
 #include "core/CdkeyReward.h"
 #include "core/EconomyComponents.h"
-#include "ui/panels/PanelViews.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiComponents.h"
+#include "ui/panels/PanelViews.h"
 
 namespace gs {
 

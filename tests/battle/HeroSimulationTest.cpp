@@ -8,9 +8,9 @@
 
 #include "battle/BattleSimulator.h"
 #include "battle/SimulationTest.h"
-#include "registry/GameComponents.h"
 #include "core/CCommon.h"
 #include "engine/util/ContentPaths.h"
+#include "registry/GameComponents.h"
 
 namespace gs::test {
 namespace {

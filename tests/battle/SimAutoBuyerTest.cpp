@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "battle/BattleSceneTest.h"
-#include "registry/GameComponents.h"
 #include "battle/BattleSimulator.h"
-#include "battle/SimulationTest.h"
 #include "battle/SimAutoBuyer.h"
+#include "battle/SimulationTest.h"
+#include "registry/GameComponents.h"
 
 namespace gs::test {
 namespace {

@@ -269,7 +269,8 @@ TEST_F(SaveLoadTest, FirstRunTokenOtherThanTwoLoadsAsFirstRun) {
 // A late-game record as stored by an earlier build: read back and written again it must come out
 // byte for byte, from either copy, so stored saves keep loading whatever the code's layout.
 TEST_F(SaveLoadTest, StoredRecordIsWrittenBackByteForByte) {
-    std::ifstream file(std::string(GS_SOURCE_DIR) + "/tests/core/fixtures/SaveRecords/late_game.txt");
+    std::ifstream file(std::string(GS_SOURCE_DIR) +
+                       "/tests/core/fixtures/SaveRecords/late_game.txt");
     std::string stored;
     ASSERT_TRUE(std::getline(file, stored));
     for (const bool enciphered : {false, true}) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/CCommon.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "panels/GiftPanelTest.h"
 #include "ui/panels/MailPanel.h"
-#include "engine/prefs/PlayerPrefs.h"
 
 namespace gs::test {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "core/CCommon.h"
 #include "core/OffLineReward.h"
-#include "ui/panels/OffLineRewardPanels.h"
 #include "core/OffLineTestWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/util/Application.h"
 #include "engine/util/ContentPaths.h"
+#include "ui/panels/OffLineRewardPanels.h"
 
 namespace gs::test {
 namespace {

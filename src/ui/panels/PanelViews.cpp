@@ -2,14 +2,8 @@
 
 #include <utility>
 
-#include "ui/panels/BetterPanelView.h"
 #include "core/CdkeyReward.h"
 #include "core/OffLineReward.h"
-#include "ui/panels/GiftBoxPanel.h"
-#include "ui/panels/MailPanel.h"
-#include "ui/panels/OffLineRewardPanels.h"
-#include "ui/panels/OnlineGiftPanel.h"
-#include "ui/panels/ShenxiangPanelView.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -18,6 +12,12 @@
 #include "engine/ui/UIPopup.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
+#include "ui/panels/BetterPanelView.h"
+#include "ui/panels/GiftBoxPanel.h"
+#include "ui/panels/MailPanel.h"
+#include "ui/panels/OffLineRewardPanels.h"
+#include "ui/panels/OnlineGiftPanel.h"
+#include "ui/panels/ShenxiangPanelView.h"
 
 namespace gs {
 
