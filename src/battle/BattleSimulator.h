@@ -4,6 +4,7 @@
 // per simulated minute and at the end, stops early at a clear (or a boss tower's fail) and prints
 // the battle's state digest on its last line.
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 
 namespace gs {
@@ -19,9 +20,12 @@ struct SimOptions {
     uint64_t looksSeed = 1;  // the cosmetic stream's seed; the battle is the same for every value
 };
 
-// Runs the simulation and writes its report to `out`. Returns 0 when it ran (to the time limit or
-// to the end of the tower), 1 when the options or the game data are wrong (the reason is written
-// to `out`).
-int RunSimulation(const SimOptions& options, std::ostream& out);
+// Places the whole game scene (every room's objects) in a world; the app's start-up provides it.
+using SceneBuilder = std::function<void(World&)>;
+
+// Runs the simulation in the scene `buildScene` places and writes its report to `out`. Returns 0
+// when it ran (to the time limit or to the end of the tower), 1 when the options or the game data
+// are wrong (the reason is written to `out`).
+int RunSimulation(const SimOptions& options, std::ostream& out, const SceneBuilder& buildScene);
 
 }  // namespace gs
