@@ -9,6 +9,8 @@
 
 namespace gs {
 
+class World;
+
 struct SimOptions {
     int tower = 0;
     int difficulty = 0;    // enumDifficulty: 0 easy, 1 normal, 2 hard

@@ -64,7 +64,7 @@ protected:
         options.seed = 7;
         options.looksSeed = looksSeed;
         std::ostringstream out;
-        EXPECT_EQ(RunSimulation(options, out), 0) << out.str();
+        EXPECT_EQ(RunSimulation(options, out, BuildGameScene), 0) << out.str();
         std::string report = out.str();
         if (!report.empty() && report.back() == '\n') report.pop_back();
         return report.substr(report.rfind('\n') + 1);
