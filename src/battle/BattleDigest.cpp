@@ -1,11 +1,11 @@
 #include "battle/BattleDigest.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "battle/CGameMode.h"
 #include "battle/CUnitBase.h"
@@ -18,14 +18,14 @@ namespace {
 
 // FNV-1a over lines.
 class Fnv1a {
-public:
+  public:
     void AddLine(std::string_view line) {
         for (const char c : line) Add(c);
         Add('\n');
     }
     uint64_t Value() const { return value_; }
 
-private:
+  private:
     void Add(char c) {
         value_ ^= static_cast<unsigned char>(c);
         value_ *= 1099511628211ULL;
@@ -37,7 +37,8 @@ private:
 std::string ProgressEntry() {
     const bool inBattle = CGameMode::instance != nullptr;
     return fmt::format("{} {} {} {} {}", CCommon::curGold.ToString(), CCommon::curGem,
-                       inBattle ? CGameMode::ReachedFloor() : 0, inBattle ? CGameMode::SealedFloor() : 0,
+                       inBattle ? CGameMode::ReachedFloor() : 0,
+                       inBattle ? CGameMode::SealedFloor() : 0,
                        inBattle ? CGameMode::instance->KillCount() : 0);
 }
 
@@ -49,8 +50,9 @@ std::vector<std::string> ObjectEntries(const World& world) {
         for (const GameObject* object : world.FindObjectsWithTag(NameId(tag))) {
             const Vec3 at = object->Position();
             const CUnitBase* unit = object->GetComponent<CUnitBase>();
-            entries.push_back(fmt::format("{} {} {:a} {:a} {}", tag, object->Name(), at.x, at.y,
-                                          unit != nullptr ? unit->curHP.ToString() : std::string()));
+            entries.push_back(
+                fmt::format("{} {} {:a} {:a} {}", tag, object->Name(), at.x, at.y,
+                            unit != nullptr ? unit->curHP.ToString() : std::string()));
         }
     }
     std::sort(entries.begin(), entries.end());

@@ -1,5 +1,7 @@
 #include "battle/BattleSimulator.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -7,8 +9,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "battle/BattleComponents.h"
 #include "battle/BattleDigest.h"
@@ -100,8 +100,8 @@ public:
         CCommon::difficulty = static_cast<enumDifficulty>(options_.difficulty);
         CModeControl::instance->Set("GameMode");
         if (CGameMode::instance == nullptr) throw std::runtime_error("the game scene has no battle mode");
-        out_ << fmt::format("tower {} difficulty {} seed {} looks seed {}\n", options_.tower, options_.difficulty,
-                            options_.seed, options_.looksSeed);
+        out_ << fmt::format("tower {} difficulty {} seed {} looks seed {}\n", options_.tower,
+                            options_.difficulty, options_.seed, options_.looksSeed);
 
         std::optional<SimulatedTickClock> tickClock;
         if (options_.heroAuto) tickClock.emplace(world_);

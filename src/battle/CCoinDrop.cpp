@@ -25,7 +25,8 @@ void CCoinDrop::OnEnable() {
     limitY = spawn.y;
     position = {spawn.x, spawn.y, kDropZ};
     deltaX = game.Range(-2.0f, 2.0f);
-    Invoke(kGet, kCollectDelay + game.Value(), &CCoinDrop::Get, TaskOptions{.cancelOnDisable = true});
+    Invoke(kGet, kCollectDelay + game.Value(), &CCoinDrop::Get,
+           TaskOptions{.cancelOnDisable = true});
     if (type == enumCoinType::gem) CSoundManager::Instance().Create(enumSound::dropGem, spawn, kSoundTime);
 }
 

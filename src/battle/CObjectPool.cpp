@@ -47,7 +47,8 @@ void CObjectPool::DestroyAll() {
         for (const ObjectRef& ref : entry.objects) {
             GameObject* object = ref.Get();
             if (object == nullptr) continue;
-            object->SetActive(false);  // at once: a bullet still in flight must not hit the next battle
+            object->SetActive(
+                false);  // at once: a bullet still in flight must not hit the next battle
             GetWorld().Destroy(*object);
         }
     }

@@ -39,7 +39,7 @@ public:
     // fresh objects and inherits nothing its predecessor's objects carried.
     void DestroyAll();
 
-protected:
+  protected:
     void Update() override;
 
 private:

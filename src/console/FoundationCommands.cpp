@@ -27,7 +27,9 @@ ConsoleReply Reseed(const ConsoleArgs& args, Random& stream, const char* usage) 
     return ConsoleReply::Ok();
 }
 
-ConsoleReply SeedCommand(const ConsoleArgs& args) { return Reseed(args, Random::Game(), "usage: seed N"); }
+ConsoleReply SeedCommand(const ConsoleArgs& args) {
+    return Reseed(args, Random::Game(), "usage: seed N");
+}
 
 ConsoleReply LooksSeedCommand(const ConsoleArgs& args) {
     return Reseed(args, Random::Looks(), "usage: looks-seed N");

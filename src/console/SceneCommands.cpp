@@ -1,8 +1,8 @@
 // tick, wait, mode, tags, find, digest: the console's view of the running scene.
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "battle/BattleDigest.h"
 #include "console/CommandGroups.h"

@@ -11,10 +11,12 @@ namespace fs = std::filesystem;
 
 ConsoleRunner::ConsoleRunner(const std::string& name)
     : dir_(fs::temp_directory_path() /
-           ("gs-console-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name)) {
+           ("gs-console-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + name)) {
     fs::remove_all(dir_);
     fs::create_directories(DataDir());
-    fs::copy_file(fs::path(GS_SOURCE_DIR) / "tests/loopback-settings.toml", DataDir() / "settings.toml");
+    fs::copy_file(fs::path(GS_SOURCE_DIR) / "tests/loopback-settings.toml",
+                  DataDir() / "settings.toml");
 }
 
 ConsoleRunner::~ConsoleRunner() {
@@ -23,12 +25,10 @@ ConsoleRunner::~ConsoleRunner() {
 }
 
 std::vector<std::string> ConsoleRunner::Run(const std::string& script) {
-    {
-        std::ofstream(dir_ / "in.txt") << script;
-    }
-    const std::string command = std::string("'") + GS_GAME_BINARY + "' console --data-dir '" + DataDir().string() +
-                                "' < '" + (dir_ / "in.txt").string() + "' > '" + (dir_ / "out.txt").string() +
-                                "' 2>/dev/null";
+    { std::ofstream(dir_ / "in.txt") << script; }
+    const std::string command = std::string("'") + GS_GAME_BINARY + "' console --data-dir '" +
+                                DataDir().string() + "' < '" + (dir_ / "in.txt").string() +
+                                "' > '" + (dir_ / "out.txt").string() + "' 2>/dev/null";
     exitCode_ = std::system(command.c_str());
     std::ifstream out(dir_ / "out.txt");
     std::vector<std::string> lines;

@@ -9,7 +9,7 @@
 namespace gs::test {
 
 class ConsoleRunner {
-public:
+  public:
     // `name` makes the folder's name unique among the tests running at the same time.
     explicit ConsoleRunner(const std::string& name);
     ~ConsoleRunner();
@@ -20,7 +20,7 @@ public:
     int ExitCode() const { return exitCode_; }
     std::filesystem::path DataDir() const { return dir_ / "data"; }
 
-private:
+  private:
     std::filesystem::path dir_;
     int exitCode_ = -1;
 };

@@ -14,14 +14,15 @@ namespace {
 namespace fs = std::filesystem;
 
 class ConsoleScript : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> Run(const std::string& script) {
         std::vector<std::string> lines = runner_.Run(script);
         exitCode_ = runner_.ExitCode();
         return lines;
     }
 
-    gs::test::ConsoleRunner runner_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    gs::test::ConsoleRunner runner_{
+        ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     int exitCode_ = -1;
 };
 
@@ -138,7 +139,8 @@ TEST_F(ConsoleScript, AnUnreadableSaveStartsOnDefaultsAndKeepsTheTextAside) {
     // Written as a file: a console run would save the game over them when it ends.
     std::ofstream(runner_.DataDir() / "prefs.xml")
         << "<?xml version='1.0' encoding='utf-8' standalone='yes' ?><map>"
-           "<string name=\"save04\">not a record</string><string name=\"save02\">garbage</string></map>";
+           "<string name=\"save04\">not a record</string><string "
+           "name=\"save02\">garbage</string></map>";
     auto lines = Run("get curGold\npref get save04_bad\npref get save02_bad\ncall Save\npref get save04_bad\n");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "OK 0");

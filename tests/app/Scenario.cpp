@@ -27,7 +27,8 @@ Scenario Scenario::Read(const std::filesystem::path& file) {
         std::vector<ScenarioStep>& session = scenario.sessions.back();
         if (line.starts_with(kAnswerMark)) {
             if (session.empty() || session.back().expected) {
-                throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": an answer without a command");
+                throw std::runtime_error(file.string() + ":" + std::to_string(number) +
+                                         ": an answer without a command");
             }
             session.back().expected = line.substr(kAnswerMark.size());
             continue;
@@ -60,7 +61,8 @@ std::vector<std::vector<std::string>> Play(const Scenario& scenario, ConsoleRunn
     return answers;
 }
 
-std::string Rerecorded(const Scenario& scenario, const std::vector<std::vector<std::string>>& answers) {
+std::string Rerecorded(const Scenario& scenario,
+                       const std::vector<std::vector<std::string>>& answers) {
     std::vector<std::string> lines = scenario.lines;
     for (size_t s = 0; s < scenario.sessions.size(); ++s) {
         for (size_t i = 0; i < scenario.sessions[s].size(); ++i) {

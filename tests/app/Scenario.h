@@ -22,7 +22,7 @@ struct ScenarioStep {
 
 struct Scenario {
     std::filesystem::path file;
-    std::vector<std::string> lines;                 // the file as read
+    std::vector<std::string> lines;                   // the file as read
     std::vector<std::vector<ScenarioStep>> sessions;  // split at "quit"
 
     // Throws std::runtime_error naming the file and line of an answer without a command.
@@ -36,6 +36,7 @@ struct Scenario {
 std::vector<std::vector<std::string>> Play(const Scenario& scenario, ConsoleRunner& runner);
 
 // The scenario's text with every recorded answer replaced by the one given in `answers`.
-std::string Rerecorded(const Scenario& scenario, const std::vector<std::vector<std::string>>& answers);
+std::string Rerecorded(const Scenario& scenario,
+                       const std::vector<std::vector<std::string>>& answers);
 
 }  // namespace gs::test

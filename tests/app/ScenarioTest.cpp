@@ -29,7 +29,9 @@ std::vector<std::string> ScenarioNames() {
     return names;
 }
 
-Scenario ReadScenario(const std::string& name) { return Scenario::Read(ScenarioFolder() / (name + ".txt")); }
+Scenario ReadScenario(const std::string& name) {
+    return Scenario::Read(ScenarioFolder() / (name + ".txt"));
+}
 
 bool Recording() {
     const char* flag = std::getenv("GS_RECORD_SCENARIOS");
@@ -46,7 +48,8 @@ TEST_P(StoredReplay, GivesItsRecordedAnswers) {
         for (size_t i = 0; i < scenario.sessions[s].size(); ++i) {
             const ScenarioStep& step = scenario.sessions[s][i];
             const std::string& answer = answers[s][i];
-            const std::string where = scenario.file.filename().string() + ":" + std::to_string(step.line) + " " + step.command;
+            const std::string where = scenario.file.filename().string() + ":" +
+                                      std::to_string(step.line) + " " + step.command;
             EXPECT_EQ(answer.rfind("OK", 0), 0u) << where << " answered '" << answer << "'";
             if (step.expected && !Recording()) {
                 EXPECT_EQ(answer, *step.expected) << where;
@@ -69,7 +72,7 @@ TEST(StoredReplayPairs, EndOnTheSameDigest) {
     if (Recording()) GTEST_SKIP() << "recording";
     const std::pair<const char*, const char*> pairs[] = {
         {"battle-reloaded", "battle-uninterrupted"},  // save, quit, load and go on = no restart
-        {"tower0-easy-looks99", "tower0-easy"},        // the looks seed never changes the game
+        {"tower0-easy-looks99", "tower0-easy"},       // the looks seed never changes the game
     };
     for (const auto& [first, second] : pairs) {
         EXPECT_EQ(ReadScenario(first).LastExpected(), ReadScenario(second).LastExpected())

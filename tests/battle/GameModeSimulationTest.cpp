@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "battle/BattleSceneTest.h"
 #include "battle/BattleDigest.h"
+#include "battle/BattleSceneTest.h"
 #include "battle/BattleSimulator.h"
-#include "battle/SimulationTest.h"
 #include "battle/CUnitMonster.h"
+#include "battle/SimulationTest.h"
 #include "engine/scene/GameObject.h"
 
 namespace gs::test {
@@ -20,17 +20,17 @@ namespace {
 
 class GameModeSimulationTest : public BattleSceneTest {
 protected:
-    // A fresh scene entered into tower 0 on easy, stepped `frames` frames from the game stream's
-    // `seed` (and the looks stream's `looksSeed`, the same unless given).
-    uint64_t Replay(uint64_t seed, int frames, std::optional<uint64_t> looksSeed = {}) {
-        TearDown();
-        SetUp();
-        Random::Game().Seed(seed);
-        Random::Looks().Seed(looksSeed.value_or(seed));
-        EnterBattle(0, enumDifficulty::easy);
-        Step(frames);
-        return BattleStateDigest(GetWorld());
-    }
+  // A fresh scene entered into tower 0 on easy, stepped `frames` frames from the game stream's
+  // `seed` (and the looks stream's `looksSeed`, the same unless given).
+  uint64_t Replay(uint64_t seed, int frames, std::optional<uint64_t> looksSeed = {}) {
+      TearDown();
+      SetUp();
+      Random::Game().Seed(seed);
+      Random::Looks().Seed(looksSeed.value_or(seed));
+      EnterBattle(0, enumDifficulty::easy);
+      Step(frames);
+      return BattleStateDigest(GetWorld());
+  }
 };
 
 TEST_F(GameModeSimulationTest, TheSameSeedGivesTheSameBattle) {

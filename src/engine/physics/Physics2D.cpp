@@ -45,7 +45,8 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
     // Erased in place: the list stays in registration order, whatever left it before.
     const auto slot = static_cast<size_t>(collider.physicsSlot_);
     colliders_.erase(colliders_.begin() + static_cast<std::ptrdiff_t>(slot));
-    for (size_t i = slot; i < colliders_.size(); ++i) colliders_[i]->physicsSlot_ = static_cast<int32_t>(i);
+    for (size_t i = slot; i < colliders_.size(); ++i)
+        colliders_[i]->physicsSlot_ = static_cast<int32_t>(i);
     collider.physicsSlot_ = -1;
     const uint64_t leftLife = std::exchange(collider.life_, 0);
 

@@ -9,7 +9,8 @@ void FrameTime::Advance(double unscaledSeconds) {
     // A frame of no length (the start-up step) leaves the average alone; the first frame with a
     // length starts it, so fixed steps are smoothed to exactly their length from the start.
     if (delta > 0) {
-        smoothUnscaled_ = smoothUnscaled_ == 0 ? delta : smoothUnscaled_ + (delta - smoothUnscaled_) * kSmoothing;
+        smoothUnscaled_ =
+            smoothUnscaled_ == 0 ? delta : smoothUnscaled_ + (delta - smoothUnscaled_) * kSmoothing;
     }
     unscaledDelta_ = delta;
     const double scaled = delta * timeScale_;
