@@ -19,11 +19,18 @@ void Physics2D::SetLayersMeet(int a, int b, bool meet) {
     set(meet_[static_cast<size_t>(b)], a);
 }
 
+// The list of colliders is in no fixed order (a leaving one is replaced by the last), so every
+// result is put in registration order, by the life stamps that rise with it: what the game is
+// told never depends on which colliders left before.
+bool Physics2D::RegisteredEarlier(const BoxCollider2D* a, const BoxCollider2D* b) { return a->life_ < b->life_; }
+
 void Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask, std::vector<BoxCollider2D*>& out) const {
+    const auto first = static_cast<std::ptrdiff_t>(out.size());
     for (BoxCollider2D* collider : colliders_) {
         if (((layerMask >> collider->Owner().Layer()) & 1u) == 0) continue;
         if (collider->WorldBounds().Contains(point)) out.push_back(collider);
     }
+    std::sort(out.begin() + first, out.end(), RegisteredEarlier);
 }
 
 std::vector<BoxCollider2D*> Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask) const {
@@ -42,11 +49,10 @@ void Physics2D::Register(BoxCollider2D& collider) {
 // the exit handlers may switch other colliders off (or this one's object on again).
 void Physics2D::Unregister(BoxCollider2D& collider) {
     if (collider.physicsSlot_ < 0) return;
-    // Erased in place: the list stays in registration order, whatever left it before.
-    const auto slot = static_cast<size_t>(collider.physicsSlot_);
-    colliders_.erase(colliders_.begin() + static_cast<std::ptrdiff_t>(slot));
-    for (size_t i = slot; i < colliders_.size(); ++i)
-        colliders_[i]->physicsSlot_ = static_cast<int32_t>(i);
+    BoxCollider2D* last = colliders_.back();
+    colliders_[static_cast<size_t>(collider.physicsSlot_)] = last;
+    last->physicsSlot_ = collider.physicsSlot_;
+    colliders_.pop_back();
     collider.physicsSlot_ = -1;
     const uint64_t leftLife = std::exchange(collider.life_, 0);
 
@@ -84,11 +90,11 @@ void Physics2D::BuildProxies() {
         const int layer = collider->Owner().Layer();
         proxies_.push_back({collider->WorldBounds(), collider, meet_[static_cast<size_t>(layer)], 1u << layer});
     }
-    // Colliders on one line are taken in registration order (their life stamps rise with it), so
-    // contacts are found and told in an order that does not depend on the history of the list.
+    // Colliders on one line are taken in registration order, so contacts are found and told in
+    // an order that does not depend on the history of the list.
     std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& a, const Proxy& b) {
         if (a.box.minY != b.box.minY) return a.box.minY < b.box.minY;
-        return a.collider->life_ < b.collider->life_;
+        return RegisteredEarlier(a.collider, b.collider);
     });
 }
 
@@ -139,6 +145,10 @@ void Physics2D::CollectExits() {
             contacts.erase(contacts.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
+    std::sort(exits_.begin(), exits_.end(), [](const Event& a, const Event& b) {
+        if (a.receiver != b.receiver) return RegisteredEarlier(a.receiver, b.receiver);
+        return RegisteredEarlier(a.other, b.other);
+    });
 }
 
 void Physics2D::DeliverExits() {
