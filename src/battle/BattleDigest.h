@@ -3,7 +3,8 @@
 // sealed floor, kills) and every active soldier, monster, tomb and coin with its place and life.
 // It covers game state only, never the looks (sprite offsets, colours, effects), so the looks
 // random stream cannot change it, and not the clock, so the same state reached after a
-// different number of frames (a battle continued after loading a save) gives the same value.
+// different number of frames (the same battle played after a restart of the game) gives the same
+// value.
 // Places are hashed as exact float bits: the game's float steps are the same in every build.
 #include <cstdint>
 
