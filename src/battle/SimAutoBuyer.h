@@ -4,7 +4,8 @@
 // for it, and saves for an offered seal once it costs no more than ten of the cheapest next
 // levels; otherwise it buys the cheapest next soldier level (or type unlock) that the gold pays
 // for, again and again until none is affordable. It pays with gold only: the soldier types
-// unlocked with gems stay locked, and gems are never spent.
+// unlocked with gems stay locked, and gems are spent only on the automatic seal's share of a seal
+// while that setting is on.
 #include <cstddef>
 #include <optional>
 #include <string>
