@@ -266,7 +266,8 @@ void CGameUI::SetHeroDieEft() { ShowNotice(heroDieEffect); }
 
 // Shown where the layout puts it, from its start again when already showing.
 void CGameUI::ShowBoosterNotice(int gemsSpent) {
-    if (!boosterNotice) boosterNotice = MakeHiddenChild(boosterNoticeRes, Owner());
+    if (!boosterNotice && boosterNoticeRes)
+        boosterNotice = boosterNoticeRes->Instantiate(GetWorld(), &Owner());
     GameObject* notice = boosterNotice.Get();
     if (notice == nullptr) return;
     SetChildLabel(notice, CDataBase::GetText("boosterrenewedmsg", {gemsSpent}));
