@@ -50,7 +50,11 @@ void GamePop::Open() {
 }
 
 void GamePop::Cancel() {
-    if (UIPopup* popup = popup_.Get()) popup->Close();
+    if (UIPopup* popup = popup_.Get()) {
+        popup->Close();
+    } else {
+        Hide();
+    }
 }
 
 void GamePop::Hide() { hud::Show(pop_, false); }

@@ -28,7 +28,8 @@ class GamePop {
     void SetCaptions(std::string_view title, std::string_view ok, std::string_view cancel);
 
     void Open();
-    // The closing animation; the object hides 0.4 s later (nothing when it is not open).
+    // The closing animation; the object hides 0.4 s later (nothing when it is not open). A pop-up
+    // without a UIPopup hides at once.
     void Cancel();
     // Hides the object at once.
     void Hide();
