@@ -27,7 +27,7 @@ class GamePopManagerTest : public BattleScreenTest {
     }
 
     CGamePopManager& Enter() {
-        CCommon::boostExpTime = 100;  // running: no gems go to renew it
+        CCommon::boostExpTime = 100;     // running: no gems go to renew it
         CCommon::boostSpeedTime = 1000;  // running: not renewed
         EnterHud();
         CGamePopManager* popups = CGamePopManager::instance();
@@ -40,15 +40,15 @@ class GamePopManagerTest : public BattleScreenTest {
     void FallenHero(float left) {
         CPlayerHero& hero = CCommon::hero.at(static_cast<size_t>(CCommon::curSelectedHeroIndex));
         hero.coolTime = CCommon::GetNextTickTime(left);
-        hero.coolTimeMax = Decimal(20000);
+        hero.coolTimeMax = Decimal::FromFloat(left * 2);
         Refresh();
     }
 };
 
 TEST_F(GamePopManagerTest, EveryPopUpStartsHiddenWithItsCaptions) {
     Enter();
-    for (const char* pop : {"SealPop", "RevivePop", "ResetSkillCoolPop", "ViewADPop",
-                            "GetRewardADPop", "GoMapPop"}) {
+    for (const char* pop :
+         {"SealPop", "RevivePop", "ResetSkillCoolPop", "ViewADPop", "GetRewardADPop", "GoMapPop"}) {
         EXPECT_FALSE(Shown(Pop(pop))) << pop;
         EXPECT_FALSE(Text(Pop(pop) + "/Wnd/Title").empty()) << pop;
         EXPECT_EQ(Text(Pop(pop) + "/Wnd/OkBtn/Label"), CDataBase::GetText("uibtnok")) << pop;
@@ -92,13 +92,16 @@ TEST_F(GamePopManagerTest, RevivePriceIsTwoGemsAndOneMorePerFullTenMinutesLeft) 
     struct Case {
         float left;
         int price;
+        const char* shown;
     };
-    for (const Case c : {Case{3 * 3600 + 5 * 60, 20}, Case{9 * 60 + 59, 2}, Case{600, 3}}) {
+    // The last: a wait no real one reaches (a damaged save) is held at a price, not overflowed.
+    for (const Case c : {Case{3 * 3600 + 5 * 60, 20, "20"}, Case{9 * 60 + 59, 2, "2"},
+                         Case{600, 3, "3"}, Case{1e13f, 1'000'000'002, "1,000,000,002"}}) {
         CGamePopManager& popups = Enter();
         FallenHero(c.left);
         ASSERT_TRUE(Press("Hero/HeadBtn").ok);
         EXPECT_EQ(popups.revivePrice, c.price) << c.left;
-        EXPECT_EQ(Text(Pop("RevivePop/Wnd/Price")), std::to_string(c.price));
+        EXPECT_EQ(Text(Pop("RevivePop/Wnd/Price")), c.shown);
     }
 }
 

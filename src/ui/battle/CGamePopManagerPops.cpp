@@ -1,4 +1,7 @@
 // The six pop-ups' operations: what opening fills in, what confirming costs and gives.
+#include <algorithm>
+#include <cmath>
+
 #include "battle/CGameMode.h"
 #include "battle/SealRules.h"
 #include "core/AppMessages.h"
@@ -20,6 +23,15 @@ const NameId kCancelGetRewardAD{"OnPopCancelGetRewardADBtn"};
 constexpr std::string_view kMapMode = "MinimapMode";
 
 std::string GemsText(int gems) { return FormatNumber(static_cast<long long>(gems), "#,##0"); }
+
+// Two gems and one per full ten minutes left; a wait past any real one (a damaged save) is held
+// at a price no player has, rather than overflowing.
+int RevivePrice(float secondsLeft) {
+    constexpr double kMostSteps = 1e9;
+    const double steps = std::clamp(
+        std::floor(double{secondsLeft} / CGamePopManager::kReviveStepSeconds), 0.0, kMostSteps);
+    return static_cast<int>(steps) + CGamePopManager::kReviveBaseGems;
+}
 
 CPlayerHero* HeroAt(int index) {
     if (index < 0 || static_cast<size_t>(index) >= CCommon::hero.size()) return nullptr;
@@ -76,8 +88,7 @@ void CGamePopManager::OnReviveBtn() {
     if (heroIndex == -1) heroIndex = CCommon::curHeroIdx;
     const CPlayerHero* hero = HeroAt(heroIndex);
     if (hero == nullptr) return;
-    const float left = CCommon::GetLeftTimeFromTick(hero->coolTime);
-    SetRevivePrice(static_cast<int>(left / kReviveStepSeconds) + kReviveBaseGems);
+    SetRevivePrice(RevivePrice(CCommon::GetLeftTimeFromTick(hero->coolTime)));
     UpdatePopUI();
     OpenPop(revivePop, isActiveRevivePop);
 }
@@ -140,7 +151,8 @@ void CGamePopManager::SetViewADReward(ViewADReward type, const Decimal& qnty) {
 }
 
 void CGamePopManager::OnViewADPopBtn() {
-    viewADRewardQnty = ShowReward(viewADRewardIcon, viewADReward, viewADRewardType, viewADRewardQnty);
+    viewADRewardQnty =
+        ShowReward(viewADRewardIcon, viewADReward, viewADRewardType, viewADRewardQnty);
     OpenPop(viewADPop, isActiveViewADPop);
 }
 
