@@ -20,27 +20,6 @@ struct EnumNames<ViewADReward> {
     }
 };
 
-template <>
-struct FieldTable<CGamePopManager> {
-    template <class R, class V>
-    static void Visit(R& r, V&& v) {
-        v("sealPrice", r.sealPrice);
-        v("heroIndex", r.heroIndex);
-        v("revivePrice", r.revivePrice);
-        v("resetSkillCoolPrice", r.resetSkillCoolPrice);
-        v("viewADRewardQnty", r.viewADRewardQnty);
-        v("viewADRewardType", r.viewADRewardType);
-        v("getRewardADRewardQnty", r.getRewardADRewardQnty);
-        v("getRewardADRewardType", r.getRewardADRewardType);
-        v("isActiveSealPop", std::as_const(r.isActiveSealPop));
-        v("isActiveRevivePop", std::as_const(r.isActiveRevivePop));
-        v("isActiveResetSkillCoolPop", std::as_const(r.isActiveResetSkillCoolPop));
-        v("isActiveViewADPop", std::as_const(r.isActiveViewADPop));
-        v("isActiveGetRewardADPop", std::as_const(r.isActiveGetRewardADPop));
-        v("isActiveMenuPop", std::as_const(r.isActiveMenuPop));
-    }
-};
-
 }  // namespace fieldpath
 
 namespace {

@@ -39,16 +39,8 @@ CGamePopManager* CGamePopManager::instance() {
 }
 
 void CGamePopManager::Fields(FieldVisitor& fields) {
-    fields("popsRes", popsRes)("sealPrice", sealPrice)("heroIndex", heroIndex);
-    fields("revivePrice", revivePrice)("resetSkillCoolPrice", resetSkillCoolPrice);
-    fields("viewADRewardQnty", viewADRewardQnty)("viewADRewardType", viewADRewardType);
-    fields("getRewardADRewardQnty", getRewardADRewardQnty)("getRewardADRewardType",
-                                                           getRewardADRewardType);
-    fields("isActiveSealPop", isActiveSealPop)("isActiveRevivePop", isActiveRevivePop);
-    fields("isActiveResetSkillCoolPop", isActiveResetSkillCoolPop);
-    fields("isActiveViewADPop", isActiveViewADPop)("isActiveGetRewardADPop",
-                                                   isActiveGetRewardADPop);
-    fields("isActiveMenuPop", isActiveMenuPop);
+    fields("popsRes", popsRes);
+    VisitFields(*this, [&fields](std::string_view name, auto& field) { fields(name, field); });
 }
 
 void CGamePopManager::Awake() {

@@ -54,6 +54,25 @@ class CGamePopManager : public Component, public BattlePopupsLink, public FairyR
     bool isActiveGetRewardADPop = false;
     bool isActiveMenuPop = false;  // the go-to-map pop-up
 
+    // The value fields above, once for the layout and the console.
+    template <class Self, class Visit>
+    static void VisitFields(Self& r, Visit&& visit) {
+        visit("sealPrice", r.sealPrice);
+        visit("heroIndex", r.heroIndex);
+        visit("revivePrice", r.revivePrice);
+        visit("resetSkillCoolPrice", r.resetSkillCoolPrice);
+        visit("viewADRewardQnty", r.viewADRewardQnty);
+        visit("viewADRewardType", r.viewADRewardType);
+        visit("getRewardADRewardQnty", r.getRewardADRewardQnty);
+        visit("getRewardADRewardType", r.getRewardADRewardType);
+        visit("isActiveSealPop", r.isActiveSealPop);
+        visit("isActiveRevivePop", r.isActiveRevivePop);
+        visit("isActiveResetSkillCoolPop", r.isActiveResetSkillCoolPop);
+        visit("isActiveViewADPop", r.isActiveViewADPop);
+        visit("isActiveGetRewardADPop", r.isActiveGetRewardADPop);
+        visit("isActiveMenuPop", r.isActiveMenuPop);
+    }
+
     void SetLaguage();
     void UpdatePopUI();
 
