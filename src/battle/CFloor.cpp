@@ -88,7 +88,7 @@ void CFloor::DeleteMonster(const GameObject& go) {
 }
 
 void CFloor::Create() {
-    const float x = Random::Game().Range(-kMonsterSpreadX, kMonsterSpreadX);
+    const float x = mode_->Battle().GameRandom().Range(-kMonsterSpreadX, kMonsterSpreadX);
     monsterList.push_back(&mode_->CreateMonster(-1, Vec3{x, LineY(), 0}, curFloor));
 }
 

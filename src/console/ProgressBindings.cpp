@@ -242,8 +242,8 @@ struct FieldTable<DataRoot> {
     }
 };
 
-// The top of every path: the fields of CCommon and "db". The live battle objects
-// (curHeroGameObject, curHeroClass, floorPlayerList) belong to the battle's bindings.
+// The top of every path: the fields of CCommon and "db". The live battle's hero, per-floor index
+// and soldier counts belong to the battle's context.
 struct ProgressRoot {};
 
 template <>
@@ -280,7 +280,6 @@ struct FieldTable<ProgressRoot> {
         v("isClear", CCommon::isClear);
         v("isFail", CCommon::isFail);
         v("unit", CCommon::unit);
-        v("unitCnt", CCommon::unitCnt);
         v("curHeroIdx", CCommon::curHeroIdx);
         v("curSelectedHeroIndex", CCommon::curSelectedHeroIndex);
         v("hero", CCommon::hero);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/BattleComponents.h"
+#include "battle/BattleContext.h"
 #include "console/GameComponents.h"
 #include "battle/CGameMode.h"
 #include "battle/GameCenterLink.h"
@@ -79,6 +80,7 @@ protected:
     }
 
     World& GetWorld() { return *world_; }
+    BattleContext& Battle() { return CGameMode::instance->Battle(); }
     void Step(int frames = 1) { world_->StepFixed(frames); }
     // Fixed frames for a span of time (rounded to whole frames).
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 30 + 0.5)); }

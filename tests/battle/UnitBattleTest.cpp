@@ -45,7 +45,7 @@ TEST_F(UnitBattle, FallenSoldiersLeaveTombsAndAreCountedOut) {
         if (unit != nullptr && unit->unitIdx >= 0 && !unit->IsDead()) ++live;
     }
     int counted = 0;
-    for (int count : CCommon::unitCnt) counted += count;
+    for (int count : Battle().unitCnt) counted += count;
     EXPECT_EQ(counted, live);
 }
 
