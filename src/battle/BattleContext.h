@@ -4,6 +4,7 @@
 // attaches it to its World; battle code reaches it through the World of the component asking, so
 // a new battle (a new World) starts from a fresh context and nothing outlives its scene.
 // Set-up finds every service in the scene and fails, naming it, when one is missing.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -72,6 +73,10 @@ public:
 
     // Live soldiers per soldier table row.
     std::array<int, kUnitCountSlots> unitCnt{};
+    // The highest floor any unit reached since the battle mode was made (over every battle of the
+    // game's run, which the boss choice of the endless tower reads).
+    int curMaxFloor = 0;
+    void RaiseCurMaxFloor(int floor) { curMaxFloor = std::max(curMaxFloor, floor); }
 
 private:
     World& world_;

@@ -93,7 +93,10 @@ class Simulation {
 public:
     Simulation(const SimOptions& options, std::ostream& out) : options_(options), out_(out) {}
 
+    // Each run starts from a new progress state (then loaded from the store), a new World and so a
+    // new battle context: nothing an earlier run in the process left behind reaches it.
     void Run() {
+        CCommon::ResetState();
         Random::Game().Seed(options_.seed);
         Random::Looks().Seed(options_.seed);
         RegisterBattleComponents();

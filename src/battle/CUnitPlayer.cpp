@@ -10,7 +10,6 @@
 #include "battle/CGameMode.h"
 #include "battle/CSoundManager.h"
 #include "battle/CUnitMonster.h"
-#include "battle/GameCenterLink.h"
 #include "battle/UnitServices.h"
 #include "core/CCommon.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -152,7 +151,7 @@ void CUnitPlayer::CheckEndLine() {
 void CUnitPlayer::ClimbAndRaiseReached() {
     if (curFloor < CGameMode::TopFloor()) {
         ++curFloor;
-        GameCenterLink::RaiseCurMaxFloor(curFloor);
+        Battle().RaiseCurMaxFloor(curFloor);
         direction = -direction;
     }
     int& reached = CGameMode::ReachedFloor();

@@ -51,7 +51,6 @@ protected:
         // count frames at the plain speed, so a booster of factor 1 runs throughout.
         CCommon::boostSpeedTime = 1e9f;
         CCommon::boostSpeedTimeMulti = 1;
-        GameCenterLink::curMaxFloor = 0;
         Random::Game().Seed(kBattleSeed);
         Random::Looks().Seed(kBattleSeed);
         Log::Clear();

@@ -9,7 +9,6 @@
 
 #include "battle/CGameMode.h"
 #include "battle/CUnitHero.h"
-#include "battle/GameCenterLink.h"
 #include "battle/HeroTestHooks.h"
 #include "battle/UnitTestWorld.h"
 
@@ -18,11 +17,6 @@ namespace {
 
 class HeroUnit : public UnitTestWorld {
   protected:
-    void TearDown() override {
-        GameCenterLink::curMaxFloor = 0;
-        UnitTestWorld::TearDown();
-    }
-
     // A knight hero (table id 1, record 0) on `floor`, as the hero in battle.
     CUnitHero& MakeHero(int floor, const UnitStats& s = {}) {
         CUnitHero& hero =
@@ -148,7 +142,7 @@ TEST_F(HeroUnit, ClimbsAtTheEndOfItsFloorOnlyWhileTheSwitchIsOn) {
         EXPECT_FLOAT_EQ(hero.Owner().LocalScale().x, -hero.direction * hero.scale);
         hero.Owner().SetActive(false);
     }
-    EXPECT_EQ(GameCenterLink::curMaxFloor, 4);
+    EXPECT_EQ(Battle().curMaxFloor, 4);
 }
 
 TEST_F(HeroUnit, StandsInFrontOfTheSoldiers) {
