@@ -10,6 +10,7 @@
 #include "console/GiftBindings.h"
 #include "console/PanelBindings.h"
 #include "console/ProgressBindings.h"
+#include "console/SeedCommand.h"
 #include "console/TapCommand.h"
 
 namespace gs {
@@ -25,6 +26,7 @@ void RegisterAllCommands() {
     RegisterUiConsoleCommands();
     RegisterShotCommand();
     RegisterTapCommand();
+    RegisterSeedCommand();
     RegisterModeBindings();
     RegisterProgressBindings();
     RegisterEconomyBindings();
