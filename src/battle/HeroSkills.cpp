@@ -45,7 +45,7 @@ void HeroSkills::UseSkill(int skillIdx, const CSkillData& skill, float activeTim
 }
 
 void HeroSkills::PlayEffectAtHero(const std::string& effectPrefab) {
-    const GameObject* hero = BattleContext::Current().HeroObject();
+    const GameObject* hero = BattleContext::Of(timerOwner_.GetWorld()).HeroObject();
     if (hero != nullptr)
         CEffectManager::Instance().Create(effectPrefab, hero->Position(), kUnitScale);
 }
@@ -58,7 +58,7 @@ void HeroSkills::ShowScreenEffect(const std::string& prefab) {
 
 // The aura rides on the hero for the skill's running time and then goes back to the pool.
 void HeroSkills::AttachAura(const std::string& prefab, float activeTime) {
-    GameObject* hero = BattleContext::Current().HeroObject();
+    GameObject* hero = BattleContext::Of(timerOwner_.GetWorld()).HeroObject();
     if (hero == nullptr) return;
     GameObject* aura =
         CEffectManager::Instance().Create(prefab, hero->Position(), kUnitScale, hero);
