@@ -67,7 +67,6 @@ public:
     // The player units per floor number, rebuilt by the battle once a second.
     void IndexPlayers(const std::vector<CUnitBase*>& players);
     const std::map<int, std::vector<ComponentRef<CUnitBase>>>& FloorPlayers() const { return floorPlayers_; }
-    void ClearPlayerIndex() { floorPlayers_.clear(); }
     // True when an indexed, active player unit on the floor stands within `gap` of `x`.
     bool CheckClosetPlayerDist(int floor, float x, float gap) const;
 

@@ -77,7 +77,7 @@ void CGameMode::LoadFixedResources() {
     heroTombRes = Resources::LoadAll(kHeroTombFolder);
 }
 
-// The context goes with the mode: units destroyed after it find no battle and leave it alone.
+// The context goes with the mode, whose object lives as long as the scene.
 void CGameMode::OnDestroy() {
     context_.reset();
     if (instance == this) instance = nullptr;
