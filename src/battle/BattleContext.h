@@ -1,6 +1,6 @@
 #pragma once
 // What belongs to one battle: its game random stream, the six battle services, the hero in play,
-// the per-floor index of player units and the live soldier counts. The battle mode owns it and
+// the per-floor index of player units, the live soldier counts and where the fairy's rewards go. The battle mode owns it and
 // attaches it to its World; battle code reaches it through the World of the component asking, so
 // a new battle (a new World) starts from a fresh context and nothing outlives its scene.
 // Set-up finds every service in the scene and fails, naming it, when one is missing.
@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/FairyRewardSink.h"
 #include "core/ProgressEnums.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/util/Random.h"
@@ -77,6 +78,11 @@ public:
     int curMaxFloor = 0;
     void RaiseCurMaxFloor(int floor) { curMaxFloor = std::max(curMaxFloor, floor); }
 
+    // The battle's pop-up manager once it installed itself (nullptr: uninstalled), else the
+    // stand-in that logs and grants nothing.
+    FairyRewardSink& FairyRewards() { return fairyRewards_ != nullptr ? *fairyRewards_ : missingPopup_; }
+    void SetFairyRewards(FairyRewardSink* sink) { fairyRewards_ = sink; }
+
 private:
     World& world_;
     Random random_;
@@ -85,6 +91,8 @@ private:
         services_;
     ObjectRef hero_;
     std::map<int, std::vector<ComponentRef<CUnitBase>>> floorPlayers_;
+    FairyRewardSink* fairyRewards_ = nullptr;
+    MissingFairyRewardPopup missingPopup_;
 };
 
 }  // namespace gs

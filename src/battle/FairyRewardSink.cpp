@@ -1,20 +1,13 @@
 #include "battle/FairyRewardSink.h"
 
+#include "battle/BattleContext.h"
 #include "engine/util/Log.h"
 
 namespace gs {
-namespace {
 
-FairyRewardSink* installed = nullptr;
+FairyRewardSink& FairyRewardSink::Current() { return BattleContext::Current().FairyRewards(); }
 
-}  // namespace
-
-FairyRewardSink& FairyRewardSink::Current() {
-    static MissingFairyRewardPopup fallback;
-    return installed != nullptr ? *installed : fallback;
-}
-
-void FairyRewardSink::Install(FairyRewardSink* sink) { installed = sink; }
+void FairyRewardSink::Install(FairyRewardSink* sink) { BattleContext::Current().SetFairyRewards(sink); }
 
 void MissingFairyRewardPopup::OfferViewADReward(ViewADReward /*type*/, const Decimal& /*qnty*/) {
     Log::Write(kLogLine);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "battle/BattleWorld.h"
-#include "battle/FairyRewardSink.h"
 #include "battle/MainCamera.h"
 #include "battle/PresentationComponents.h"
 #include "battle/ProjectileComponents.h"
@@ -69,7 +68,6 @@ protected:
     void TearDown() override {
         world_.reset();
         SoundPlayer::Install(nullptr);
-        FairyRewardSink::Install(nullptr);
         CCommon::ResetState();
     }
 
