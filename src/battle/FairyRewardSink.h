@@ -24,6 +24,9 @@ public:
     // keeps it alive while it is installed and uninstalls it before it goes away (or with the
     // battle). Both fail when no battle is set up.
     static void Install(FairyRewardSink* sink);
+    // Uninstalls the sink when it is the one installed; nothing when no battle is set up any more
+    // (safe while the scene is torn down).
+    static void Uninstall(const FairyRewardSink& sink);
 };
 
 // Used while no pop-up manager is installed: logs and grants nothing.
