@@ -1,5 +1,6 @@
 #include "battle/CCoinDrop.h"
 
+#include "battle/BattleContext.h"
 #include "battle/CDamageNumberManager.h"
 #include "battle/CItemManager.h"
 #include "battle/CSoundManager.h"
@@ -18,7 +19,7 @@ void CCoinDrop::Fields(FieldVisitor& fields) {
 // The flight is drawn from the game stream: the coin's place is battle state (where it is
 // collected, what the state digest sees), so it replays with the game seed alone.
 void CCoinDrop::OnEnable() {
-    Random& game = Random::Game();
+    Random& game = Battle().GameRandom();
     const Vec3 spawn = Owner().Position();
     initForce = kInitForce;
     curForce = 0.1125f + kInitForce * game.Value() / 5;

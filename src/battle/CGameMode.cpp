@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/BattleContext.h"
 #include "battle/CBattleControls.h"
 #include "battle/CCoinDrop.h"
 #include "battle/CEffectManager.h"
@@ -39,21 +40,26 @@ constexpr std::string_view kHeroTombFolder = "Prefabs/Tomb_Hero";
 
 // Tomb templates differ only in their sprite, but each has its own pool: which one is taken decides
 // which objects the battle makes, so the pick comes from the game stream and replays with it.
-const PrefabRef& RandomElement(const std::vector<PrefabRef>& list, std::string_view what) {
+const PrefabRef& RandomElement(Random& random, const std::vector<PrefabRef>& list, std::string_view what) {
     if (list.empty()) throw std::logic_error(std::string(what) + ": no templates loaded");
-    return list[static_cast<size_t>(Random::Game().Range(0, static_cast<int>(list.size())))];
+    return list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
 }
 
 }  // namespace
 
 CGameMode* CGameMode::instance = nullptr;
 
+CGameMode::CGameMode() = default;
+CGameMode::~CGameMode() = default;
+
 void CGameMode::Fields(FieldVisitor& fields) {
     fields("unitCamera", unitCamera)("nearestCamera", nearestCamera);
 }
 
-// Creation: the templates every battle needs, and the leaderboard records.
+// Creation: the battle's context (the scene's services must be placed by now), the templates
+// every battle needs, and the leaderboard records.
 void CGameMode::Awake() {
+    context_ = std::make_unique<BattleContext>(GetWorld(), Random::Game());
     instance = this;
     controls_ = Owner().GetComponent<CBattleControls>();
     LoadFixedResources();
@@ -73,13 +79,10 @@ void CGameMode::LoadFixedResources() {
     heroTombRes = Resources::LoadAll(kHeroTombFolder);
 }
 
-// The battle's units go with the scene: the shared state must not point at them afterwards.
+// The context goes with the mode, whose object lives as long as the scene.
 void CGameMode::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    CCommon::floorPlayerList.clear();
-    CCommon::curHeroGameObject = nullptr;
-    CCommon::curHeroClass = nullptr;
+    context_.reset();
+    if (instance == this) instance = nullptr;
 }
 
 // The three repeating tasks run on game time while the mode object is active.
@@ -108,7 +111,8 @@ int& CGameMode::SealedFloor() {
 int CGameMode::TopFloor() { return CCommon::curTowerData ? CCommon::curTowerData->maxFloor : 0; }
 
 void CGameMode::Init() {
-    CCommon::unitCnt.fill(0);
+    context_->StartStream(Random::Game());
+    context_->unitCnt.fill(0);
     for (CPlayerUnit& unit : CCommon::unit) unit.spawnTime = 0;
     ReachedFloor() = SealedFloor() + 1;
     CCommon::jumpCoolTime = 0;
@@ -134,7 +138,7 @@ void CGameMode::Init() {
     skyManagerObj = &Resources::Load("Prefabs/BG/SkyManager")->Instantiate(GetWorld());
     if (CUiManager::instance != nullptr) CUiManager::instance->SetUI(UM_GAME);
     Resources::UnloadUnused();
-    fairyTime = Random::Game().Range(kFairyMinTime, kFairyMaxTime);
+    fairyTime = context_->GameRandom().Range(kFairyMinTime, kFairyMaxTime);
     UpdateSpeed();  // the first frame already runs at the battle's speed, whatever ran before
 }
 
@@ -154,8 +158,7 @@ void CGameMode::Close() {
     DeactivateTagged("Monster");
     DeactivateTagged("Tomb");
     CollectCoins();
-    CCommon::curHeroClass = nullptr;
-    CCommon::curHeroGameObject = nullptr;
+    context_->SetHero(nullptr);
     CCommon::curHeroIdx = 0;
     if (GameObject* sky = skyManagerObj.Get()) GetWorld().Destroy(*sky);
     if (GameObject* ground = groundObj.Get()) GetWorld().Destroy(*ground);
@@ -163,7 +166,7 @@ void CGameMode::Close() {
     groundObj = ObjectRef();
     const int reached = ReachedFloor();
     GameCenterLink::SummitScore(reached * (reached - 1) / 2);
-    CObjectPool::Instance().DestroyAll();
+    context_->Service<CObjectPool>().DestroyAll();
 }
 
 void CGameMode::DeactivateTagged(std::string_view tag) {
@@ -204,14 +207,14 @@ void CGameMode::Seal() {
     CCommon::Save();
 }
 
-const PrefabRef& CGameMode::GetTombRes() const { return RandomElement(tombRes, kTombFolder); }
+const PrefabRef& CGameMode::GetTombRes() const { return RandomElement(context_->GameRandom(), tombRes, kTombFolder); }
 
-const PrefabRef& CGameMode::GetHeroTombRes() const { return RandomElement(heroTombRes, kHeroTombFolder); }
+const PrefabRef& CGameMode::GetHeroTombRes() const { return RandomElement(context_->GameRandom(), heroTombRes, kHeroTombFolder); }
 
 void CGameMode::FairyUpdate(float frameTime) {
     fairyTime -= frameTime;
     if (fairyTime > 0) return;
-    fairyTime = Random::Game().Range(kFairyMinTime, kFairyMaxTime);
+    fairyTime = context_->GameRandom().Range(kFairyMinTime, kFairyMaxTime);
     GameObject& fairy = CObjectPool::Instance().GetObject(fairyRes, kFairyLocalPosition);
     fairy.SetParent(nearestCamera.Get(), false);
     fairy.SetLocalPosition(kFairyLocalPosition);

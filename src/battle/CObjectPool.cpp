@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/resources/Prefab.h"
+#include "engine/scene/World.h"
 
 namespace gs {
 

@@ -3,13 +3,13 @@
 
 namespace gs {
 
-// seed, looks-seed, pref, dec, fmt, aes, log
+// pref, dec, fmt, aes, log
 void RegisterFoundationCommands();
 // get, set, call (over the bindings the game rooms add)
 void RegisterBindingCommands();
 // call CModeControl.* and CUiManager.*
 void RegisterModeBindings();
-// tick, wait, mode, tags, find, digest
+// tick, wait, mode, tags, find
 void RegisterSceneCommands();
 // press, text
 void RegisterUiConsoleCommands();
