@@ -40,7 +40,8 @@ constexpr std::string_view kHeroTombFolder = "Prefabs/Tomb_Hero";
 
 // Tomb templates differ only in their sprite, but each has its own pool: which one is taken decides
 // which objects the battle makes, so the pick comes from the game stream and replays with it.
-const PrefabRef& RandomElement(Random& random, const std::vector<PrefabRef>& list, std::string_view what) {
+const PrefabRef& RandomElement(Random& random, const std::vector<PrefabRef>& list,
+                               std::string_view what) {
     if (list.empty()) throw std::logic_error(std::string(what) + ": no templates loaded");
     return list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
 }
@@ -207,9 +208,13 @@ void CGameMode::Seal() {
     CCommon::Save();
 }
 
-const PrefabRef& CGameMode::GetTombRes() const { return RandomElement(context_->GameRandom(), tombRes, kTombFolder); }
+const PrefabRef& CGameMode::GetTombRes() const {
+    return RandomElement(context_->GameRandom(), tombRes, kTombFolder);
+}
 
-const PrefabRef& CGameMode::GetHeroTombRes() const { return RandomElement(context_->GameRandom(), heroTombRes, kHeroTombFolder); }
+const PrefabRef& CGameMode::GetHeroTombRes() const {
+    return RandomElement(context_->GameRandom(), heroTombRes, kHeroTombFolder);
+}
 
 void CGameMode::FairyUpdate(float frameTime) {
     fairyTime -= frameTime;

@@ -37,7 +37,8 @@ ConsoleReply Seed(const ConsoleArgs& args) {
 }
 
 ConsoleReply LooksSeed(const ConsoleArgs& args) {
-    return ReseedFromArgument(args, "usage: looks-seed N", [](uint64_t seed) { Random::Looks().Seed(seed); });
+    return ReseedFromArgument(args, "usage: looks-seed N",
+                              [](uint64_t seed) { Random::Looks().Seed(seed); });
 }
 
 }  // namespace

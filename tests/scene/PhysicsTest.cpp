@@ -69,8 +69,8 @@ TEST_F(Triggers, ContactsOnOneLineAreToldInRegistrationOrderWhateverLeftBefore) 
     for (const char* name : {"u1", "u2", "u3"}) Box(name, "Player", {0.2f, 0, 0});
     early.SetActive(false);
     world.StepFixed();
-    EXPECT_EQ(Contacts(), (EventLog{"monster.Enter u1", "u1.Enter monster", "monster.Enter u2", "u2.Enter monster",
-                                    "monster.Enter u3", "u3.Enter monster"}));
+    EXPECT_EQ(Contacts(), (EventLog{"monster.Enter u1", "u1.Enter monster", "monster.Enter u2",
+                                    "u2.Enter monster", "monster.Enter u3", "u3.Enter monster"}));
 }
 
 TEST_F(Triggers, OnlyLayersThatMeetAndPairsWithATriggerTouch) {

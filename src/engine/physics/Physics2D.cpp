@@ -22,7 +22,9 @@ void Physics2D::SetLayersMeet(int a, int b, bool meet) {
 // The list of colliders is in no fixed order (a leaving one is replaced by the last), so every
 // result is put in registration order, by the life stamps that rise with it: what the game is
 // told never depends on which colliders left before.
-bool Physics2D::RegisteredEarlier(const BoxCollider2D* a, const BoxCollider2D* b) { return a->life_ < b->life_; }
+bool Physics2D::RegisteredEarlier(const BoxCollider2D* a, const BoxCollider2D* b) {
+    return a->life_ < b->life_;
+}
 
 void Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask, std::vector<BoxCollider2D*>& out) const {
     const auto first = static_cast<std::ptrdiff_t>(out.size());

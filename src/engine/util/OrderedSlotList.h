@@ -10,7 +10,7 @@
 
 namespace gs {
 
-template <class T, int32_t T::* Slot>
+template <class T, int32_t T::*Slot>
 class OrderedSlotList {
   public:
     void Add(T& item) {
