@@ -28,8 +28,15 @@ World& BootGame(uint64_t seed) {
     Random::Game().Seed(seed);
     RegisterGameComponents();
     WorldStorage() = std::make_unique<World>();
-    BuildGameScene(*WorldStorage());
-    WorldStorage()->Step(0);
+    try {
+        BuildGameScene(*WorldStorage());
+        WorldStorage()->Step(0);
+    } catch (...) {
+        // A half-built scene is taken down now, while everything it refers to still lives,
+        // rather than by the function-static's destructor at exit.
+        WorldStorage().reset();
+        throw;
+    }
     return *WorldStorage();
 }
 

@@ -96,6 +96,7 @@ struct ProgressState {
     bool isActiveBossTowerPop = false;
     bool isActiveResultUI = false;
     std::string saveFile = "save02";  // preference key of the enciphered save record
+    bool progressUnreadable = false;  // no stored copy read: nothing is saved until a choice
 
     // Every field but the live battle objects (curHeroGameObject, curHeroClass, floorPlayerList),
     // which belong to the battle.
