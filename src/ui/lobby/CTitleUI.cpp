@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/util/Application.h"
 #include "engine/util/Log.h"
+#include "ui/lobby/CProgressUnreadablePop.h"
 #include "ui/lobby/LobbyServices.h"
 #include "ui/lobby/ModeRequest.h"
 #include "ui/lobby/ScreenHandlers.h"
@@ -56,7 +57,8 @@ void Place(const std::vector<ObjectRef>& clouds, const std::vector<Vec3>& start,
 void CTitleUI::Fields(FieldVisitor& fields) {
     fields("backCloud", backCloud)("cloud", cloud)("logo", logo)("startBtnTxt", startBtnTxt);
     fields("quitPopTxt", quitPopTxt)("cancelTxt", cancelTxt)("quitTxt", quitTxt);
-    fields("startGiftPop", startGiftPop)("quitPop", quitPop);
+    fields("startGiftPop", startGiftPop)("progressUnreadablePop", progressUnreadablePop)(
+        "quitPop", quitPop);
 }
 
 bool CTitleUI::OnMessage(MessageId id, const MessageArg& arg) {
@@ -74,7 +76,7 @@ void CTitleUI::Start() {
     Remember(cloud, cloudPos, cXPos);
     SetLanguage();
     SetLogo();
-    ActiveStartGiftPop();
+    ActiveStartPop();
     if (UIPopup* pop = quitPop.Get()) pop->Owner().SetActive(false);
 }
 
@@ -125,6 +127,23 @@ void CTitleUI::SetLanguage() {
 void CTitleUI::SetLogo() {
     if (UISprite* sprite = logo.Get())
         sprite->sprite = CCommon::language == enumLanguage::korean ? "logo_ko" : "logo_en";
+}
+
+void CTitleUI::ActiveStartPop() {
+    if (!CCommon::progressUnreadable || !progressUnreadablePop) {
+        ActiveStartGiftPop();
+        return;
+    }
+    GameObject* camera = GetWorld().Find("UI Root/Camera");
+    GameObject& pop = progressUnreadablePop->Instantiate(GetWorld(), camera);
+    pop.SetLocalPosition({0, 0, 0});
+    pop.SetLocalScale({1, 1});
+    if (auto* chooser = pop.GetComponent<CProgressUnreadablePop>()) {
+        const ObjectRef title(Owner());
+        chooser->onSettled = [this, title] {
+            if (title.Get() != nullptr) ActiveStartGiftPop();
+        };
+    }
 }
 
 void CTitleUI::ActiveStartGiftPop() {
