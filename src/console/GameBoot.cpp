@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "core/AppMessages.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsFile.h"
 #include "engine/scene/World.h"
 #include "engine/util/ContentPaths.h"
 #include "engine/util/Random.h"
@@ -24,7 +26,10 @@ std::unique_ptr<World>& WorldStorage() {
 World& BootGame(uint64_t seed) {
     Settings::Load(ContentPaths::ContentRoot() + "/settings.toml",
                    ContentPaths::DataDir() + "/settings.toml");
-    PlayerPrefs::Open(ContentPaths::DataDir() + "/prefs.xml");
+    DataFolderLock::Acquire(ContentPaths::DataDir());
+    const std::string prefsFile = ContentPaths::DataDir() + "/prefs.xml";
+    RemoveStaleTemporaries(prefsFile);
+    PlayerPrefs::Open(prefsFile);
     Random::Game().Seed(seed);
     RegisterGameComponents();
     WorldStorage() = std::make_unique<World>();

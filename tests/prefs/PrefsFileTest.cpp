@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
+#include "engine/prefs/PrefsFile.h"
 #include "prefs/PrefsTestFolder.h"
 
 namespace gs {
@@ -65,13 +67,21 @@ TEST_F(PrefsFile, WrongEntryInTheFileCountsAsMalformed) {
     EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.xml.bad"));
 }
 
+TEST_F(PrefsFile, StaleTemporariesAreRemovedAndOthersKept) {
+    WriteText(file_.string() + ".tmp.a1b2c3", "left by a killed writer");
+    WriteText(folder_ / "other.xml.tmp.a1b2c3", "not ours");
+    RemoveStaleTemporaries(file_);
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "other.xml.tmp.a1b2c3"));
+}
+
 TEST_F(PrefsFile, FailedSaveIsReportedAndLeavesNoTemporaryFile) {
     // The file's place is taken by a folder, so the rename over it fails.
     std::filesystem::create_directories(file_ / "inside");
     PlayerPrefs::SetInt("coins", 5);
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_THAT(Log::Take(), ElementsAre(HasSubstr(file_.string())));
-    EXPECT_FALSE(std::filesystem::exists(file_.string() + ".tmp"));
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
     EXPECT_TRUE(std::filesystem::exists(file_ / "inside"));
 
     // The folder's place is taken by a file.
@@ -95,6 +105,47 @@ void FillStore(char fill) {
         FillStore(round % 2 == 0 ? 'b' : 'a');
         PlayerPrefs::Save();
     }
+}
+
+// Saves `saves` times, checking after each that the file holds one of the two contents in full;
+// exits with the number of saves that failed or found a torn or empty file (at most 100).
+[[noreturn]] void SaveAndCheck(char fill, int saves, const std::string& contentsA,
+                               const std::string& contentsB, const std::filesystem::path& file) {
+    FillStore(fill);
+    int bad = 0;
+    for (int i = 0; i < saves; ++i) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const bool whole = text.str() == contentsA || text.str() == contentsB;
+        bad += PlayerPrefs::Save() && whole ? 0 : 1;
+    }
+    ::_exit(std::min(bad, 100));
+}
+
+TEST_F(PrefsFile, TwoProcessesSavingOneFileNeverTearIt) {
+    FillStore('b');
+    const std::string contentsB = PlayerPrefs::ExportXml();
+    FillStore('a');
+    const std::string contentsA = PlayerPrefs::ExportXml();
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    constexpr int kSaves = 1000;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) SaveAndCheck(c == 0 ? 'a' : 'b', kSaves, contentsA, contentsB, file_);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed or saw a torn or empty file";
+    }
+    const std::string text = ReadText(file_);
+    EXPECT_TRUE(text == contentsA || text == contentsB);
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
 }
 
 TEST_F(PrefsFile, KilledFlushLeavesTheOldOrTheNewContents) {

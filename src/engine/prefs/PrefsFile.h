@@ -13,7 +13,7 @@ enum class FileSync {
 };
 
 // Replaces `file` by `contents` so that at every moment the path holds either the old or the
-// new contents in full: write <file>.tmp, sync it, rename it over the file, sync the folder.
+// new contents in full: write <file>.tmp.XXXXXX (a name of its own), sync it, rename it over the file, sync the folder.
 // Creates the folder when missing. Throws std::system_error or std::filesystem_error naming
 // the path that failed; a failure before the rename leaves the old file untouched and removes
 // the temporary file.
@@ -23,6 +23,10 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 // The whole file, or nullopt when it does not exist (nor can: a folder on its path is a file).
 // Throws std::system_error when it exists but cannot be read.
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
+
+// Removes temporary files a killed writer of `file` left behind. Only for the folder's lock
+// holder: another writer's temporary file would go too.
+void RemoveStaleTemporaries(const std::filesystem::path& file);
 
 // Renames a file the store could not load to <file>.bad (or <file>.bad.1, .bad.2, … when that
 // is taken, so an earlier one is kept too) and returns the new path.
