@@ -1,13 +1,18 @@
 #include "console/GameBoot.h"
 
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "core/AppMessages.h"
+#include "core/CCommon.h"
+#include "data/CDataBase.h"
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsFile.h"
 #include "engine/scene/World.h"
 #include "engine/util/ContentPaths.h"
+#include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "engine/util/Settings.h"
 #include "registry/GameComponents.h"
@@ -54,6 +59,19 @@ void ShutdownGame() {
     WorldStorage()->SendToAll(kOnApplicationQuit);
     PlayerPrefs::Save();
     WorldStorage().reset();
+}
+
+std::string ShutdownAfterFailure(const std::string& what) {
+    Log::Write("the game stops after an error in a frame: " + what);
+    try {
+        ShutdownGame();
+    } catch (const std::exception& e) {
+        Log::Write("the world failed again while closing (" + std::string(e.what()) +
+                   "); saving the progress directly");
+        CCommon::Save();
+        WorldStorage().reset();
+    }
+    return CDataBase::GetText("uierrorquit");
 }
 
 }  // namespace gs

@@ -149,6 +149,14 @@ bool PlayerPrefs::Save() {
     }
 }
 
+std::string PlayerPrefs::KeepCopy(std::string_view tag) {
+    const PrefsState& state = State();
+    if (state.file.empty()) return "";
+    const std::filesystem::path copy = FreeAsideName(state.file, tag);
+    WriteFileAtomically(copy, WritePrefsXml(state.values), FileSync::Durable);
+    return copy.string();
+}
+
 std::string PlayerPrefs::ExportXml() { return WritePrefsXml(State().values); }
 
 void PlayerPrefs::ImportXml(std::string_view xml) { State().values = ReadPrefsXml(xml); }

@@ -47,6 +47,11 @@ class PlayerPrefs {
     static void HoldWrites(bool hold);
     static bool WritesHeld();
 
+    // Writes the store as it is now beside its file, as <file>.<tag> (numbered when taken, so
+    // earlier copies stay), and returns that path; throws when it cannot be written. Without a
+    // bound file there is nothing to keep and it returns "".
+    static std::string KeepCopy(std::string_view tag);
+
     // The whole store as the XML file's text (one line), and the reverse. ImportXml replaces the
     // store only when the text parses; otherwise it throws std::runtime_error naming the
     // position and keeps the store as it was. It changes the store in memory; Save flushes it.

@@ -134,13 +134,18 @@ void RemoveStaleTemporaries(const fs::path& file) {
     }
 }
 
-fs::path KeepAside(const fs::path& file) {
+fs::path FreeAsideName(const fs::path& file, std::string_view tag) {
     fs::path target = file;
-    target += ".bad";
+    target += "." + std::string(tag);
     for (int n = 1; fs::exists(target); ++n) {
         target = file;
-        target += ".bad." + std::to_string(n);
+        target += "." + std::string(tag) + "." + std::to_string(n);
     }
+    return target;
+}
+
+fs::path KeepAside(const fs::path& file) {
+    const fs::path target = FreeAsideName(file, "bad");
     fs::rename(file, target);
     return target;
 }

@@ -28,6 +28,10 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 // holder: another writer's temporary file would go too.
 void RemoveStaleTemporaries(const std::filesystem::path& file);
 
+// <file>.<tag>, or <file>.<tag>.1, .2, … when that is taken: a name beside `file` that no
+// earlier copy holds.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view tag);
+
 // Renames a file the store could not load to <file>.bad (or <file>.bad.1, .bad.2, … when that
 // is taken, so an earlier one is kept too) and returns the new path.
 std::filesystem::path KeepAside(const std::filesystem::path& file);
