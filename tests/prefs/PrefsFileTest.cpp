@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <vector>
 
 #include "engine/prefs/PrefsFile.h"
 #include "prefs/PrefsTestFolder.h"
@@ -65,6 +66,39 @@ TEST_F(PrefsFile, WrongEntryInTheFileCountsAsMalformed) {
     EXPECT_THAT(PlayerPrefs::Keys(), IsEmpty());
     EXPECT_THAT(Log::Take(), ElementsAre(HasSubstr("\"coins\"")));
     EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.xml.bad"));
+}
+
+std::vector<std::string>& DurabilityLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+std::string PathOf(int fd) {
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd)).string();
+}
+
+TEST_F(PrefsFile, ADurableWriteSyncsTheFileThenRenamesThenSyncsTheFolder) {
+    const DurabilityCalls real = PrefsDurabilityCalls();
+    PrefsDurabilityCalls().fsync = [](int fd) {
+        DurabilityLog().push_back("fsync " + PathOf(fd));
+        return ::fsync(fd);
+    };
+    PrefsDurabilityCalls().rename = [](const char* from, const char* to) {
+        DurabilityLog().push_back(std::string("rename ") + from + " " + to);
+        return ::rename(from, to);
+    };
+    DurabilityLog().clear();
+    const std::filesystem::path file = std::filesystem::canonical(folder_) / "store.xml";
+    WriteFileAtomically(file, "contents", FileSync::Durable);
+    PrefsDurabilityCalls() = real;
+
+    const std::vector<std::string> log = DurabilityLog();
+    ASSERT_EQ(log.size(), 3u);
+    const std::string temporary = log[0].substr(std::string("fsync ").size());
+    EXPECT_TRUE(temporary.starts_with(file.string() + ".tmp.")) << log[0];
+    EXPECT_EQ(log[1], "rename " + temporary + " " + file.string());
+    EXPECT_EQ(log[2], "fsync " + file.parent_path().string());
+    EXPECT_EQ(ReadText(file), "contents");
 }
 
 TEST_F(PrefsFile, StaleTemporariesAreRemovedAndOthersKept) {

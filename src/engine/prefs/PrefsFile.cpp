@@ -57,7 +57,7 @@ void WriteAll(int fd, std::string_view contents, const fs::path& path) {
 }
 
 void SyncOrThrow(int fd, const fs::path& path) {
-    if (::fsync(fd) != 0) throw ErrnoError("cannot sync", path);
+    if (PrefsDurabilityCalls().fsync(fd) != 0) throw ErrnoError("cannot sync", path);
 }
 
 constexpr std::string_view kTemporaryMark = ".tmp.";
@@ -89,6 +89,11 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+DurabilityCalls& PrefsDurabilityCalls() {
+    static DurabilityCalls calls{&::fsync, &::rename};
+    return calls;
+}
+
 void WriteFileAtomically(const fs::path& file, std::string_view contents, FileSync sync) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     fs::create_directories(folder);
@@ -96,7 +101,7 @@ void WriteFileAtomically(const fs::path& file, std::string_view contents, FileSy
     try {
         FileDescriptor fd = CreateTemporary(file, temporary);
         WriteTemporary(fd, temporary, contents, sync);
-        if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        if (PrefsDurabilityCalls().rename(temporary.c_str(), file.c_str()) != 0) {
             throw ErrnoError("cannot rename " + temporary.string() + " to", file);
         }
     } catch (...) {

@@ -12,6 +12,14 @@ enum class FileSync {
     CacheOnly  // leave it to the kernel (benchmarks compare the cost)
 };
 
+// The system calls whose order makes a write durable (fsync of the temporary file, rename, fsync
+// of the folder). Writes go through these; tests replace them to watch the order.
+struct DurabilityCalls {
+    int (*fsync)(int fd);
+    int (*rename)(const char* from, const char* to);
+};
+DurabilityCalls& PrefsDurabilityCalls();
+
 // Replaces `file` by `contents` so that at every moment the path holds either the old or the
 // new contents in full: write <file>.tmp.XXXXXX (a name of its own), sync it, rename it over the file, sync the folder.
 // Creates the folder when missing. Throws std::system_error or std::filesystem_error naming
