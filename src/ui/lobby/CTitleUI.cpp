@@ -134,10 +134,7 @@ void CTitleUI::ActiveStartPop() {
         ActiveStartGiftPop();
         return;
     }
-    GameObject* camera = GetWorld().Find("UI Root/Camera");
-    GameObject& pop = progressUnreadablePop->Instantiate(GetWorld(), camera);
-    pop.SetLocalPosition({0, 0, 0});
-    pop.SetLocalScale({1, 1});
+    GameObject& pop = MakePop(progressUnreadablePop);
     if (auto* chooser = pop.GetComponent<CProgressUnreadablePop>()) {
         const ObjectRef title(Owner());
         chooser->onSettled = [this, title] {
@@ -148,10 +145,15 @@ void CTitleUI::ActiveStartPop() {
 
 void CTitleUI::ActiveStartGiftPop() {
     if (!CCommon::isFirstRun || !startGiftPop) return;
+    MakePop(startGiftPop);
+}
+
+GameObject& CTitleUI::MakePop(const PrefabRef& pop) {
     GameObject* camera = GetWorld().Find("UI Root/Camera");
-    GameObject& pop = startGiftPop->Instantiate(GetWorld(), camera);
-    pop.SetLocalPosition({0, 0, 0});
-    pop.SetLocalScale({1, 1});
+    GameObject& made = pop->Instantiate(GetWorld(), camera);
+    made.SetLocalPosition({0, 0, 0});
+    made.SetLocalScale({1, 1});
+    return made;
 }
 
 }  // namespace gs

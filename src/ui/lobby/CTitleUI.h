@@ -55,6 +55,8 @@ class CTitleUI : public Component {
     void Update() override;
 
   private:
+    // A pop made from `pop` under "UI Root/Camera", centred.
+    GameObject& MakePop(const PrefabRef& pop);
     void OnBackKey();
     void DriftClouds(float seconds);
 };
