@@ -124,6 +124,8 @@ class CCommon {
     static void StartNewGame();
     // Set by Load when the stored progress could not be read (see Load).
     static inline bool& progressUnreadable = state_.progressUnreadable;
+    static inline std::vector<CPlayerUnit>& unitBeyondTable = state_.unitBeyondTable;
+    static inline std::vector<CPlayerHero>& heroBeyondTable = state_.heroBeyondTable;
 
     // Passive map, then every soldier type's stats, then every hero's.
     static void Calc();

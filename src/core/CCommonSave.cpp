@@ -58,20 +58,8 @@ const std::array<LooseIntKey, 19>& LooseIntKeys() {
     return keys;
 }
 
-// Soldier and hero entries a record lists past the end of today's tables (a table shortened
-// since it was written). They are kept as read and written back unchanged, so a content edit
-// never drops progress.
-struct RecordSurplus {
-    std::vector<CPlayerUnit> units;
-    std::vector<CPlayerHero> heroes;
-};
-
-RecordSurplus& Surplus() {
-    static RecordSurplus surplus;
-    return surplus;
-}
-
-// Entry i of a table-sized list: the table's own entry, or past it a kept surplus one.
+// Entry i of a table-sized list: the table's own entry, or past it one kept beyond the table
+// (see ProgressState::unitBeyondTable), so a content edit never drops progress.
 template <class T>
 T& Slot(std::vector<T>& table, std::vector<T>& surplus, size_t i) {
     if (i < table.size()) return table[i];
@@ -80,10 +68,10 @@ T& Slot(std::vector<T>& table, std::vector<T>& surplus, size_t i) {
     return surplus[extra];
 }
 
-CPlayerUnit& UnitSlot(size_t i) { return Slot(CCommon::unit, Surplus().units, i); }
-CPlayerHero& HeroSlot(size_t i) { return Slot(CCommon::hero, Surplus().heroes, i); }
-size_t UnitEntries() { return CCommon::unit.size() + Surplus().units.size(); }
-size_t HeroEntries() { return CCommon::hero.size() + Surplus().heroes.size(); }
+CPlayerUnit& UnitSlot(size_t i) { return Slot(CCommon::unit, CCommon::unitBeyondTable, i); }
+CPlayerHero& HeroSlot(size_t i) { return Slot(CCommon::hero, CCommon::heroBeyondTable, i); }
+size_t UnitEntries() { return CCommon::unit.size() + CCommon::unitBeyondTable.size(); }
+size_t HeroEntries() { return CCommon::hero.size() + CCommon::heroBeyondTable.size(); }
 
 template <class Io>
 void TransferHero(Io& io, CPlayerHero& h) {
@@ -214,7 +202,8 @@ std::string KeepBackup(std::string_view key, const std::string& text) {
 // reason is returned.
 std::optional<std::string> ReadStoredCopy(const std::string& stored, bool enciphered) {
     const ProgressState before = CCommon::State();
-    const RecordSurplus surplusBefore = std::exchange(Surplus(), {});
+    CCommon::unitBeyondTable.clear();  // the record read now lists its own
+    CCommon::heroBeyondTable.clear();
     try {
         const std::string text = enciphered ? AES::decrypt(stored) : stored;
         SaveRecordReader tokens(text, enciphered ? ' ' : kPlainSeparator);
@@ -223,11 +212,9 @@ std::optional<std::string> ReadStoredCopy(const std::string& stored, bool enciph
         return std::nullopt;
     } catch (const SaveRecordError& e) {
         CCommon::RestoreState(before);
-        Surplus() = surplusBefore;
         return std::string("cannot be read: ") + e.what();
     } catch (const std::invalid_argument& e) {
         CCommon::RestoreState(before);
-        Surplus() = surplusBefore;
         return std::string("cannot be deciphered: ") + e.what();
     }
 }
@@ -337,7 +324,8 @@ bool CCommon::RestoreBackup() {
 
 void CCommon::StartNewGame() {
     ReleaseHold();
-    Surplus() = {};
+    unitBeyondTable.clear();
+    heroBeyondTable.clear();
     SetDefault();
     SettleLoadedProgress(false);
     Save();
