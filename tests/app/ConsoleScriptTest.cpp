@@ -85,19 +85,19 @@ TEST_F(ConsoleScript, PrefsPersistAcrossRunsAndCommentsPrintNothing) {
 
 TEST_F(ConsoleScript, PrefImportKeepsTheReplacedStoreBesideItsFile) {
     {
-        std::ofstream(dir_ / "other.xml") << "<map><int name=\"coins\" value=\"3\" /></map>";
+        std::ofstream(runner_.DataDir().parent_path() / "other.xml") << "<map><int name=\"coins\" value=\"3\" /></map>";
     }
-    const std::string import = "pref import " + (dir_ / "other.xml").string() + "\n";
+    const std::string import = "pref import " + (runner_.DataDir().parent_path() / "other.xml").string() + "\n";
     auto lines = Run("pref set greeting string hello\n" + import + "pref get greeting\n" + import);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], "OK");
     EXPECT_EQ(lines[2], "OK null");
-    std::ifstream kept(dir_ / "data" / "prefs.xml.before-import");
+    std::ifstream kept(runner_.DataDir() / "prefs.xml.before-import");
     std::stringstream text;
     text << kept.rdbuf();
     EXPECT_NE(text.str().find("greeting"), std::string::npos) << text.str();
     // A second import keeps its own copy rather than overwriting the first.
-    EXPECT_TRUE(fs::exists(dir_ / "data" / "prefs.xml.before-import.1"));
+    EXPECT_TRUE(fs::exists(runner_.DataDir() / "prefs.xml.before-import.1"));
 }
 
 TEST_F(ConsoleScript, AesRoundTripsAndRejectsGarbage) {
