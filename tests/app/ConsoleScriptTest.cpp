@@ -85,9 +85,11 @@ TEST_F(ConsoleScript, PrefsPersistAcrossRunsAndCommentsPrintNothing) {
 
 TEST_F(ConsoleScript, PrefImportKeepsTheReplacedStoreBesideItsFile) {
     {
-        std::ofstream(runner_.DataDir().parent_path() / "other.xml") << "<map><int name=\"coins\" value=\"3\" /></map>";
+        std::ofstream(runner_.DataDir().parent_path() / "other.xml")
+            << "<map><int name=\"coins\" value=\"3\" /></map>";
     }
-    const std::string import = "pref import " + (runner_.DataDir().parent_path() / "other.xml").string() + "\n";
+    const std::string import =
+        "pref import " + (runner_.DataDir().parent_path() / "other.xml").string() + "\n";
     auto lines = Run("pref set greeting string hello\n" + import + "pref get greeting\n" + import);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], "OK");
