@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGauge.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
@@ -45,6 +46,9 @@ const Handler kHandlers[] = {
     {"OpenBetterArtifact", &CGameUI::OpenBetterArtifact},
     {"OpenAutoSeal", &CGameUI::OpenAutoSeal},
     {"OnMainToggleCloseBtn", &CGameUI::OnMainToggleCloseBtn},
+    {"UpdateArtifact", &CGameUI::UpdateArtifact},
+    {"SetArtifactQnty", &CGameUI::SetArtifactQnty},
+    {"OnRandomArtifact", &CGameUI::OnRandomArtifact},
 };
 
 // The menu tabs' captions; the hero tab has its own.
@@ -115,6 +119,11 @@ void CGameUI::Fields(FieldVisitor& fields) {
                                                                  bossTowerPopRes);
     fields("boosterMaxTime", boosterMaxTime)("timeBoosterMaxTime", timeBoosterMaxTime);
     fields("fairyBoosterMaxTime", fairyBoosterMaxTime);
+    fields("soldierListGrid", soldierListGrid)("soldierListItemRes", soldierListItemRes);
+    fields("artifactUiGrid", artifactUiGrid)("artifactListItemRes", artifactListItemRes);
+    fields("getArtifactBtn", getArtifactBtn)("getArtifactBtnPrice", getArtifactBtnPrice);
+    fields("getArtifactTxt", getArtifactTxt)("getArtifactQntyTxt", getArtifactQntyTxt);
+    fields("getArtifactEftRes", getArtifactEftRes)("artifactGemNeed", artifactGemNeed);
 }
 
 bool CGameUI::OnMessage(MessageId id, const MessageArg& arg) {
@@ -141,19 +150,24 @@ void CGameUI::OnDestroy() {
 
 void CGameUI::Start() {
     SetLanguage();
+    SetArtifactQnty();
     ResetBattleEnd();
+    LoadSpriteSheets();
     MakeLvUpEft();
     Show(heroDieEffect, false);
     Show(heroArtifactReviveEffect, false);
     MakeChildScreens();
     SetTowerName();
     SetDifficulty();
+    BuildSoldierList();
+    BuildArtifactList();
     ShowBossTowerParts();
     for (const ObjectRef& mark : mainToggleBtnNew) Show(mark, false);
     SetBoosterTips();
     ListenToTabs();
     UpdateHeroHeadIcon();
     InActiveLvUpEft();
+    UpdateArtifact();
     InvokeRepeating(kUpdateUI, kRefreshPeriod, kRefreshPeriod, &CGameUI::UpdateUI);
 }
 
@@ -177,6 +191,7 @@ void CGameUI::SetLanguage() {
     SetText(newSealTxt, CDataBase::GetText("uiingamenewseal"));
     SetText(dieMsg, CDataBase::GetText("herodiemsg"));
     SetText(reviveMsg, CDataBase::GetText("artifactrevivemsg"));
+    SetText(getArtifactTxt, CDataBase::GetText("uifindartifact"));
 }
 
 void CGameUI::MakeLvUpEft() {

@@ -17,14 +17,18 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/util/Decimal.h"
+#include "ui/battle/SpriteSheet.h"
 
 namespace gs {
 
 class BattlePopupsLink;
+class CArtifactItem;
+class CSoldierListItem;
 struct CPlayerHero;
 class CToolTip;
 class UIButton;
 class UIGauge;
+class UIGrid;
 class UILabel;
 class UISprite;
 class UIToggle;
@@ -71,6 +75,22 @@ class CGameUI : public Component, public BoostRenewalTarget {
     std::vector<ComponentRef<UIToggle>> mainToggleBtn;
     std::vector<ObjectRef> mainToggleCloseBtn, mainToggleBtnNew, mainTogglePage;
 
+    // Icons by the data tables' icon indices, loaded at set-up.
+    SpriteSheet soldierSprSheet, heroSprSheet, artifactSprSheet, skillIconSprSheet;
+
+    // The soldier rows, in soldier-table order, and the artifact rows, in artifact-table order.
+    ComponentRef<UIGrid> soldierListGrid, artifactUiGrid;
+    PrefabRef soldierListItemRes, artifactListItemRes;
+    std::vector<ComponentRef<CSoldierListItem>> soldierListItem;
+    std::vector<ComponentRef<CArtifactItem>> artifactListItem;
+
+    // The artifact draw button (with a child "Label"), its price and caption, the owned/total
+    // counter, and the notice made after a draw.
+    ObjectRef getArtifactBtn;
+    ComponentRef<UILabel> getArtifactBtnPrice, getArtifactTxt, getArtifactQntyTxt;
+    PrefabRef getArtifactEftRes;
+    int artifactGemNeed = 0;  // gems the next draw costs
+
     // Templates of the layout, and what was made from them at set-up.
     PrefabRef lvUpEftRes, resultUIRes, bossTowerPopRes;
     ObjectRef lvUpEft, resultUI, bossTowerPop;
@@ -92,6 +112,18 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void InActiveLvUpEft();
     void SetHeroDieEft();
     void SetHeroArtifactReviveEft();
+
+    // Lists: one row made from its template, filled and laid out.
+    void AddSoldierListItem(int num);
+    void AddArtifactListItem(int num);
+
+    // Artifacts: every row and the draw price again; the owned/total counter; whether every
+    // drawable artifact is owned; the draw button.
+    void UpdateArtifact();
+    void SetArtifactQnty();
+    bool IsGetAllArtifact() const;
+    void SetEnableGetArtifactBtn(bool enabled);
+    void OnRandomArtifact();
 
     // HUD buttons.
     void OnSealBtn();
@@ -126,6 +158,9 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void ShowBossTowerParts();
     void SetBoosterTips();
     void ListenToTabs();
+    void LoadSpriteSheets();
+    void BuildSoldierList();
+    void BuildArtifactList();
 
     // Refresh steps.
     void UpdateBossTowerClock();
@@ -137,9 +172,13 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void UpdateSeal();
     void UpdateBoosterGauges();
     void UpdateJumpGauge();
+    void UpdateSoldierRows();
+    void UpdateArtifactDrawBtn();
     void ShowLvUpWhenLevelRose(int heroIndex, const Decimal& level);
     void ShowSealAffordable(bool affordable);
     void AutoSeal(const Decimal& needGold);
+
+    void ShowArtifactGot(int artifactIndex);
 
     void OnMainToggle(size_t tab, bool on);
     BattlePopupsLink* Popups() const;

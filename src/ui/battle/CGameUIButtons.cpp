@@ -1,8 +1,10 @@
 // The battle HUD's buttons and menu tabs, and the booster renewals of the boost manager.
 #include <array>
 
+#include "core/BetterPanelView.h"
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
+#include "core/GiftBoxPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIToggle.h"
 #include "ui/battle/BattleScreenLinks.h"
@@ -61,9 +63,10 @@ void CGameUI::OpenHeroUpTower() {
     if (GameObject* on = heroUpOn.Get()) on->SetActive(HeroUp);
 }
 
-void CGameUI::OpenBetterArtifact() { Missing("Greater-artifact panel"); }
+void CGameUI::OpenBetterArtifact() { BetterPanelView::Open(GetWorld()); }
 
-void CGameUI::OpenAutoSeal() { Missing("Auto-seal panel"); }
+// The gift box's switch for the automatic seal that the seal button follows.
+void CGameUI::OpenAutoSeal() { GiftBoxPanel::OpenAutoSeal(GetWorld()); }
 
 void CGameUI::OnMainToggleCloseBtn() {
     for (const ObjectRef& close : mainToggleCloseBtn) {
