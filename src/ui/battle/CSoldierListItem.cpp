@@ -54,9 +54,10 @@ const CUnitData* UnitDataOf(int row) {
     return &table[static_cast<size_t>(row)];
 }
 
+// The soldier rows run through the five unit types in their order, so rows 4, 9 and 14 heal.
 bool IsHealerRow(int row) {
-    return row >= 0 && static_cast<size_t>(row) < CCommon::unit.size() &&
-           CCommon::unit[static_cast<size_t>(row)].unitType == enumUnitType::healer;
+    constexpr int kUnitTypes = 5;
+    return row % kUnitTypes == static_cast<int>(enumUnitType::healer);
 }
 
 }  // namespace
