@@ -128,10 +128,13 @@ void CSoldierListItem::OnDisable() {
 void CSoldierListItem::UpdateSoldierListItem(const Decimal& lv, float delay, const Decimal& dmg,
                                              const Decimal& life, float move,
                                              const Decimal& price) {
+    // A type not owned yet shows what its first level brings (each label set once, so an
+    // unchanged row lays nothing out again).
+    const CUnitData* data = lv > Decimal::Zero ? nullptr : UnitDataOf(unitIndex);
     SetLvTxt(lv);
     SetApearSpeedTxt(delay);
-    SetDmgValueTxt(dmg);
-    SetLifeValueTxt(life);
+    SetDmgValueTxt(data != nullptr ? data->power : dmg);
+    SetLifeValueTxt(data != nullptr ? data->hp : life);
     SetMovSpdValueTxt(move);
     SetPriceTxt(price);
     level = lv;
@@ -139,11 +142,6 @@ void CSoldierListItem::UpdateSoldierListItem(const Decimal& lv, float delay, con
     if (UIButton* button = upBtn.Get())
         SetChildSprite(&button->Owner(), "icon", SoldierLevelUp::PaysWithGems(row) ? "gem" : "coin");
     SetUpBtnStat(SoldierLevelUp::CanPay(row));
-    const CUnitData* data = UnitDataOf(unitIndex);
-    if (lv > Decimal::Zero || data == nullptr) return;
-    // A type not owned yet shows what its first level brings.
-    SetDmgValueTxt(data->power);
-    SetLifeValueTxt(data->hp);
 }
 
 void CSoldierListItem::UpdateApearSpdGauge(float value) {
