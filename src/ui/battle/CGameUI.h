@@ -6,8 +6,10 @@
 // seconds after the battle ends, shows the hero's death, revive and level-up notices, and renews
 // the speed and experience boosters for the boost manager while it exists.
 //
-// The menu tabs, the boss-tower list, the pop-ups and the result screen are screens of their own;
-// the HUD reaches them through BattleScreenLinks.h and logs a line when one is missing.
+// The menu tabs open their lists below the battle: the soldier rows and the artifact rows with
+// the draw button are made at set-up and filled by the refresh. The boss-tower list, the pop-ups
+// and the result screen are screens of their own; the HUD reaches them through
+// BattleScreenLinks.h and logs a line when one is missing (as a tab without a page does).
 #include <string_view>
 #include <vector>
 
