@@ -28,12 +28,7 @@ namespace {
 const NameId kUpdateUI{"UpdateUI"};
 const NameId kInActiveLvUpEft{"InActiveLvUpEft"};
 
-struct Handler {
-    MessageId message;
-    void (CGameUI::*run)();
-};
-
-const Handler kHandlers[] = {
+const hud::MessageHandler<CGameUI> kHandlers[] = {
     {kInvokeActiveResultUI, &CGameUI::InvokeActiveResultUI},
     {"SetHeroDieEft", &CGameUI::SetHeroDieEft},
     {"SetHeroArtifactReviveEft", &CGameUI::SetHeroArtifactReviveEft},
@@ -127,13 +122,7 @@ void CGameUI::Fields(FieldVisitor& fields) {
 }
 
 bool CGameUI::OnMessage(MessageId id, const MessageArg& arg) {
-    for (const Handler& handler : kHandlers) {
-        if (handler.message == id) {
-            (this->*handler.run)();
-            return true;
-        }
-    }
-    return Component::OnMessage(id, arg);
+    return hud::RunHandler(kHandlers, *this, id) || Component::OnMessage(id, arg);
 }
 
 void CGameUI::Awake() {

@@ -23,12 +23,7 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr int kTenLevels = 10;
 constexpr int kHundredLevels = 100;
 
-struct Handler {
-    MessageId message;
-    void (CSoldierListItem::*run)();
-};
-
-const Handler kHandlers[] = {
+const hud::MessageHandler<CSoldierListItem> kHandlers[] = {
     {"OnLvUpBtn", &CSoldierListItem::OnLvUpBtn},
     {"OnUpgrade10Btn", &CSoldierListItem::OnUpgrade10Btn},
     {"OnUpgrade100Btn", &CSoldierListItem::OnUpgrade100Btn},
@@ -72,13 +67,7 @@ void CSoldierListItem::Fields(FieldVisitor& fields) {
 }
 
 bool CSoldierListItem::OnMessage(MessageId id, const MessageArg& arg) {
-    for (const Handler& handler : kHandlers) {
-        if (handler.message == id) {
-            (this->*handler.run)();
-            return true;
-        }
-    }
-    return Component::OnMessage(id, arg);
+    return hud::RunHandler(kHandlers, *this, id) || Component::OnMessage(id, arg);
 }
 
 void CSoldierListItem::SetSoldierListItem(int playerUnitIndex, std::string_view iconSprite) {
