@@ -84,6 +84,27 @@ TEST_F(SoldierRowsTest, RefreshPushesTheTypesRecord) {
     EXPECT_EQ(Sprite(Row(1, "UpBtn/icon")), "coin");
 }
 
+TEST_F(SoldierRowsTest, ActiveSkillBoostsRaiseTheShownStats) {
+    OpenSoldierTab();
+    CPlayerUnit& unit = CCommon::unit[0];
+    unit.level = Decimal(3);
+    unit.power = Decimal(100);
+    unit.maxHP = Decimal(1000);
+    unit.moveSpeed = 1;
+    auto& active = CCommon::activeSkillCodeValue;
+    active.clear();
+    active["unit_power"] = Decimal(10);
+    active["all_power"] = Decimal(5);
+    active["unit_boost"] = Decimal(20);
+    active["all_boost"] = Decimal(15);
+    active["unit_speed"] = Decimal(50);
+    CGameUI::instance()->UpdateUI();
+    EXPECT_EQ(Text(Row(0, "stat/statBg_1/Dmg")), "150");    // 100 x (1 + 50 / 100)
+    EXPECT_EQ(Text(Row(0, "stat/statBg_2/Life")), "1,350");  // 1000 x (1 + 35 / 100)
+    EXPECT_EQ(Text(Row(0, "stat/statBg_3/Speed")), "1.50");
+    active.clear();
+}
+
 TEST_F(SoldierRowsTest, GemRowIsBoughtWithGemsThenPaysGold) {
     OpenSoldierTab();
     CCommon::unit[kGemRow].price = Decimal(300);
