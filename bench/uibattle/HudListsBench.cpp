@@ -46,8 +46,10 @@ void BM_HudRefreshWithLists(benchmark::State& state) {
     hud.UpdateUI();
     const auto before = Revisions(hud);
     for (auto _ : state) hud.UpdateUI();
-    if (Revisions(hud) != before) state.SkipWithError("a label was laid out again with its text unchanged");
-    state.counters["rows"] = static_cast<double>(hud.soldierListItem.size() + hud.artifactListItem.size());
+    if (Revisions(hud) != before)
+        state.SkipWithError("a label was laid out again with its text unchanged");
+    state.counters["rows"] =
+        static_cast<double>(hud.soldierListItem.size() + hud.artifactListItem.size());
 }
 BENCHMARK(BM_HudRefreshWithLists)->Unit(benchmark::kMicrosecond);
 
@@ -61,7 +63,8 @@ void OpenTab(benchmark::State& state, const std::string& tab, const std::string&
         if (!PressAtPath(world, kHud + "/Menu/" + tab).ok) state.SkipWithError("tab not pressable");
         world.StepFixed(1);
         state.PauseTiming();
-        if (!PressAtPath(world, kHud + "/Menu/" + close).ok) state.SkipWithError("close not pressable");
+        if (!PressAtPath(world, kHud + "/Menu/" + close).ok)
+            state.SkipWithError("close not pressable");
         world.StepFixed(1);
         state.ResumeTiming();
     }

@@ -9,8 +9,8 @@
 namespace gs::test {
 namespace {
 
-constexpr int kIronSword = 1;       // row 0: +5 % soldier attack per level, drawable
-constexpr size_t kSaintsRow = 19;   // artifact 20: only from the second boss tower
+constexpr int kIronSword = 1;      // row 0: +5 % soldier attack per level, drawable
+constexpr size_t kSaintsRow = 19;  // artifact 20: only from the second boss tower
 
 class ArtifactRowsTest : public BattleScreenTest {
   protected:
@@ -63,7 +63,8 @@ TEST_F(ArtifactRowsTest, DrawCostsTenAndFifteenMorePerArtifactOwned) {
     EXPECT_EQ(hud.artifactGemNeed, 70);
     EXPECT_EQ(Text("Menu/ArtifactPage/Count"), "(4/" + std::to_string(DrawableCount()) + ")");
     const size_t row = static_cast<size_t>(drawn.id - 1);
-    EXPECT_EQ(Text(Row(row, "Level")), "LV. 1/" + std::to_string(CDataBase::artifact()[row].maxLevel));
+    EXPECT_EQ(Text(Row(row, "Level")),
+              "LV. 1/" + std::to_string(CDataBase::artifact()[row].maxLevel));
 
     GameObject* notice = DrawNotice();
     ASSERT_NE(notice, nullptr);
@@ -75,7 +76,8 @@ TEST_F(ArtifactRowsTest, DrawCostsTenAndFifteenMorePerArtifactOwned) {
 
 TEST_F(ArtifactRowsTest, LevelUpPriceGrowsWithTheLevel) {
     const std::pair<int, int> prices[] = {{0, 5}, {1, 5}, {2, 20}, {3, 35}, {10, 140}};
-    for (const auto& [level, price] : prices) EXPECT_EQ(CArtifactItem::LevelUpPrice(level), price) << level;
+    for (const auto& [level, price] : prices)
+        EXPECT_EQ(CArtifactItem::LevelUpPrice(level), price) << level;
 }
 
 TEST_F(ArtifactRowsTest, LevelUpPaysGemsUpToTheMaximum) {

@@ -23,7 +23,9 @@ class SoldierRowsTest : public BattleScreenTest {
         std::string path = "Menu/SoldierPage/List/Content/Grid/SoldierRow" + std::to_string(row);
         return part.empty() ? path : path + "/" + std::string(part);
     }
-    std::string Sprite(const std::string& path) { return Hud(path).GetComponent<UISprite>()->sprite; }
+    std::string Sprite(const std::string& path) {
+        return Hud(path).GetComponent<UISprite>()->sprite;
+    }
     // Gold for the next `levels` levels of `row`, each at the price of its own level.
     static Decimal PriceOfLevels(size_t row, int levels) {
         const ProgressState before = CCommon::State();
@@ -47,7 +49,8 @@ TEST_F(SoldierRowsTest, TabShowsOneRowPerSoldierTypeAndItsCloseButtonClosesIt) {
     EXPECT_TRUE(Shown("Menu/SoldierClose"));
     EXPECT_EQ(CGameUI::instance()->soldierListItem.size(), CDataBase::unit().size());
     EXPECT_EQ(Text(Row(0, "Name")), CDataBase::GetText(CDataBase::unit()[0].nameTextID));
-    EXPECT_EQ(Sprite(Row(3, "Icon")), "soldierIcon_" + std::to_string(CDataBase::unit()[3].iconIndex));
+    EXPECT_EQ(Sprite(Row(3, "Icon")),
+              "soldierIcon_" + std::to_string(CDataBase::unit()[3].iconIndex));
     ASSERT_TRUE(Press("Menu/SoldierClose").ok);
     Step();
     EXPECT_FALSE(Shown("Menu/SoldierPage"));
@@ -99,7 +102,7 @@ TEST_F(SoldierRowsTest, ActiveSkillBoostsRaiseTheShownStats) {
     active["all_boost"] = Decimal(15);
     active["unit_speed"] = Decimal(50);
     CGameUI::instance()->UpdateUI();
-    EXPECT_EQ(Text(Row(0, "stat/statBg_1/Dmg")), "150");    // 100 x (1 + 50 / 100)
+    EXPECT_EQ(Text(Row(0, "stat/statBg_1/Dmg")), "150");     // 100 x (1 + 50 / 100)
     EXPECT_EQ(Text(Row(0, "stat/statBg_2/Life")), "1,350");  // 1000 x (1 + 35 / 100)
     EXPECT_EQ(Text(Row(0, "stat/statBg_3/Speed")), "1.50");
     active.clear();
@@ -184,8 +187,11 @@ TEST_F(SoldierRowsTest, HealersShowTheirHealingInPlaceOfDamage) {
     OpenSoldierTab();
     for (size_t row = 0; row < CDataBase::unit().size(); ++row) {
         const bool healer = row == 4 || row == 9 || row == 14;
-        EXPECT_EQ(Text(Row(row, "stat/statBg_1/Label")), CDataBase::GetText(healer ? "uiheal" : "uipower")) << row;
-        EXPECT_EQ(Sprite(Row(row, "stat/statBg_1/Sprite")), healer ? "icon_heal" : "icon_DMG") << row;
+        EXPECT_EQ(Text(Row(row, "stat/statBg_1/Label")),
+                  CDataBase::GetText(healer ? "uiheal" : "uipower"))
+            << row;
+        EXPECT_EQ(Sprite(Row(row, "stat/statBg_1/Sprite")), healer ? "icon_heal" : "icon_DMG")
+            << row;
         EXPECT_EQ(Text(Row(row, "stat/statBg_2/Label")), CDataBase::GetText("uihp")) << row;
     }
 }

@@ -70,7 +70,8 @@ const CArtifactData* CArtifactItem::Data() const {
 
 void CArtifactItem::SetArtifactData(std::string_view iconSprite, std::string_view artifactName,
                                     std::string_view info, int grade, int gradeMax, int index) {
-    if (const GameObject* child = Owner().FindChild("iconBg/icon")) icon = child->GetComponent<UISprite>();
+    if (const GameObject* child = Owner().FindChild("iconBg/icon"))
+        icon = child->GetComponent<UISprite>();
     if (UISprite* sprite = icon.Get()) sprite->sprite = iconSprite;
     artifactIndex = index;
     curInfo = info;
@@ -124,7 +125,8 @@ void CArtifactItem::SetTooltip() {
     const UISprite* sprite = icon.Get();
     CToolTip* tip = sprite != nullptr ? sprite->Owner().GetComponent<CToolTip>() : nullptr;
     if (data == nullptr || tip == nullptr) return;
-    const std::string value = FloatToString(data->value * static_cast<float>(curGrade)) + data->unit;
+    const std::string value =
+        FloatToString(data->value * static_cast<float>(curGrade)) + data->unit;
     tip->SetTooltip(curName, ReplaceAll(curInfo, kValueMark, value));
 }
 
@@ -150,7 +152,8 @@ void CArtifactItem::Update() { SetPrice(upgradePrice); }
 void CArtifactItem::OnUpBtn() {
     const CArtifactData* data = Data();
     CArtifact* owned = data != nullptr ? CCommon::GetArtifactByID(data->id) : nullptr;
-    if (owned == nullptr || CCommon::curGem < upgradePrice || owned->level >= data->maxLevel) return;
+    if (owned == nullptr || CCommon::curGem < upgradePrice || owned->level >= data->maxLevel)
+        return;
     CCommon::curGem -= upgradePrice;
     owned->level += 1;
     CCommon::Calc();

@@ -41,8 +41,6 @@ const hud::MessageHandler<CGameUI> kHandlers[] = {
     {"OpenBetterArtifact", &CGameUI::OpenBetterArtifact},
     {"OpenAutoSeal", &CGameUI::OpenAutoSeal},
     {"OnMainToggleCloseBtn", &CGameUI::OnMainToggleCloseBtn},
-    {"UpdateArtifact", &CGameUI::UpdateArtifact},
-    {"SetArtifactQnty", &CGameUI::SetArtifactQnty},
     {"OnRandomArtifact", &CGameUI::OnRandomArtifact},
 };
 

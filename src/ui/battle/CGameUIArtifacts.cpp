@@ -44,13 +44,16 @@ void CGameUI::UpdateArtifact() {
     for (const ComponentRef<CArtifactItem>& ref : artifactListItem) {
         CArtifactItem* row = ref.Get();
         if (row == nullptr) continue;
-        const CArtifactData& data = CDataBase::artifact().at(static_cast<size_t>(row->artifactIndex));
+        const CArtifactData& data =
+            CDataBase::artifact().at(static_cast<size_t>(row->artifactIndex));
         const CArtifact* owned = CCommon::GetArtifactByID(data.id);
-        row->UpdateArtifactData(CDataBase::GetText(data.nameTextCode), owned != nullptr ? owned->level : 0,
-                                data.maxLevel);
+        row->UpdateArtifactData(CDataBase::GetText(data.nameTextCode),
+                                owned != nullptr ? owned->level : 0, data.maxLevel);
     }
-    artifactGemNeed = kFirstDrawPrice + kDrawPriceStep * static_cast<int>(CCommon::artifactList.size());
-    hud::SetText(getArtifactBtnPrice, FormatNumber(static_cast<long long>(artifactGemNeed), "#,##0"));
+    artifactGemNeed =
+        kFirstDrawPrice + kDrawPriceStep * static_cast<int>(CCommon::artifactList.size());
+    hud::SetText(getArtifactBtnPrice,
+                 FormatNumber(static_cast<long long>(artifactGemNeed), "#,##0"));
 }
 
 void CGameUI::SetArtifactQnty() {
@@ -60,7 +63,8 @@ void CGameUI::SetArtifactQnty() {
         ++total;
         owned += Owned(data) ? 1 : 0;
     }
-    hud::SetText(getArtifactQntyTxt, "(" + std::to_string(owned) + "/" + std::to_string(total) + ")");
+    hud::SetText(getArtifactQntyTxt,
+                 "(" + std::to_string(owned) + "/" + std::to_string(total) + ")");
 }
 
 bool CGameUI::IsGetAllArtifact() const {
@@ -117,7 +121,8 @@ void CGameUI::ShowArtifactGot(int artifactIndex) {
     GetWorld().Destroy(notice, kDrawNoticeTime);
     const CArtifactData& data = CDataBase::artifact().at(static_cast<size_t>(artifactIndex));
     if (auto* effect = notice.GetComponent<CEftGetArtifact>())
-        effect->SetArtifactData(CDataBase::GetText(data.nameTextCode), artifactSprSheet[data.iconIdx]);
+        effect->SetArtifactData(CDataBase::GetText(data.nameTextCode),
+                                artifactSprSheet[data.iconIdx]);
 }
 
 }  // namespace gs

@@ -60,12 +60,14 @@ void CGameUI::LoadSpriteSheets() {
 }
 
 void CGameUI::BuildSoldierList() {
-    for (size_t num = 0; num < CDataBase::unit().size(); ++num) AddSoldierListItem(static_cast<int>(num));
+    for (size_t num = 0; num < CDataBase::unit().size(); ++num)
+        AddSoldierListItem(static_cast<int>(num));
     if (UIGrid* grid = soldierListGrid.Get()) grid->Owner().SetLocalPosition(kSoldierGridPosition);
 }
 
 void CGameUI::BuildArtifactList() {
-    for (size_t num = 0; num < CDataBase::artifact().size(); ++num) AddArtifactListItem(static_cast<int>(num));
+    for (size_t num = 0; num < CDataBase::artifact().size(); ++num)
+        AddArtifactListItem(static_cast<int>(num));
 }
 
 void CGameUI::AddSoldierListItem(int num) {
@@ -93,12 +95,13 @@ void CGameUI::UpdateSoldierRows() {
     const SoldierBoosts boosts = SoldierBoosts::Now();
     for (const ComponentRef<CSoldierListItem>& ref : soldierListItem) {
         CSoldierListItem* row = ref.Get();
-        const size_t i = row != nullptr ? static_cast<size_t>(row->unitIndex) : CCommon::unit.size();
+        const size_t i =
+            row != nullptr ? static_cast<size_t>(row->unitIndex) : CCommon::unit.size();
         if (i >= CCommon::unit.size()) continue;
         const CPlayerUnit& u = CCommon::unit[i];
-        row->UpdateSoldierListItem(u.level, u.spawnTime, Decimal::SaturatingMul(u.power, boosts.damage),
-                                   Decimal::SaturatingMul(u.maxHP, boosts.life),
-                                   u.moveSpeed * boosts.speed, u.price);
+        row->UpdateSoldierListItem(
+            u.level, u.spawnTime, Decimal::SaturatingMul(u.power, boosts.damage),
+            Decimal::SaturatingMul(u.maxHP, boosts.life), u.moveSpeed * boosts.speed, u.price);
         row->UpdateApearSpdGauge(u.spawnTimeMax > 0 ? u.spawnTime / u.spawnTimeMax : 0);
         row->SetLimitTxt(i < CCommon::unitCnt.size() ? CCommon::unitCnt[i] : 0, kShownSoldierCap);
         row->SetMedalQnty(u.metal);

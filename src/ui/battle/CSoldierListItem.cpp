@@ -72,7 +72,8 @@ bool CSoldierListItem::OnMessage(MessageId id, const MessageArg& arg) {
 
 void CSoldierListItem::SetSoldierListItem(int playerUnitIndex, std::string_view iconSprite) {
     unitIndex = playerUnitIndex;
-    if (const CUnitData* data = UnitDataOf(unitIndex)) SetNameTxt(CDataBase::GetText(data->nameTextID));
+    if (const CUnitData* data = UnitDataOf(unitIndex))
+        SetNameTxt(CDataBase::GetText(data->nameTextID));
     SetIcon(iconSprite);
     SetTooltip();
     SetStatCaptions();
@@ -129,7 +130,8 @@ void CSoldierListItem::UpdateSoldierListItem(const Decimal& lv, float delay, con
     level = lv;
     const size_t row = static_cast<size_t>(unitIndex);
     if (UIButton* button = upBtn.Get())
-        SetChildSprite(&button->Owner(), "icon", SoldierLevelUp::PaysWithGems(row) ? "gem" : "coin");
+        SetChildSprite(&button->Owner(), "icon",
+                       SoldierLevelUp::PaysWithGems(row) ? "gem" : "coin");
     SetUpBtnStat(SoldierLevelUp::CanPay(row));
 }
 
@@ -195,7 +197,8 @@ void CSoldierListItem::SetButtonTexts() {
 }
 
 void CSoldierListItem::SetBtnTxt(const GameObject* button) {
-    if (button == nullptr || unitIndex < 0 || static_cast<size_t>(unitIndex) >= CCommon::unit.size())
+    if (button == nullptr || unitIndex < 0 ||
+        static_cast<size_t>(unitIndex) >= CCommon::unit.size())
         return;
     const bool owned = CCommon::unit[static_cast<size_t>(unitIndex)].level != Decimal::Zero;
     if (UILabel* label = hud::ChildLabel(button))
@@ -224,7 +227,9 @@ void CSoldierListItem::SetLifeValueTxt(const Decimal& life) {
     SetText(lifeTxt, FormatNumber(life, "#,##0"));
 }
 
-void CSoldierListItem::SetMovSpdValueTxt(float move) { SetText(MovSpdTxt, FormatNumber(move, "F2")); }
+void CSoldierListItem::SetMovSpdValueTxt(float move) {
+    SetText(MovSpdTxt, FormatNumber(move, "F2"));
+}
 
 void CSoldierListItem::SetPriceTxt(const Decimal& price) {
     SetText(upPriceTxt, CCommon::NumberToString(price));

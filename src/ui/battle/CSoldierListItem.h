@@ -31,8 +31,8 @@ class CSoldierListItem : public Component {
 
     int medal = 0;
     int unitIndex = 0;
-    Decimal level;              // as last pushed by the HUD
-    float upgrade100Time = 0;   // game seconds the bulk buttons stay shown
+    Decimal level;             // as last pushed by the HUD
+    float upgrade100Time = 0;  // game seconds the bulk buttons stay shown
 
     // One-time fill at creation: row number, name, icon with its tooltip, stat captions.
     void SetSoldierListItem(int playerUnitIndex, std::string_view iconSprite);
