@@ -1,6 +1,6 @@
 #include "BattleScreenTest.h"
 #include "FakeScreens.h"
-#include "core/BetterPanelView.h"
+#include "ui/panels/BetterPanelView.h"
 #include "core/CBoostManager.h"
 #include "core/CdkeyReward.h"
 #include "core/CCommon.h"

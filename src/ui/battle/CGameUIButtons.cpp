@@ -1,14 +1,14 @@
 // The battle HUD's buttons and menu tabs, and the booster renewals of the boost manager.
 #include <array>
 
-#include "core/BetterPanelView.h"
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
-#include "core/GiftBoxPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIToggle.h"
 #include "ui/battle/BattleScreenLinks.h"
 #include "ui/battle/CGameUI.h"
+#include "ui/panels/BetterPanelView.h"
+#include "ui/panels/GiftBoxPanel.h"
 
 namespace gs {
 namespace {
