@@ -94,8 +94,10 @@ class CGameUI : public Component, public BoostRenewalTarget {
     int artifactGemNeed = 0;  // gems the next draw costs
 
     // Templates of the layout, and what was made from them at set-up.
-    PrefabRef lvUpEftRes, resultUIRes, bossTowerPopRes;
+    PrefabRef lvUpEftRes, resultUIRes, bossTowerPopRes, boosterNoticeRes;
     ObjectRef lvUpEft, resultUI, bossTowerPop;
+    // The short notice that a booster was bought again for gems (made when first needed).
+    ObjectRef boosterNotice;
 
     // Full scales of the booster gauges, seconds.
     float boosterMaxTime = 1800;
@@ -137,7 +139,7 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void OpenAutoSeal();
     void OnMainToggleCloseBtn();
     // Booster renewals (the shop tab's speed and experience buttons): buy, then count one advert
-    // credit.
+    // credit; gems taken are told in a short notice.
     void OnBuyExpBoosterBtn() override;
     void OnBuyTimeBoosterBtn() override;
 
@@ -179,6 +181,7 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void ShowLvUpWhenLevelRose(int heroIndex, const Decimal& level);
     void ShowSealAffordable(bool affordable);
     void AutoSeal(const Decimal& needGold);
+    void ShowBoosterNotice(int gemsSpent);
 
     void ShowArtifactGot(int artifactIndex);
 
