@@ -50,8 +50,8 @@ int CArtifactItem::LevelUpPrice(int level) {
 void CArtifactItem::Fields(FieldVisitor& fields) {
     fields("name", name)("lv", lv)("upPrice", upPrice)("inActiveMsg", inActiveMsg)("icon", icon);
     fields("activePanel", activePanel)("inActivePanel", inActivePanel)("upBtn", upBtn);
-    fields("artifactIndex", artifactIndex)("curName", curName)("curInfo", curInfo);
-    fields("curGrade", curGrade)("maxGrade", maxGrade)("upgradePrice", upgradePrice);
+    VisitFields(*this,
+                [&fields](std::string_view fieldName, auto& field) { fields(fieldName, field); });
 }
 
 bool CArtifactItem::OnMessage(MessageId id, const MessageArg& arg) {

@@ -27,6 +27,17 @@ class CArtifactItem : public Component {
     int curGrade = 0, maxGrade = 0;
     int upgradePrice = 0;  // gems
 
+    // The value fields above, once for the layout and the console.
+    template <class Self, class Visit>
+    static void VisitFields(Self& r, Visit&& visit) {
+        visit("artifactIndex", r.artifactIndex);
+        visit("curName", r.curName);
+        visit("curInfo", r.curInfo);
+        visit("curGrade", r.curGrade);
+        visit("maxGrade", r.maxGrade);
+        visit("upgradePrice", r.upgradePrice);
+    }
+
     // Gems that raise an artifact at `level` by one: 5 up to level 1, then 15 x level - 10.
     static int LevelUpPrice(int level);
 

@@ -62,8 +62,8 @@ void CSoldierListItem::Fields(FieldVisitor& fields) {
     fields("apearSpeedTxt", apearSpeedTxt)("dmgTxt", dmgTxt)("lifeTxt", lifeTxt);
     fields("MovSpdTxt", MovSpdTxt)("upPriceTxt", upPriceTxt)("apearSpeed", apearSpeed);
     fields("upBtn", upBtn)("medalLabel", medalLabel)("upgrade10Btn", upgrade10Btn);
-    fields("upgrade100Btn", upgrade100Btn)("medal", medal)("unitIndex", unitIndex);
-    fields("level", level)("upgrade100Time", upgrade100Time);
+    fields("upgrade100Btn", upgrade100Btn);
+    VisitFields(*this, [&fields](std::string_view name, auto& field) { fields(name, field); });
 }
 
 bool CSoldierListItem::OnMessage(MessageId id, const MessageArg& arg) {

@@ -34,6 +34,15 @@ class CSoldierListItem : public Component {
     Decimal level;             // as last pushed by the HUD
     float upgrade100Time = 0;  // game seconds the bulk buttons stay shown
 
+    // The value fields above, once for the layout and the console.
+    template <class Self, class Visit>
+    static void VisitFields(Self& r, Visit&& visit) {
+        visit("medal", r.medal);
+        visit("unitIndex", r.unitIndex);
+        visit("level", r.level);
+        visit("upgrade100Time", r.upgrade100Time);
+    }
+
     // One-time fill at creation: row number, name, icon with its tooltip, stat captions.
     void SetSoldierListItem(int playerUnitIndex, std::string_view iconSprite);
     // The values of each HUD refresh.
