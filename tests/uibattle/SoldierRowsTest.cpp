@@ -1,4 +1,5 @@
 #include "BattleScreenTest.h"
+#include "battle/BattleContext.h"
 #include "core/CCommon.h"
 #include "data/CDataBase.h"
 #include "engine/ui/UISprite.h"
@@ -70,7 +71,7 @@ TEST_F(SoldierRowsTest, RefreshPushesTheTypesRecord) {
     unit.moveSpeed = 1.125f;
     unit.price = Decimal(4500);
     unit.metal = 3;
-    CCommon::unitCnt[1] = 4;
+    BattleContext::Of(GetWorld()).unitCnt[1] = 4;
     CCommon::curGold = 0;
     CGameUI::instance()->UpdateUI();
     EXPECT_EQ(Text(Row(1, "Level")), "LV. 7");

@@ -1,5 +1,6 @@
 // The battle HUD's lists: the sprite sheets, the soldier and artifact rows made at set-up, and
 // the values the 0.1 s refresh pushes into the soldier rows.
+#include "battle/BattleContext.h"
 #include "core/CCommon.h"
 #include "data/CDataBase.h"
 #include "engine/resources/Prefab.h"
@@ -93,6 +94,7 @@ void CGameUI::AddArtifactListItem(int num) {
 
 void CGameUI::UpdateSoldierRows() {
     const SoldierBoosts boosts = SoldierBoosts::Now();
+    const BattleContext* battle = BattleContext::Find(GetWorld());
     for (const ComponentRef<CSoldierListItem>& ref : soldierListItem) {
         CSoldierListItem* row = ref.Get();
         const size_t i =
@@ -103,7 +105,8 @@ void CGameUI::UpdateSoldierRows() {
             u.level, u.spawnTime, Decimal::SaturatingMul(u.power, boosts.damage),
             Decimal::SaturatingMul(u.maxHP, boosts.life), u.moveSpeed * boosts.speed, u.price);
         row->UpdateApearSpdGauge(u.spawnTimeMax > 0 ? u.spawnTime / u.spawnTimeMax : 0);
-        row->SetLimitTxt(i < CCommon::unitCnt.size() ? CCommon::unitCnt[i] : 0, kShownSoldierCap);
+        const bool counted = battle != nullptr && i < battle->unitCnt.size();
+        row->SetLimitTxt(counted ? battle->unitCnt[i] : 0, kShownSoldierCap);
         row->SetMedalQnty(u.metal);
     }
 }
