@@ -27,6 +27,7 @@ class FakePopups : public Component, public BattlePopupsLink {
         heroIndex = index;
     }
     void OnReviveBtn() override { calls.emplace_back("OnReviveBtn"); }
+    void OnResetSkillCoolPopOkBtn() override { calls.emplace_back("OnResetSkillCoolPopOkBtn"); }
     void OnGoMapBtn() override { calls.emplace_back("OnGoMapBtn"); }
 };
 

@@ -24,6 +24,8 @@ class BattlePopupsLink {
     // The revive pop-up for one hero.
     virtual void SetHeroIndex(int heroIndex) = 0;
     virtual void OnReviveBtn() = 0;
+    // The pop-up that resets the active skills' cool-down for gems (a cooling skill button).
+    virtual void OnResetSkillCoolPopOkBtn() = 0;
     // The leave-battle pop-up.
     virtual void OnGoMapBtn() = 0;
 };

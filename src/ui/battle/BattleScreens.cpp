@@ -1,10 +1,13 @@
 #include "ui/battle/BattleScreens.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "ui/battle/CGameHeroInfo.h"
+#include "ui/battle/CGameHeroSkill.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
 #include "ui/battle/CToolTip.h"
+#include "ui/battle/CUseSkillBtn.h"
 
 namespace gs {
 
@@ -13,6 +16,9 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGaugeBase>("CGaugeBase");
     ComponentRegistry::Register<CToolTip>("CToolTip");
     ComponentRegistry::Register<CHudCoinFlight>("CHudCoinFlight");
+    ComponentRegistry::Register<CGameHeroInfo>("CGameHeroInfo");
+    ComponentRegistry::Register<CGameHeroSkill>("CGameHeroSkill");
+    ComponentRegistry::Register<CUseSkillBtn>("CUseSkillBtn");
 }
 
 }  // namespace gs

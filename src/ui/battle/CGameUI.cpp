@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/util/Log.h"
 #include "ui/battle/BattleScreenLinks.h"
@@ -115,6 +116,9 @@ void CGameUI::Fields(FieldVisitor& fields) {
                                                                  bossTowerPopRes);
     fields("boosterMaxTime", boosterMaxTime)("timeBoosterMaxTime", timeBoosterMaxTime);
     fields("fairyBoosterMaxTime", fairyBoosterMaxTime);
+    fields("heroListTable", heroListTable)("heroListItemRes", heroListItemRes);
+    fields("useSkillBg", useSkillBg)("useSkillItemRes", useSkillItemRes);
+    fields("heroSprSheet", heroSprSheet)("skillIconSprSheet", skillIconSprSheet);
 }
 
 bool CGameUI::OnMessage(MessageId id, const MessageArg& arg) {
@@ -148,6 +152,7 @@ void CGameUI::Start() {
     MakeChildScreens();
     SetTowerName();
     SetDifficulty();
+    MakeHeroList();
     ShowBossTowerParts();
     for (const ObjectRef& mark : mainToggleBtnNew) Show(mark, false);
     SetBoosterTips();

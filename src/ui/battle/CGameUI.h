@@ -8,6 +8,7 @@
 //
 // The menu tabs, the boss-tower list, the pop-ups and the result screen are screens of their own;
 // the HUD reaches them through BattleScreenLinks.h and logs a line when one is missing.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,12 +22,15 @@
 namespace gs {
 
 class BattlePopupsLink;
+class CGameHeroInfo;
 struct CPlayerHero;
+class CUseSkillBtn;
 class CToolTip;
 class UIButton;
 class UIGauge;
 class UILabel;
 class UISprite;
+class UITable;
 class UIToggle;
 
 class CGameUI : public Component, public BoostRenewalTarget {
@@ -107,6 +111,29 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void OnBuyExpBoosterBtn() override;
     void OnBuyTimeBoosterBtn() override;
 
+    // The hero list: one CGameHeroInfo row per hero, made at set-up under heroListTable, and the
+    // active-skill buttons of the selected hero under useSkillBg (see CGameUIHeroList.cpp).
+    ComponentRef<UITable> heroListTable;
+    std::vector<CGameHeroInfo*> heroListItem;
+    PrefabRef heroListItemRes;
+    ObjectRef useSkillBg;
+    std::vector<CUseSkillBtn*> useSkillItem;
+    PrefabRef useSkillItemRes;
+    // Icon sprites are the sheet's name + "_" + the data table's icon index.
+    std::string heroSprSheet = "heroIcon";
+    std::string skillIconSprSheet = "skill_icon";
+
+    void AddHeroListItem(int num);
+    void AddUseSkillItem(int num);
+    void DeleteUseSkill();
+    // The selected hero's skill buttons made again (after a hero change or a skill upgrade).
+    void RebuildUseSkill();
+
+    // The pop-up manager on the HUD's object, or nullptr.
+    BattlePopupsLink* Popups() const;
+    // "<what> is not available yet" in the log.
+    static void Missing(std::string_view what);
+
     void Fields(FieldVisitor& fields) override;
     bool OnMessage(MessageId id, const MessageArg& arg) override;
 
@@ -126,6 +153,7 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void ShowBossTowerParts();
     void SetBoosterTips();
     void ListenToTabs();
+    void MakeHeroList();
 
     // Refresh steps.
     void UpdateBossTowerClock();
@@ -142,9 +170,6 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void AutoSeal(const Decimal& needGold);
 
     void OnMainToggle(size_t tab, bool on);
-    BattlePopupsLink* Popups() const;
-    // "<what> is not available yet" in the log.
-    static void Missing(std::string_view what);
 
     static inline CGameUI* stored_ = nullptr;
     int shownHeroIndex_ = -1;
