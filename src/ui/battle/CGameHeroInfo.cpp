@@ -162,15 +162,17 @@ void CGameHeroInfo::UpdateUI() {
     UpdateSkills(hero);
     SetToggleValue(heroIndex == CCommon::curSelectedHeroIndex);
     if (UIButton* unlock = UnlockButton())
-        unlock->SetInteractable(CCommon::curGem >= CDataBase::hero().at(static_cast<size_t>(heroIndex)).gem);
+        unlock->SetInteractable(CCommon::curGem >=
+                                CDataBase::hero().at(static_cast<size_t>(heroIndex)).gem);
     Show(newSpr, availableFlag);
 }
 
 void CGameHeroInfo::ShowNotOwned() {
     Show(activePanel, false);
     Show(inActivePanel, true);
-    SetText(unlockPrice,
-            FormatNumber(static_cast<long long>(CDataBase::hero().at(static_cast<size_t>(heroIndex)).gem), "#,##0"));
+    SetText(unlockPrice, FormatNumber(static_cast<long long>(
+                                          CDataBase::hero().at(static_cast<size_t>(heroIndex)).gem),
+                                      "#,##0"));
     SetText(lvTxt, "LV. 0");
     SetText(dmgTxt, "0");
     SetText(lifeTxt, "0");

@@ -44,8 +44,8 @@ class CGameHeroInfo : public Component {
     std::vector<CGameHeroSkill*> skillListItem;
     PrefabRef skillListItemRes;
     std::string skillIconSpr = "skill_icon";  // the skill icon sheet
-    ObjectRef mark;    // on while the skill list is open
-    ObjectRef newSpr;  // shown while a skill of this hero can be bought
+    ObjectRef mark;                           // on while the skill list is open
+    ObjectRef newSpr;                         // shown while a skill of this hero can be bought
     int heroIndex = 0;
     int medal = 0;
     bool availableFlag = false;

@@ -77,9 +77,9 @@ void CGameHeroSkill::UpdateSkillData(const Decimal& lv, const Decimal& price) {
     hud::SetText(upgradePriceTxt, CCommon::NumberToString(Decimal::Floor(price)));
     CToolTip* tip = icon ? icon->Owner().GetComponent<CToolTip>() : nullptr;
     if (tip == nullptr || sd == nullptr) return;
-    tip->SetTooltip(CDataBase::GetText(sd->nameTextID),
-                    SkillDescription(CDataBase::GetText(sd->descTextID), *sd,
-                                     Decimal::Floor(lv).ToInt32()));
+    tip->SetTooltip(
+        CDataBase::GetText(sd->nameTextID),
+        SkillDescription(CDataBase::GetText(sd->descTextID), *sd, Decimal::Floor(lv).ToInt32()));
 }
 
 bool CGameHeroSkill::CanUpgrade() const {

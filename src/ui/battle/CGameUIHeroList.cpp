@@ -28,7 +28,8 @@ std::string SheetSprite(const std::string& sheet, int iconIndex) {
 }  // namespace
 
 void CGameUI::MakeHeroList() {
-    for (size_t num = 0; num < CDataBase::hero().size(); ++num) AddHeroListItem(static_cast<int>(num));
+    for (size_t num = 0; num < CDataBase::hero().size(); ++num)
+        AddHeroListItem(static_cast<int>(num));
     for (int num = 0; num < kUseSkillButtons; ++num) AddUseSkillItem(num);
 }
 
@@ -66,7 +67,8 @@ void CGameUI::AddUseSkillItem(int num) {
     if (button == nullptr) return;
     button->SetSkill(slot, SheetSprite(skillIconSprSheet, skill->iconIndex));
     useSkillItem.push_back(button);
-    const CPlayerHero& selected = CCommon::hero.at(static_cast<size_t>(CCommon::curSelectedHeroIndex));
+    const CPlayerHero& selected =
+        CCommon::hero.at(static_cast<size_t>(CCommon::curSelectedHeroIndex));
     made.SetActive(selected.skillLevel[static_cast<size_t>(slot)] > 0);
 }
 

@@ -65,7 +65,8 @@ void CUseSkillBtn::SetCoolTimeGauge() {
     const CPlayerHero* hero = HeroInBattle();
     const CSkillData* skill = SkillOfSlot(CCommon::curHeroIdx, skillIndex);
     if (hero == nullptr || skill == nullptr) return;
-    const float left = CCommon::GetLeftTimeFromTick(hero->skillCoolTime[static_cast<size_t>(skillIndex)]);
+    const float left =
+        CCommon::GetLeftTimeFromTick(hero->skillCoolTime[static_cast<size_t>(skillIndex)]);
     // A skill without a cool-down is ready once its tick has passed.
     const float share = skill->coolTime > 0 ? left / skill->coolTime : (left > 0 ? 1.0f : 0.0f);
     isCoolTime = share > 0;
