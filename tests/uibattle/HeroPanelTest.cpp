@@ -163,7 +163,7 @@ TEST_F(HeroPanelTest, UpgradingASkillSpendsGoldAndShowsItsButton) {
     Refresh();
     const Decimal price = CCommon::hero[kKnight].skillPrice[1];
     EXPECT_EQ(Text(SkillRow(kKnight, 1, "Lv")), CDataBase::GetText("uilock"));
-    EXPECT_EQ(Text(SkillRow(kKnight, 1, "Price/Amount")), CCommon::NumberToString(price));
+    EXPECT_EQ(Text(SkillRow(kKnight, 1, "UpgradeBtn/Price/Amount")), CCommon::NumberToString(price));
     CCommon::curGold = price - Decimal(1);
     Refresh();
     EXPECT_FALSE(Press(SkillRow(kKnight, 1, "UpgradeBtn")).ok);
