@@ -123,9 +123,14 @@ void CGameHeroInfo::SetHeroColor(Color color) {
 void CGameHeroInfo::Start() {
     if (UILabel* caption = ChildLabelNamed(unlockBtn, "UnlockTxt"))
         caption->SetText(CDataBase::GetText("uiunlock"));
-    for (int skill = 0; skill < kSkillRows; ++skill) AddSkill(skill);
+    MakeSkillRows();
     ShowSkillList(mark && mark->ActiveSelf());
     UpdateUI();
+}
+
+void CGameHeroInfo::MakeSkillRows() {
+    if (!skillListItem.empty()) return;
+    for (int skill = 0; skill < kSkillRows; ++skill) AddSkill(skill);
 }
 
 void CGameHeroInfo::OnEnable() {
@@ -147,7 +152,7 @@ void CGameHeroInfo::AddSkill(int skill) {
     if (row == nullptr) return;
     row->SetSkillType(sd->isActive != 0 ? ST_ACTIVE : ST_PASSIVE);
     row->SetSkillData(heroIndex, skill, skillIconSpr + "_" + std::to_string(sd->iconIndex));
-    skillListItem.push_back(row);
+    skillListItem.emplace_back(row);
 }
 
 void CGameHeroInfo::UpdateUI() {
@@ -206,7 +211,9 @@ void CGameHeroInfo::ShowStats(const CPlayerHero& hero) {
 
 void CGameHeroInfo::UpdateSkills(const CPlayerHero& hero) {
     const bool owned = hero.unitData.level > Decimal::Zero;
-    for (CGameHeroSkill* row : skillListItem) {
+    for (const ComponentRef<CGameHeroSkill>& ref : skillListItem) {
+        CGameHeroSkill* row = ref.Get();
+        if (row == nullptr) continue;
         const auto slot = static_cast<size_t>(row->skillIndex);
         const int level = hero.skillLevel[slot];
         row->UpdateSkillData(Decimal(level), hero.skillPrice[slot]);

@@ -41,7 +41,7 @@ class CGameHeroInfo : public Component {
     ObjectRef unlockBtn;        // child label "UnlockTxt"
     ObjectRef unlockCondition;  // child label "Label"
     ObjectRef tweenObect;       // parent of the skill rows
-    std::vector<CGameHeroSkill*> skillListItem;
+    std::vector<ComponentRef<CGameHeroSkill>> skillListItem;
     PrefabRef skillListItemRes;
     std::string skillIconSpr = "skill_icon";  // the skill icon sheet
     ObjectRef mark;                           // on while the skill list is open
@@ -56,6 +56,9 @@ class CGameHeroInfo : public Component {
                            std::string_view heroInfo);
     void SetHeroColor(Color color);
     void AddSkill(int skill);
+    // The five skill rows (AddSkill 0-4), once. The HUD makes them with the row at its set-up, so
+    // opening the tab the first time costs no more than any later opening.
+    void MakeSkillRows();
     void UpdateUI();
     void SetMedalQnty(int count);
     void SetReviveGauge(float time, float timeMax);

@@ -114,10 +114,10 @@ class CGameUI : public Component, public BoostRenewalTarget {
     // The hero list: one CGameHeroInfo row per hero, made at set-up under heroListTable, and the
     // active-skill buttons of the selected hero under useSkillBg (see CGameUIHeroList.cpp).
     ComponentRef<UITable> heroListTable;
-    std::vector<CGameHeroInfo*> heroListItem;
+    std::vector<ComponentRef<CGameHeroInfo>> heroListItem;
     PrefabRef heroListItemRes;
     ObjectRef useSkillBg;
-    std::vector<CUseSkillBtn*> useSkillItem;
+    std::vector<ComponentRef<CUseSkillBtn>> useSkillItem;
     PrefabRef useSkillItemRes;
     // Icon sprites are the sheet's name + "_" + the data table's icon index.
     std::string heroSprSheet = "heroIcon";

@@ -48,7 +48,8 @@ void CGameUI::AddHeroListItem(int num) {
                             CDataBase::GetText(data.nameTextID),
                             CDataBase::GetText(data.descTextID));
     info->SetHeroColor(HeroNameColor(num));
-    heroListItem.push_back(info);
+    info->MakeSkillRows();
+    heroListItem.emplace_back(info);
     table->Reposition();
 }
 
@@ -66,7 +67,7 @@ void CGameUI::AddUseSkillItem(int num) {
     CUseSkillBtn* button = made.GetComponent<CUseSkillBtn>();
     if (button == nullptr) return;
     button->SetSkill(slot, SheetSprite(skillIconSprSheet, skill->iconIndex));
-    useSkillItem.push_back(button);
+    useSkillItem.emplace_back(button);
     const CPlayerHero& selected =
         CCommon::hero.at(static_cast<size_t>(CCommon::curSelectedHeroIndex));
     made.SetActive(selected.skillLevel[static_cast<size_t>(slot)] > 0);
