@@ -75,7 +75,8 @@ void CGameHeroSkill::SetSkillData(int hero, int skill, const std::string& iconSp
 void CGameHeroSkill::UpdateSkillData(const Decimal& lv, const Decimal& price) {
     hud::SetText(lvTxt, SkillLevelText(lv));
     hud::SetText(upgradePriceTxt, CCommon::NumberToString(Decimal::Floor(price)));
-    CToolTip* tip = icon ? icon->Owner().GetComponent<CToolTip>() : nullptr;
+    UISprite* picture = icon.Get();
+    CToolTip* tip = picture != nullptr ? picture->Owner().GetComponent<CToolTip>() : nullptr;
     if (tip == nullptr || sd == nullptr) return;
     tip->SetTooltip(
         CDataBase::GetText(sd->nameTextID),
