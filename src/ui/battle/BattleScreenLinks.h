@@ -24,10 +24,10 @@ class BattlePopupsLink {
     // The revive pop-up for one hero.
     virtual void SetHeroIndex(int heroIndex) = 0;
     virtual void OnReviveBtn() = 0;
-    // The pop-up that resets the active skills' cool-down for gems (a cooling skill button).
-    virtual void OnResetSkillCoolPopOkBtn() = 0;
     // The leave-battle pop-up.
     virtual void OnGoMapBtn() = 0;
+    // The pop-up that readies the hero's skills for gems (a cooling skill button opens it).
+    virtual void OnResetSkillCoolPopOkBtn() = 0;
 };
 
 class ResultScreenLink {

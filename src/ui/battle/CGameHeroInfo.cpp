@@ -125,7 +125,6 @@ void CGameHeroInfo::Start() {
         caption->SetText(CDataBase::GetText("uiunlock"));
     MakeSkillRows();
     ShowSkillList(mark && mark->ActiveSelf());
-    UpdateUI();
 }
 
 void CGameHeroInfo::MakeSkillRows() {
@@ -133,7 +132,9 @@ void CGameHeroInfo::MakeSkillRows() {
     for (int skill = 0; skill < kSkillRows; ++skill) AddSkill(skill);
 }
 
+// A tab opened again shows today's values at once.
 void CGameHeroInfo::OnEnable() {
+    UpdateUI();
     InvokeRepeating(kUpdateUI, kRefreshPeriod, kRefreshPeriod, &CGameHeroInfo::UpdateUI,
                     {.cancelOnDisable = true});
 }
