@@ -161,6 +161,7 @@ TEST_F(HeroPanelTest, UpgradingASkillSpendsGoldAndShowsItsButton) {
     OpenHeroTab();
     ASSERT_TRUE(Press(Row(kKnight, "SkillBtn")).ok);
     Refresh();
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_FALSE(SkillButtonShown(slot)) << slot;
     const Decimal price = CCommon::hero[kKnight].skillPrice[1];
     EXPECT_EQ(Text(SkillRow(kKnight, 1, "Lv")), CDataBase::GetText("uilock"));
     EXPECT_EQ(Text(SkillRow(kKnight, 1, "UpgradeBtn/Price/Amount")), CCommon::NumberToString(price));
@@ -176,6 +177,8 @@ TEST_F(HeroPanelTest, UpgradingASkillSpendsGoldAndShowsItsButton) {
     EXPECT_EQ(CCommon::hero[kKnight].skillLevel[1], 1);
     EXPECT_GT(CCommon::hero[kKnight].skillPrice[1], price);
     EXPECT_TRUE(SkillButtonShown(1));
+    EXPECT_FALSE(SkillButtonShown(2));
+    EXPECT_EQ(Hud("UseSkill/Skill1").LocalPosition().x, -216.0f);
     Refresh();
     EXPECT_EQ(Text(SkillRow(kKnight, 1, "Lv")), "LV. 1");
     EXPECT_FALSE(Shown(Row(kKnight, "New")));
