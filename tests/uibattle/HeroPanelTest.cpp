@@ -2,6 +2,7 @@
 
 #include "BattleScreenTest.h"
 #include "FakeScreens.h"
+#include "battle/CUnitHero.h"
 #include "core/CCommon.h"
 #include "data/CDataBase.h"
 #include "engine/ui/UISprite.h"
@@ -45,7 +46,7 @@ class HeroPanelTest : public BattleScreenTest {
     void PlaceHero() {
         CGameMode::instance->SetHero(1, {0, 0});
         Step(1);
-        ASSERT_NE(CCommon::curHeroGameObject, nullptr);
+        ASSERT_NE(CUnitHero::InBattle(), nullptr);
     }
     FakePopups& AddPopups() {
         return GetWorld().Find(CGameUI::kScenePath)->AddComponent<FakePopups>();

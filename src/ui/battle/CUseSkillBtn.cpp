@@ -1,5 +1,6 @@
 #include "ui/battle/CUseSkillBtn.h"
 
+#include "battle/CUnitHero.h"
 #include "core/CCommon.h"
 #include "core/SkillValue.h"
 #include "engine/resources/FieldVisitor.h"
@@ -24,7 +25,7 @@ CPlayerHero* HeroInBattle() {
     return &CCommon::hero[static_cast<size_t>(index)];
 }
 
-bool HeroOnField() { return CCommon::curHeroGameObject != nullptr; }
+bool HeroOnField() { return CUnitHero::InBattle() != nullptr; }
 
 }  // namespace
 
