@@ -1,8 +1,11 @@
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "BattleScreenTest.h"
 #include "FakeScreens.h"
 #include "battle/CUnitHero.h"
+#include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
 #include "data/CDataBase.h"
 #include "engine/ui/UISprite.h"
@@ -48,6 +51,13 @@ class HeroPanelTest : public BattleScreenTest {
         Step(1);
         ASSERT_NE(CUnitHero::InBattle(), nullptr);
     }
+    // The achievements unlocked from now on.
+    std::vector<std::string>& RecordAchievements() {
+        GameCenterLink::unlockAchievement = [this](std::string_view id) {
+            achievements_.emplace_back(id);
+        };
+        return achievements_;
+    }
     FakePopups& AddPopups() {
         return GetWorld().Find(CGameUI::kScenePath)->AddComponent<FakePopups>();
     }
@@ -55,6 +65,9 @@ class HeroPanelTest : public BattleScreenTest {
         GameObject* bar = Hud("UseSkill").FindChild("Skill" + std::to_string(slot));
         return bar != nullptr && bar->ActiveSelf();
     }
+
+  private:
+    std::vector<std::string> achievements_;
 };
 
 TEST_F(HeroPanelTest, GemHeroIsUnlockedForExactlyItsPrice) {
@@ -71,7 +84,9 @@ TEST_F(HeroPanelTest, GemHeroIsUnlockedForExactlyItsPrice) {
 
     CCommon::curGem = 500;
     Refresh();
+    const auto& achievements = RecordAchievements();
     ASSERT_TRUE(Press(Row(kAssassin, "InActive/Button")).ok);
+    EXPECT_EQ(achievements, (std::vector<std::string>{"hirehero"}));
     EXPECT_EQ(CCommon::curGem, 0);
     EXPECT_EQ(CCommon::hero[kAssassin].unitData.level, Decimal(1));
     EXPECT_GT(CCommon::hero[kAssassin].unitData.power, Decimal(0));
@@ -169,11 +184,13 @@ TEST_F(HeroPanelTest, UpgradingASkillSpendsGoldAndShowsItsButton) {
     CCommon::curGold = price - Decimal(1);
     Refresh();
     EXPECT_FALSE(Press(SkillRow(kKnight, 1, "UpgradeBtn")).ok);
+    const auto& achievements = RecordAchievements();
 
     CCommon::curGold = price;
     Refresh();
     EXPECT_TRUE(Shown(Row(kKnight, "New")));
     ASSERT_TRUE(Press(SkillRow(kKnight, 1, "UpgradeBtn")).ok);
+    EXPECT_EQ(achievements, (std::vector<std::string>{"learnskill"}));
     EXPECT_EQ(CCommon::curGold, Decimal(0));
     EXPECT_EQ(CCommon::hero[kKnight].skillLevel[1], 1);
     EXPECT_GT(CCommon::hero[kKnight].skillPrice[1], price);
