@@ -180,7 +180,8 @@ TEST_F(HeroPanelTest, UpgradingASkillSpendsGoldAndShowsItsButton) {
     for (int slot = 1; slot <= 4; ++slot) EXPECT_FALSE(SkillButtonShown(slot)) << slot;
     const Decimal price = CCommon::hero[kKnight].skillPrice[1];
     EXPECT_EQ(Text(SkillRow(kKnight, 1, "Lv")), CDataBase::GetText("uilock"));
-    EXPECT_EQ(Text(SkillRow(kKnight, 1, "UpgradeBtn/Price/Amount")), CCommon::NumberToString(price));
+    EXPECT_EQ(Text(SkillRow(kKnight, 1, "UpgradeBtn/Price/Amount")),
+              CCommon::NumberToString(price));
     CCommon::curGold = price - Decimal(1);
     Refresh();
     EXPECT_FALSE(Press(SkillRow(kKnight, 1, "UpgradeBtn")).ok);

@@ -85,9 +85,11 @@ CPlayerHero& CGameHeroInfo::Hero() const {
     return CCommon::hero.at(static_cast<size_t>(heroIndex));
 }
 
-bool CGameHeroInfo::BossTowerReward() const {
-    return CDataBase::hero().at(static_cast<size_t>(heroIndex)).getStyle == kBossTowerReward;
+const CHeroData& CGameHeroInfo::Data() const {
+    return CDataBase::hero().at(static_cast<size_t>(heroIndex));
 }
+
+bool CGameHeroInfo::BossTowerReward() const { return Data().getStyle == kBossTowerReward; }
 
 void CGameHeroInfo::SetHeroIndex(int index) {
     heroIndex = index;
@@ -142,7 +144,7 @@ void CGameHeroInfo::OnEnable() {
 void CGameHeroInfo::AddSkill(int skill) {
     GameObject* parent = tweenObect.Get();
     if (!skillListItemRes || parent == nullptr) return;
-    const CHeroData& data = CDataBase::hero().at(static_cast<size_t>(heroIndex));
+    const CHeroData& data = Data();
     const CSkillData* sd = CDataBase::GetSkillDataByID(data.skillId.at(static_cast<size_t>(skill)));
     if (sd == nullptr) return;
     GameObject& made = skillListItemRes->Instantiate(GetWorld(), parent);
@@ -167,18 +169,14 @@ void CGameHeroInfo::UpdateUI() {
     }
     UpdateSkills(hero);
     SetToggleValue(heroIndex == CCommon::curSelectedHeroIndex);
-    if (UIButton* unlock = UnlockButton())
-        unlock->SetInteractable(CCommon::curGem >=
-                                CDataBase::hero().at(static_cast<size_t>(heroIndex)).gem);
+    if (UIButton* unlock = UnlockButton()) unlock->SetInteractable(CCommon::curGem >= Data().gem);
     Show(newSpr, availableFlag);
 }
 
 void CGameHeroInfo::ShowNotOwned() {
     Show(activePanel, false);
     Show(inActivePanel, true);
-    SetText(unlockPrice, FormatNumber(static_cast<long long>(
-                                          CDataBase::hero().at(static_cast<size_t>(heroIndex)).gem),
-                                      "#,##0"));
+    SetText(unlockPrice, FormatNumber(static_cast<long long>(Data().gem), "#,##0"));
     SetText(lvTxt, "LV. 0");
     SetText(dmgTxt, "0");
     SetText(lifeTxt, "0");
@@ -282,7 +280,7 @@ void CGameHeroInfo::OnSelectHeroBtn() {
 
 // Heroes that only a boss tower gives are never sold for gems.
 void CGameHeroInfo::OnUnlockHeroBtn() {
-    const CHeroData& data = CDataBase::hero().at(static_cast<size_t>(heroIndex));
+    const CHeroData& data = Data();
     CPlayerHero& hero = Hero();
     if (BossTowerReward() || hero.unitData.level > Decimal::Zero || CCommon::curGem < data.gem)
         return;

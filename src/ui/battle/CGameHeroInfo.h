@@ -16,6 +16,7 @@
 namespace gs {
 
 class CGameHeroSkill;
+struct CHeroData;
 struct CPlayerHero;
 class UIButton;
 class UIGauge;
@@ -71,6 +72,7 @@ class CGameHeroInfo : public Component {
     void OnReviveBtn();
 
     CPlayerHero& Hero() const;
+    const CHeroData& Data() const;
 
     void Fields(FieldVisitor& fields) override;
     bool OnMessage(MessageId id, const MessageArg& arg) override;
