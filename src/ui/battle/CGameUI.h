@@ -24,8 +24,8 @@ namespace gs {
 class BattlePopupsLink;
 class CGameHeroInfo;
 struct CPlayerHero;
-class CUseSkillBtn;
 class CToolTip;
+class CUseSkillBtn;
 class UIButton;
 class UIGauge;
 class UILabel;
