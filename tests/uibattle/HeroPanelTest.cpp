@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "BattleScreenTest.h"
-#include "FakeScreens.h"
 #include "battle/CUnitHero.h"
 #include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/UIToggle.h"
 #include "engine/util/NumberFormat.h"
 #include "ui/battle/CGameHeroInfo.h"
+#include "ui/battle/CGamePopManager.h"
 #include "ui/battle/CToolTip.h"
 #include "ui/battle/CUseSkillBtn.h"
 
@@ -58,9 +58,7 @@ class HeroPanelTest : public BattleScreenTest {
         };
         return achievements_;
     }
-    FakePopups& AddPopups() {
-        return GetWorld().Find(CGameUI::kScenePath)->AddComponent<FakePopups>();
-    }
+    static CGamePopManager& Popups() { return *CGamePopManager::instance(); }
     bool SkillButtonShown(int slot) {
         GameObject* bar = Hud("UseSkill").FindChild("Skill" + std::to_string(slot));
         return bar != nullptr && bar->ActiveSelf();
@@ -136,13 +134,10 @@ TEST_F(HeroPanelTest, FallenHeroCountsDownOffersReviveAndCannotBeSelected) {
     EXPECT_FALSE(Press(Row(kDefender, "Active/SelectBtn")).ok);
     EXPECT_EQ(CCommon::curSelectedHeroIndex, kKnight);
 
-    Log::Clear();
     ASSERT_TRUE(Press(Row(kDefender, "Active/ReviveBtn")).ok);
-    EXPECT_EQ(Logged("Revive pop-up is not available yet"), 1u);
-    FakePopups& popups = AddPopups();
-    ASSERT_TRUE(Press(Row(kDefender, "Active/ReviveBtn")).ok);
-    EXPECT_EQ(popups.calls, (std::vector<std::string>{"SetHeroIndex", "OnReviveBtn"}));
-    EXPECT_EQ(popups.heroIndex, kDefender);
+    EXPECT_TRUE(Popups().isActiveRevivePop);
+    EXPECT_EQ(Popups().heroIndex, kDefender);
+    EXPECT_EQ(Popups().revivePrice, 2);  // under ten minutes left
 
     CCommon::hero[kDefender].coolTime = 0;
     Refresh();
@@ -256,18 +251,26 @@ TEST_F(HeroPanelTest, ReadySkillFiresAndCoolingSkillOffersTheReset) {
     Refresh();
     EXPECT_NEAR(button.coolTimeGauge->Value(), 0.25f, 0.01f);
 
-    FakePopups& popups = AddPopups();
+    EXPECT_FALSE(Popups().isActiveResetSkillCoolPop);
     ASSERT_TRUE(Press(SkillButton(1)).ok);
-    EXPECT_EQ(popups.calls, (std::vector<std::string>{"OnResetSkillCoolPopOkBtn"}));
+    EXPECT_TRUE(Popups().isActiveResetSkillCoolPop);
     EXPECT_EQ(CCommon::hero[kKnight].skillCoolTime[1], readyAt);  // not fired again
 
-    now += static_cast<int64_t>(coolTime * TickTime::kTicksPerSecond);
+    // Paying for the reset readies the skill at once; otherwise its cool-down runs out.
+    CCommon::curGem = 15;
+    Popups().OnPopResetSkillCoolBtn();
     Refresh();
     EXPECT_FALSE(button.isCoolTime);
     EXPECT_EQ(button.coolTimeGauge->Value(), 1.0f);
     ASSERT_TRUE(Press(SkillButton(1)).ok);
-    EXPECT_GT(CCommon::hero[kKnight].skillCoolTime[1], readyAt);
-    EXPECT_EQ(popups.calls.size(), 1u);
+    const Decimal readyAgainAt = CCommon::hero[kKnight].skillCoolTime[1];
+    EXPECT_GT(readyAgainAt, readyAt);
+    now += static_cast<int64_t>(coolTime * TickTime::kTicksPerSecond);
+    Refresh();
+    EXPECT_FALSE(button.isCoolTime);
+    ASSERT_TRUE(Press(SkillButton(1)).ok);
+    EXPECT_GT(CCommon::hero[kKnight].skillCoolTime[1], readyAgainAt);
+    EXPECT_FALSE(Popups().isActiveResetSkillCoolPop);
 }
 
 }  // namespace

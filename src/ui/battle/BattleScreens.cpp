@@ -3,6 +3,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "ui/battle/CGameHeroInfo.h"
 #include "ui/battle/CGameHeroSkill.h"
+#include "ui/battle/CGamePopManager.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
@@ -13,6 +14,7 @@ namespace gs {
 
 void RegisterBattleScreens() {
     ComponentRegistry::Register<CGameUI>("CGameUI");
+    ComponentRegistry::Register<CGamePopManager>("CGamePopManager");
     ComponentRegistry::Register<CGaugeBase>("CGaugeBase");
     ComponentRegistry::Register<CToolTip>("CToolTip");
     ComponentRegistry::Register<CHudCoinFlight>("CHudCoinFlight");

@@ -17,7 +17,6 @@
 #include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/util/NumberFormat.h"
-#include "ui/battle/BattleScreenLinks.h"
 #include "ui/battle/CGameHeroSkill.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CToolTip.h"
@@ -293,14 +292,7 @@ void CGameHeroInfo::OnUnlockHeroBtn() {
 }
 
 void CGameHeroInfo::OnReviveBtn() {
-    CGameUI* hud = CGameUI::instance();
-    BattlePopupsLink* popups = hud != nullptr ? hud->Popups() : nullptr;
-    if (popups == nullptr) {
-        CGameUI::Missing("Revive pop-up");
-        return;
-    }
-    popups->SetHeroIndex(heroIndex);
-    popups->OnReviveBtn();
+    if (CGameUI* hud = CGameUI::instance()) hud->OpenRevivePop(heroIndex);
 }
 
 }  // namespace gs

@@ -34,13 +34,15 @@ void CGameUI::OnGoMapBtn() {
     }
 }
 
-void CGameUI::OnHeroReviveBtn() {
+void CGameUI::OnHeroReviveBtn() { OpenRevivePop(CCommon::curSelectedHeroIndex); }
+
+void CGameUI::OpenRevivePop(int heroIndex) {
     BattlePopupsLink* popups = Popups();
     if (popups == nullptr) {
         Missing("Revive pop-up");
         return;
     }
-    popups->SetHeroIndex(CCommon::curSelectedHeroIndex);
+    popups->SetHeroIndex(heroIndex);
     popups->OnReviveBtn();
 }
 
@@ -82,8 +84,10 @@ void CGameUI::OnMainToggle(size_t tab, bool on) {
 }
 
 void CGameUI::OnBuyExpBoosterBtn() {
+    const int gemsBefore = CCommon::curGem;
     CCommon::BuyExpBoost();
     AdvertCreditTarget::Add();
+    if (CCommon::curGem < gemsBefore) ShowBoosterNotice(gemsBefore - CCommon::curGem);
 }
 
 void CGameUI::OnBuyTimeBoosterBtn() {
