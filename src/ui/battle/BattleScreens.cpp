@@ -3,12 +3,15 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "ui/battle/CArtifactItem.h"
 #include "ui/battle/CEftGetArtifact.h"
+#include "ui/battle/CGameHeroInfo.h"
+#include "ui/battle/CGameHeroSkill.h"
 #include "ui/battle/CGamePopManager.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
 #include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
+#include "ui/battle/CUseSkillBtn.h"
 
 namespace gs {
 
@@ -21,6 +24,9 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CSoldierListItem>("CSoldierListItem");
     ComponentRegistry::Register<CArtifactItem>("CArtifactItem");
     ComponentRegistry::Register<CEftGetArtifact>("CEftGetArtifact");
+    ComponentRegistry::Register<CGameHeroInfo>("CGameHeroInfo");
+    ComponentRegistry::Register<CGameHeroSkill>("CGameHeroSkill");
+    ComponentRegistry::Register<CUseSkillBtn>("CUseSkillBtn");
 }
 
 }  // namespace gs
