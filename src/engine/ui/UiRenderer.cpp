@@ -75,17 +75,39 @@ void UiRenderer::DrawSprite(Renderer& renderer, const UiWidgetEntry& entry,
     Submit(renderer, std::move(item));
 }
 
+TextStyle FittedLabelStyle(Renderer& renderer, int view, const UiWidgetEntry& entry,
+                           const UILabel& label) {
+    TextStyle style = label.Style();
+    const Vec2 scale = entry.placement.scale;
+    style.fontSize *= scale.y;
+    style.outline *= scale.y;
+    style.wrapWidth *= scale.x;
+    const Vec2 box{label.size.x * std::fabs(scale.x), label.size.y * std::fabs(scale.y)};
+    const float fit = label.FitScale(box, [&] {
+        const PointF size = renderer.MeasureText(label.Text(), style, view);
+        return Vec2{size.x, size.y};
+    });
+    style.fontSize *= fit;
+    style.outline *= fit;
+    style.wrapWidth *= fit;
+    return style;
+}
+
+PlacedText PlaceLabelText(Renderer& renderer, int view, const UiWidgetEntry& entry,
+                          const UILabel& label) {
+    const TextStyle style = FittedLabelStyle(renderer, view, entry, label);
+    const PointF size = renderer.MeasureText(label.Text(), style, view);
+    const PointF at = entry.placement.position;
+    return {style, {at.x - label.pivot.x * size.x, at.y - label.pivot.y * size.y, size.x, size.y}};
+}
+
 void UiRenderer::DrawLabel(Renderer& renderer, const UiWidgetEntry& entry, const UILabel& label) {
     const auto input =
         std::find_if(selectedInputs_.begin(), selectedInputs_.end(),
                      [&label](const UIInput* candidate) { return candidate->Label() == &label; });
     const bool caret = input != selectedInputs_.end();
     if (label.Text().empty() && !caret) return;
-    TextStyle style = label.Style();
-    const float scale = entry.placement.scale.y;
-    style.fontSize *= scale;
-    style.outline *= scale;
-    style.wrapWidth *= entry.placement.scale.x;
+    const TextStyle style = FittedLabelStyle(renderer, view_, entry, label);
     const PointF pivot{label.pivot.x, label.pivot.y};
     if (!label.Text().empty()) {
         DrawItem item = DrawItem::Text(label.Text(), style, entry.placement.position, pivot, view_);

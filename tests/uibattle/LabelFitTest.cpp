@@ -1,0 +1,94 @@
+// Every caption of the battle screens fits its box in all nine languages: the HUD is entered in
+// each language, every screen and pop-up under it is shown, and each label's drawn text is
+// measured against its own box, or when it has none, against the widget it sits on.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "BattleScreenTest.h"
+#include "core/CCommon.h"
+#include "data/CDataBase.h"
+#include "data/Language.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/FrameDrawer.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiWidgetList.h"
+
+namespace gs::test {
+namespace {
+
+constexpr float kTolerance = 1.5f;  // design pixels of anti-aliasing and rounding
+
+std::unique_ptr<Renderer> OffscreenRenderer() {
+    RenderTargetOptions options;
+    options.kind = RenderTargetKind::Offscreen;
+    return CreateRenderer(options);
+}
+
+void ShowAll(GameObject& object) {
+    object.SetActive(true);
+    for (GameObject* child : object.Children()) ShowAll(*child);
+}
+
+bool HasBox(const UIWidget& widget) { return widget.size.x > 0 && widget.size.y > 0; }
+
+// The label's own box, else that of the nearest widget above it that has one.
+const RectF* BoxOf(const UILabel& label, const std::map<const GameObject*, RectF>& boxes) {
+    for (const GameObject* at = &label.Owner(); at != nullptr; at = at->Parent()) {
+        if (auto found = boxes.find(at); found != boxes.end()) return &found->second;
+    }
+    return nullptr;
+}
+
+bool Inside(const RectF& inner, const RectF& outer) {
+    return inner.x >= outer.x - kTolerance && inner.Right() <= outer.Right() + kTolerance &&
+           inner.y >= outer.y - kTolerance && inner.Top() <= outer.Top() + kTolerance;
+}
+
+class LabelFit : public BattleScreenTest {
+  protected:
+    // Labels whose text leaves its box, as "path: text" lines.
+    std::vector<std::string> Spilling() {
+        FrameDrawer drawer;
+        drawer.Draw(GetWorld(), *renderer_);  // sets the UI's view up for measuring
+        std::vector<UiWidgetEntry> entries;
+        CollectWidgets(UIRoot::Find(GetWorld())->Owner(), entries);
+        std::map<const GameObject*, RectF> boxes;
+        for (const UiWidgetEntry& entry : entries) {
+            if (HasBox(*entry.widget)) boxes.emplace(&entry.widget->Owner(), entry.rect);
+        }
+        std::vector<std::string> spilling;
+        for (const UiWidgetEntry& entry : entries) {
+            const auto* label = dynamic_cast<const UILabel*>(entry.widget);
+            if (label == nullptr || label->PlainText().empty()) continue;
+            const RectF* box = BoxOf(*label, boxes);
+            if (box == nullptr) continue;
+            const RectF text = PlaceLabelText(*renderer_, UiRenderer::kDefaultView, entry, *label).block;
+            if (!Inside(text, *box)) spilling.push_back(label->Owner().Path() + ": " + label->PlainText());
+        }
+        return spilling;
+    }
+
+    std::unique_ptr<Renderer> renderer_ = OffscreenRenderer();
+};
+
+TEST_F(LabelFit, EveryBattleScreenCaptionFitsItsBoxInEveryLanguage) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        SCOPED_TRACE(LanguageName(static_cast<enumLanguage>(language)));
+        CCommon::language = static_cast<enumLanguage>(language);
+        CDataBase::SetLanguage(CCommon::language);
+        EnterHud();
+        ShowAll(*GetWorld().Find(CGameUI::kScenePath, FindMode::IncludeInactive));
+        Refresh();
+        for (const std::string& line : Spilling()) ADD_FAILURE() << line;
+        CModeControl::instance->Set("MinimapMode");
+        Step(1);
+    }
+}
+
+}  // namespace
+}  // namespace gs::test
