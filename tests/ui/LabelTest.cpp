@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/UILabel.h"
 #include "ui/UiTestSupport.h"
 
@@ -45,6 +47,37 @@ TEST_F(UiWorld, LabelStyleCarriesOutlineAndAlignment) {
     EXPECT_EQ(style.wrapWidth, 0) << "a negative wrap width means no wrapping";
     label.SetAlign(static_cast<UILabel::Alignment>(7));
     EXPECT_EQ(label.Align(), TextAlign::Left) << "an unknown alignment number reads as left";
+}
+
+// A text measuring 10 units a character at scale 1, counting the measurements.
+struct CountingMeasure {
+    const UILabel& label;
+    int calls = 0;
+    Vec2 operator()(float scale) {
+        ++calls;
+        return {10.0f * static_cast<float>(label.Text().size()) * scale, 20 * scale};
+    }
+};
+
+TEST_F(UiWorld, AShrinkingLabelScalesItsTextIntoItsBoxAndMeasuresOnlyOnChange) {
+    auto& label = Object("Seal").AddComponent<UILabel>();
+    label.SetOverflow(LabelOverflow::Shrink);
+    CountingMeasure measure{label};
+    const Vec2 box{100, 40};
+    label.SetText("Seal");  // 40 x 20: fits
+    EXPECT_FLOAT_EQ(label.FitScale(box, std::ref(measure)), 1);
+    label.SetText("Zapechatat'");  // 110 wide: 100/110 of its size
+    EXPECT_NEAR(label.FitScale(box, std::ref(measure)), 100.0f / 110, 1e-5f);
+    const int calls = measure.calls;
+    label.SetText("Zapechatat'");
+    EXPECT_NEAR(label.FitScale(box, std::ref(measure)), 100.0f / 110, 1e-5f);
+    EXPECT_EQ(measure.calls, calls) << "an unchanged text is not measured again";
+    EXPECT_NEAR(label.FitScale({100, 10}, std::ref(measure)), 0.5f, 1e-5f) << "the height counts too";
+
+    label.SetOverflow(LabelOverflow::Overflow);
+    EXPECT_FLOAT_EQ(label.FitScale(box, std::ref(measure)), 1);
+    label.SetOverflow(LabelOverflow::Shrink);
+    EXPECT_FLOAT_EQ(label.FitScale({0, 0}, std::ref(measure)), 1) << "no box, nothing to fit";
 }
 
 }  // namespace

@@ -53,13 +53,21 @@ class UILabel : public UIWidget {
     LabelOverflow Overflow() const { return overflow_; }
     void SetOverflow(LabelOverflow overflow);
     // The font scale at which the text fits the box: 1 when it fits or may spill out.
-    // `measure` gives the text's size at a scale of 1 (in the box's units); it runs only when
-    // the text, its style or the box changed since the last call.
+    // `measure(scale)` gives the text's size at a font scale (in the box's units); it runs only
+    // when the text, its style or the box changed since the last call.
     template <class Measure>
     float FitScale(Vec2 box, Measure&& measure) const {
         if (overflow_ != LabelOverflow::Shrink || (box.x <= 0 && box.y <= 0)) return 1;
         if (fitRevision_ != revision_ || fitBox_ != box) {
-            fitScale_ = ScaleToFit(box, measure());
+            // Glyphs are set at whole pixel sizes, so a scaled text may still be a hair too
+            // big: shrink again until it fits.
+            float scale = 1;
+            for (int attempt = 0; attempt < kFitAttempts; ++attempt) {
+                const float shrink = ScaleToFit(box, measure(scale));
+                if (shrink >= 1) break;
+                scale *= attempt == 0 ? shrink : shrink * kFitStep;
+            }
+            fitScale_ = scale;
             fitRevision_ = revision_;
             fitBox_ = box;
         }
@@ -72,6 +80,9 @@ class UILabel : public UIWidget {
     TextStyle Style() const;
 
   private:
+    static constexpr int kFitAttempts = 6;
+    static constexpr float kFitStep = 0.97f;
+
     void Changed();
     static float ScaleToFit(Vec2 box, Vec2 measured);
 

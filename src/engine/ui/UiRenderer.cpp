@@ -31,6 +31,14 @@ std::optional<RectF> Within(const std::optional<RectF>& clip, const RectF& area)
     return clip ? clip->Intersect(area) : area;
 }
 
+// The whole text block scaled alike: glyphs, outline and the wrap width.
+TextStyle Shrunk(TextStyle style, float scale) {
+    style.fontSize *= scale;
+    style.outline *= scale;
+    style.wrapWidth *= scale;
+    return style;
+}
+
 }  // namespace
 
 void UiRenderer::Draw(Renderer& renderer, const UIRoot& root) {
@@ -83,14 +91,11 @@ TextStyle FittedLabelStyle(Renderer& renderer, int view, const UiWidgetEntry& en
     style.outline *= scale.y;
     style.wrapWidth *= scale.x;
     const Vec2 box{label.size.x * std::fabs(scale.x), label.size.y * std::fabs(scale.y)};
-    const float fit = label.FitScale(box, [&] {
-        const PointF size = renderer.MeasureText(label.Text(), style, view);
+    const float fit = label.FitScale(box, [&](float shrink) {
+        const PointF size = renderer.MeasureText(label.Text(), Shrunk(style, shrink), view);
         return Vec2{size.x, size.y};
     });
-    style.fontSize *= fit;
-    style.outline *= fit;
-    style.wrapWidth *= fit;
-    return style;
+    return Shrunk(style, fit);
 }
 
 PlacedText PlaceLabelText(Renderer& renderer, int view, const UiWidgetEntry& entry,
