@@ -1,6 +1,7 @@
 // Every caption of the battle screens fits its box in all nine languages: the HUD is entered in
-// each language, every screen and pop-up under it is shown, and each label's drawn text is
-// measured against its own box, or when it has none, against the widget it sits on.
+// each language, every screen and pop-up under it is shown (and the tooltip of every icon), and
+// each label's drawn text is measured against its own box, or when it has none, against the
+// widget it sits on.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,6 +18,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiWidgetList.h"
+#include "ui/battle/CToolTip.h"
 
 namespace gs::test {
 namespace {
@@ -73,6 +75,17 @@ class LabelFit : public BattleScreenTest {
         return spilling;
     }
 
+    // The shared tooltip window with the texts of each icon of the battle screens.
+    void ExpectTooltipsFit() {
+        std::vector<CToolTip*> icons;
+        GetWorld().Find(CGameUI::kScenePath)->GetComponentsInChildren(icons, true);
+        for (CToolTip* icon : icons) {
+            icon->ActiveToolTip();
+            for (const std::string& line : Spilling()) ADD_FAILURE() << line;
+            icon->InActiveToolTip();
+        }
+    }
+
     std::unique_ptr<Renderer> renderer_ = OffscreenRenderer();
 };
 
@@ -85,6 +98,7 @@ TEST_F(LabelFit, EveryBattleScreenCaptionFitsItsBoxInEveryLanguage) {
         ShowAll(*GetWorld().Find(CGameUI::kScenePath, FindMode::IncludeInactive));
         Refresh();
         for (const std::string& line : Spilling()) ADD_FAILURE() << line;
+        ExpectTooltipsFit();
         CModeControl::instance->Set("MinimapMode");
         Step(1);
     }
