@@ -25,14 +25,19 @@ CPlayerHero* HeroRecord(int index) {
     return &CCommon::hero[row];
 }
 
+// The jump cool-down is over, or the "hero_jump" skill lifts it.
+bool JumpReady() {
+    return CCommon::jumpCoolTime <= 0 ||
+           CCommon::GetActiveSkillCodeValue("hero_jump") > Decimal::Zero;
+}
+
 // The refusals of a placement, each with its log line.
 bool MayPlace(int floor, const CPlayerHero& selected) {
     if (!CCommon::CanUseByTicks(selected.coolTime)) {
         Log::Write("사망 쿨타임");
         return false;
     }
-    if (CCommon::jumpCoolTime > 0 &&
-        CCommon::GetActiveSkillCodeValue("hero_jump") <= Decimal::Zero) {
+    if (!JumpReady()) {
         Log::Write("영웅 점프 쿨타임 " + FloatToString(CCommon::jumpCoolTime));
         return false;
     }
@@ -69,6 +74,16 @@ CUnitHero* TakeHeroUnit(const CPlayerHero& record, Vec3 at) {
 }
 
 }  // namespace
+
+bool CanSendHero() {
+    const int selected = CCommon::curSelectedHeroIndex;
+    const GameObject* hero = CCommon::curHeroGameObject;
+    // A fallen hero's object stays stored, inactive, until the next placement.
+    if ((hero != nullptr && hero->ActiveInHierarchy()) || selected < 0 ||
+        static_cast<size_t>(selected) >= CCommon::hero.size())
+        return false;
+    return CCommon::CanUseByTicks(CCommon::hero[static_cast<size_t>(selected)].coolTime) && JumpReady();
+}
 
 void SetHero(int floor, Vec2 point) {
     const CPlayerHero* selected = HeroRecord(CCommon::curSelectedHeroIndex);

@@ -55,8 +55,6 @@ class LabelFit : public BattleScreenTest {
   protected:
     // Labels whose text leaves its box, as "path: text" lines.
     std::vector<std::string> Spilling() {
-        FrameDrawer drawer;
-        drawer.Draw(GetWorld(), *renderer_);  // sets the UI's view up for measuring
         std::vector<UiWidgetEntry> entries;
         CollectWidgets(UIRoot::Find(GetWorld())->Owner(), entries);
         std::map<const GameObject*, RectF> boxes;
@@ -87,6 +85,7 @@ class LabelFit : public BattleScreenTest {
     }
 
     std::unique_ptr<Renderer> renderer_ = OffscreenRenderer();
+    FrameDrawer drawer_;
 };
 
 TEST_F(LabelFit, EveryBattleScreenCaptionFitsItsBoxInEveryLanguage) {
@@ -97,6 +96,7 @@ TEST_F(LabelFit, EveryBattleScreenCaptionFitsItsBoxInEveryLanguage) {
         EnterHud();
         ShowAll(*GetWorld().Find(CGameUI::kScenePath, FindMode::IncludeInactive));
         Refresh();
+        drawer_.Draw(GetWorld(), *renderer_);  // sets the UI's view up for measuring
         for (const std::string& line : Spilling()) ADD_FAILURE() << line;
         ExpectTooltipsFit();
         CModeControl::instance->Set("MinimapMode");

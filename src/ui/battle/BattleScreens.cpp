@@ -4,6 +4,7 @@
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
+#include "ui/battle/CPlaceHeroHint.h"
 #include "ui/battle/CToolTip.h"
 
 namespace gs {
@@ -13,6 +14,7 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGaugeBase>("CGaugeBase");
     ComponentRegistry::Register<CToolTip>("CToolTip");
     ComponentRegistry::Register<CHudCoinFlight>("CHudCoinFlight");
+    ComponentRegistry::Register<CPlaceHeroHint>("CPlaceHeroHint");
 }
 
 }  // namespace gs
