@@ -1,5 +1,6 @@
 // The hint to send the hero: shown in a battle with no hero on the field, gone while one fights
-// or while a fallen one's cool-down runs, back once the cool-down is over.
+// or while a fallen one's cool-down runs, back once the cool-down is over, gone at the battle's
+// end.
 #include <gtest/gtest.h>
 
 #include "BattleScreenTest.h"
@@ -37,6 +38,10 @@ TEST_F(PlaceHeroHintTest, ShownWhileNoHeroIsOnTheFieldAndOneMayBeSent) {
     Selected().coolTime = Decimal(kFixedTicks) - Decimal(1);
     Refresh();
     EXPECT_TRUE(HintShown());
+
+    CCommon::isClear = true;  // the battle is over: nobody is sent any more
+    Refresh();
+    EXPECT_FALSE(HintShown());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/HeroPlacement.h"
+#include "core/CCommon.h"
 #include "data/CDataBase.h"
 #include "engine/resources/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
@@ -31,7 +32,7 @@ void CPlaceHeroHint::OnEnable() {
 void CPlaceHeroHint::Update() {
     GameObject* shown = hint.Get();
     if (shown == nullptr) return;
-    const bool wanted = HeroPlacement::CanSendHero() && !MenuPageOpen();
+    const bool wanted = !CCommon::isClear && HeroPlacement::CanSendHero() && !MenuPageOpen();
     if (shown->ActiveSelf() != wanted) shown->SetActive(wanted);
 }
 
