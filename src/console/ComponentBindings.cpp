@@ -101,11 +101,14 @@ Component& Pick(const ComponentPath& path) {
 std::string FieldText(const FieldValue& field) {
     switch (field.kind) {
         case FieldKind::Text:
-        case FieldKind::Decimal: return field.value.get<std::string>();
-        case FieldKind::Float: return FloatToString(field.value.get<float>());
+        case FieldKind::Decimal:
+            return field.value.get<std::string>();
+        case FieldKind::Float:
+            return FloatToString(field.value.get<float>());
         case FieldKind::Reference:
             return field.value.is_null() ? "null" : field.value.get<std::string>();
-        default: return field.value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        default:
+            return field.value.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 }
 
@@ -113,7 +116,8 @@ std::string FieldText(const FieldValue& field) {
 Json FieldJson(FieldKind kind, std::string_view text) {
     if (kind == FieldKind::Text || kind == FieldKind::Decimal) return std::string(text);
     Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) throw std::runtime_error("'" + std::string(text) + "' is not a value of this field");
+    if (json.is_discarded())
+        throw std::runtime_error("'" + std::string(text) + "' is not a value of this field");
     return json;
 }
 

@@ -12,7 +12,8 @@ namespace gs {
 namespace {
 
 ConsoleReply Key(const ConsoleArgs& args) {
-    const std::optional<UiKey> key = args.words.size() == 1 ? UiKeyNamed(args.words[0]) : std::nullopt;
+    const std::optional<UiKey> key =
+        args.words.size() == 1 ? UiKeyNamed(args.words[0]) : std::nullopt;
     if (!key) return ConsoleReply::Err("usage: key NAME (" + UiKeyNameList() + ")");
     World& world = ConsoleWorld();
     UIRoot* root = UIRoot::Find(world);

@@ -16,7 +16,8 @@ namespace gs {
 class BootedConsole : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gs_console_XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "gs_console_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         std::filesystem::copy_file(std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml",

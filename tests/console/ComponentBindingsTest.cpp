@@ -84,7 +84,8 @@ TEST_F(ComponentBindingsTest, FieldsReadAndWriteInTheirConsoleForms) {
     }
     EXPECT_EQ(probe.count, 7);
     EXPECT_EQ(RunConsoleLine("get ConsoleProbe.target"), "OK Row0");
-    EXPECT_EQ(RunConsoleLine("set ConsoleProbe.target x"), "ERR 'ConsoleProbe.target' is read-only");
+    EXPECT_EQ(RunConsoleLine("set ConsoleProbe.target x"),
+              "ERR 'ConsoleProbe.target' is read-only");
     EXPECT_TRUE(RunConsoleLine("set ConsoleProbe.count 1.5").starts_with("ERR "));
     EXPECT_TRUE(RunConsoleLine("set ConsoleProbe.open maybe").starts_with("ERR "));
     EXPECT_EQ(probe.count, 7);
@@ -102,16 +103,20 @@ TEST_F(ComponentBindingsTest, RowsAreCountedInListOrderAndOperationsRunOnTheRow)
     EXPECT_EQ(RunConsoleLine("call ConsoleProbe.Add 1"), "OK 16");
     EXPECT_EQ(RunConsoleLine("get ConsoleProbe[0].count"), "OK 0");
 
-    EXPECT_EQ(RunConsoleLine("get ConsoleProbe[3].count"),
-              "ERR no ConsoleProbe[3] (3 in the scene; no template makes one; the game adds it in code)");
+    EXPECT_EQ(
+        RunConsoleLine("get ConsoleProbe[3].count"),
+        "ERR no ConsoleProbe[3] (3 in the scene; no template makes one; the game adds it in code)");
     EXPECT_EQ(RunConsoleLine("call ConsoleProbe[1].Add"), "ERR takes 1 argument(s)");
     EXPECT_EQ(RunConsoleLine("call ConsoleProbe[1].Add x"), "ERR 'x' is not a 32-bit whole number");
-    EXPECT_EQ(RunConsoleLine("call ConsoleProbe.Remove"), "ERR ConsoleProbe has no operation 'Remove'");
+    EXPECT_EQ(RunConsoleLine("call ConsoleProbe.Remove"),
+              "ERR ConsoleProbe has no operation 'Remove'");
 }
 
 TEST_F(ComponentBindingsTest, AMissingComponentNamesWhatMakesIt) {
-    EXPECT_EQ(RunConsoleLine("get CGameUI.boosterMaxTime"), "ERR no CGameUI (made by Prefabs/UI/GameUI)");
-    EXPECT_EQ(RunConsoleLine("call CGameUI.UpdateUI"), "ERR no CGameUI (made by Prefabs/UI/GameUI)");
+    EXPECT_EQ(RunConsoleLine("get CGameUI.boosterMaxTime"),
+              "ERR no CGameUI (made by Prefabs/UI/GameUI)");
+    EXPECT_EQ(RunConsoleLine("call CGameUI.UpdateUI"),
+              "ERR no CGameUI (made by Prefabs/UI/GameUI)");
     ASSERT_EQ(RunConsoleLine("call CModeControl.Set GameMode"), "OK");
     ASSERT_EQ(RunConsoleLine("tick 1"), "OK");
     EXPECT_EQ(RunConsoleLine("get CGameUI.boosterMaxTime"), "OK 1800");

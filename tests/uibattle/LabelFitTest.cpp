@@ -67,8 +67,10 @@ class LabelFit : public BattleScreenTest {
             if (label == nullptr || label->PlainText().empty()) continue;
             const RectF* box = BoxOf(*label, boxes);
             if (box == nullptr) continue;
-            const RectF text = PlaceLabelText(*renderer_, UiRenderer::kDefaultView, entry, *label).block;
-            if (!Inside(text, *box)) spilling.push_back(label->Owner().Path() + ": " + label->PlainText());
+            const RectF text =
+                PlaceLabelText(*renderer_, UiRenderer::kDefaultView, entry, *label).block;
+            if (!Inside(text, *box))
+                spilling.push_back(label->Owner().Path() + ": " + label->PlainText());
         }
         return spilling;
     }

@@ -15,7 +15,9 @@ namespace {
 class PlaceHeroHintTest : public BattleScreenTest {
   protected:
     bool HintShown() { return Shown("PlaceHeroHint/Bubble"); }
-    CPlayerHero& Selected() { return CCommon::hero[static_cast<size_t>(CCommon::curSelectedHeroIndex)]; }
+    CPlayerHero& Selected() {
+        return CCommon::hero[static_cast<size_t>(CCommon::curSelectedHeroIndex)];
+    }
 };
 
 TEST_F(PlaceHeroHintTest, ShownWhileNoHeroIsOnTheFieldAndOneMayBeSent) {

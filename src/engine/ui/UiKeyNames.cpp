@@ -28,7 +28,8 @@ std::optional<UiKey> UiKeyNamed(std::string_view name) {
 
 std::string UiKeyNameList() {
     std::string names;
-    for (const auto& entry : kKeyNames) names += (names.empty() ? "" : " ") + std::string(entry.first);
+    for (const auto& entry : kKeyNames)
+        names += (names.empty() ? "" : " ") + std::string(entry.first);
     return names;
 }
 
