@@ -82,7 +82,8 @@ bool CanSendHero() {
     if ((hero != nullptr && hero->ActiveInHierarchy()) || selected < 0 ||
         static_cast<size_t>(selected) >= CCommon::hero.size())
         return false;
-    return CCommon::CanUseByTicks(CCommon::hero[static_cast<size_t>(selected)].coolTime) && JumpReady();
+    return CCommon::CanUseByTicks(CCommon::hero[static_cast<size_t>(selected)].coolTime) &&
+           JumpReady();
 }
 
 void SetHero(int floor, Vec2 point) {

@@ -72,7 +72,8 @@ TEST_F(UiWorld, AShrinkingLabelScalesItsTextIntoItsBoxAndMeasuresOnlyOnChange) {
     label.SetText("Zapechatat'");
     EXPECT_NEAR(label.FitScale(box, std::ref(measure)), 100.0f / 110, 1e-5f);
     EXPECT_EQ(measure.calls, calls) << "an unchanged text is not measured again";
-    EXPECT_NEAR(label.FitScale({100, 10}, std::ref(measure)), 0.5f, 1e-5f) << "the height counts too";
+    EXPECT_NEAR(label.FitScale({100, 10}, std::ref(measure)), 0.5f, 1e-5f)
+        << "the height counts too";
 
     label.SetOverflow(LabelOverflow::Overflow);
     EXPECT_FLOAT_EQ(label.FitScale(box, std::ref(measure)), 1);

@@ -1,8 +1,7 @@
-#include "BattleScreenTest.h"
-
 #include <algorithm>
 #include <limits>
 
+#include "BattleScreenTest.h"
 #include "battle/CUnitMonster.h"
 #include "core/CUiManager.h"
 #include "data/CDataBase.h"

@@ -212,8 +212,12 @@ void FieldVisitor::Write(int value) { Put(source_, value, FieldKind::Int); }
 void FieldVisitor::Write(float value) { Put(source_, value, FieldKind::Float); }
 void FieldVisitor::Write(double value) { Put(source_, value, FieldKind::Double); }
 void FieldVisitor::Write(const std::string& value) { Put(source_, value, FieldKind::Text); }
-void FieldVisitor::Write(const Decimal& value) { Put(source_, value.ToString(), FieldKind::Decimal); }
-void FieldVisitor::Write(const Vec2& value) { Put(source_, Json::array({value.x, value.y}), FieldKind::Other); }
+void FieldVisitor::Write(const Decimal& value) {
+    Put(source_, value.ToString(), FieldKind::Decimal);
+}
+void FieldVisitor::Write(const Vec2& value) {
+    Put(source_, Json::array({value.x, value.y}), FieldKind::Other);
+}
 
 void FieldVisitor::Write(const Vec3& value) {
     Put(source_, Json::array({value.x, value.y, value.z}), FieldKind::Other);

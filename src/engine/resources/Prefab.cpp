@@ -244,8 +244,9 @@ const std::string& Prefab::Name() const { return root_->name; }
 namespace {
 
 bool NodeUses(const Prefab::Node& node, std::string_view typeName) {
-    return std::any_of(node.components.begin(), node.components.end(),
-                       [typeName](const ComponentSpec& spec) { return spec.type->name == typeName; }) ||
+    return std::any_of(
+               node.components.begin(), node.components.end(),
+               [typeName](const ComponentSpec& spec) { return spec.type->name == typeName; }) ||
            std::any_of(node.children.begin(), node.children.end(),
                        [typeName](const Prefab::Node& child) { return NodeUses(child, typeName); });
 }
