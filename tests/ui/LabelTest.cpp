@@ -66,14 +66,18 @@ TEST_F(UiWorld, AShrinkingLabelScalesItsTextIntoItsBoxAndMeasuresOnlyOnChange) {
     const Vec2 box{100, 40};
     label.SetText("Seal");  // 40 x 20: fits
     EXPECT_FLOAT_EQ(label.FitScale(box, std::ref(measure)), 1);
-    label.SetText("Zapechatat'");  // 110 wide: 100/110 of its size
-    EXPECT_NEAR(label.FitScale(box, std::ref(measure)), 100.0f / 110, 1e-5f);
+    // 110 wide: shrunk to fit the 100 of the box, with a little room to spare.
+    label.SetText("Zapechatat'");
+    const float wide = label.FitScale(box, std::ref(measure));
+    EXPECT_LE(110 * wide, 100);
+    EXPECT_GE(110 * wide, 95);
     const int calls = measure.calls;
     label.SetText("Zapechatat'");
-    EXPECT_NEAR(label.FitScale(box, std::ref(measure)), 100.0f / 110, 1e-5f);
+    EXPECT_FLOAT_EQ(label.FitScale(box, std::ref(measure)), wide);
     EXPECT_EQ(measure.calls, calls) << "an unchanged text is not measured again";
-    EXPECT_NEAR(label.FitScale({100, 10}, std::ref(measure)), 0.5f, 1e-5f)
-        << "the height counts too";
+    const float low = label.FitScale({100, 10}, std::ref(measure));  // the height counts too
+    EXPECT_LE(20 * low, 10);
+    EXPECT_GE(20 * low, 9.5f);
 
     label.SetOverflow(LabelOverflow::Overflow);
     EXPECT_FLOAT_EQ(label.FitScale(box, std::ref(measure)), 1);

@@ -60,10 +60,12 @@ class UILabel : public UIWidget {
         if (overflow_ != LabelOverflow::Shrink || (box.x <= 0 && box.y <= 0)) return 1;
         if (fitRevision_ != revision_ || fitBox_ != box) {
             // Glyphs are set at whole pixel sizes, so a scaled text may still be a hair too
-            // big: shrink again until it fits.
+            // big: shrink again until it fits, with some room for the rounding at the other
+            // sizes a scaled label is drawn at.
+            const Vec2 room{box.x * kFitRoom, box.y * kFitRoom};
             float scale = 1;
             for (int attempt = 0; attempt < kFitAttempts; ++attempt) {
-                const float shrink = ScaleToFit(box, measure(scale));
+                const float shrink = ScaleToFit(room, measure(scale));
                 if (shrink >= 1) break;
                 scale *= attempt == 0 ? shrink : shrink * kFitStep;
             }
@@ -82,6 +84,7 @@ class UILabel : public UIWidget {
   private:
     static constexpr int kFitAttempts = 6;
     static constexpr float kFitStep = 0.97f;
+    static constexpr float kFitRoom = 0.97f;
 
     void Changed();
     static float ScaleToFit(Vec2 box, Vec2 measured);

@@ -85,17 +85,19 @@ void UiRenderer::DrawSprite(Renderer& renderer, const UiWidgetEntry& entry,
 
 TextStyle FittedLabelStyle(Renderer& renderer, int view, const UiWidgetEntry& entry,
                            const UILabel& label) {
-    TextStyle style = label.Style();
+    // The fit is measured in the label's own units, so a tween scaling the label does not make
+    // it measure again every frame.
+    const TextStyle own = label.Style();
+    const float fit = label.FitScale(label.size, [&](float shrink) {
+        const PointF size = renderer.MeasureText(label.Text(), Shrunk(own, shrink), view);
+        return Vec2{size.x, size.y};
+    });
+    TextStyle style = Shrunk(own, fit);
     const Vec2 scale = entry.placement.scale;
     style.fontSize *= scale.y;
     style.outline *= scale.y;
     style.wrapWidth *= scale.x;
-    const Vec2 box{label.size.x * std::fabs(scale.x), label.size.y * std::fabs(scale.y)};
-    const float fit = label.FitScale(box, [&](float shrink) {
-        const PointF size = renderer.MeasureText(label.Text(), Shrunk(style, shrink), view);
-        return Vec2{size.x, size.y};
-    });
-    return Shrunk(style, fit);
+    return style;
 }
 
 PlacedText PlaceLabelText(Renderer& renderer, int view, const UiWidgetEntry& entry,
