@@ -1,4 +1,4 @@
-#include "core/ShenxiangPanelView.h"
+#include "ui/panels/ShenxiangPanelView.h"
 
 #include <string>
 #include <utility>

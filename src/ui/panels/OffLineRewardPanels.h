@@ -16,6 +16,10 @@ class UIPopup;
 
 class OffLineRewardPanels : public Component, public OffLineRewardView {
   public:
+    // Places the reward's panels layout under the UI root's camera and shows the reward through
+    // it; nothing when the reward names no layout or shows its panels already.
+    static void Place(OffLineReward& reward);
+
     void ShowRewardPanel(int gems, const std::string& offlineTime) override;
     void HideRewardPanel() override;
     void ShowWrongTimePanel() override;

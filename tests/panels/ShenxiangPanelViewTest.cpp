@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/CCommon.h"
-#include "core/GiftPanelTest.h"
 #include "core/ShenxiangPanel.h"
-#include "core/ShenxiangPanelView.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "panels/GiftPanelTest.h"
+#include "ui/panels/ShenxiangPanelView.h"
 
 namespace gs::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/CCommon.h"
-#include "core/GiftPanelTest.h"
-#include "core/MailPanel.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "panels/GiftPanelTest.h"
+#include "ui/panels/MailPanel.h"
 
 namespace gs::test {
 namespace {

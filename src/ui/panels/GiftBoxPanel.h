@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "core/PanelViews.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "ui/panels/PanelViews.h"
 
 namespace gs {
 

@@ -9,7 +9,6 @@
 #include "core/CdkeyReward.h"
 #include "core/EconomyComponents.h"
 #include "core/OffLineTestWorld.h"
-#include "core/PanelViews.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UiCommands.h"
 #include "engine/util/ContentPaths.h"
+#include "ui/panels/PanelViews.h"
 
 namespace gs::test {
 

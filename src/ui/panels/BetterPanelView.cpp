@@ -1,4 +1,4 @@
-#include "core/BetterPanelView.h"
+#include "ui/panels/BetterPanelView.h"
 
 #include <utility>
 

@@ -7,8 +7,9 @@ class World;
 
 // Registers the component types of the core room with the template loader (idempotent).
 void RegisterCoreComponents();
-// Instantiates "Prefabs/Scene/MainCamera" (named "Main Camera"), "Prefabs/Scene/UIRoot", "Prefabs/Scene/BoostManager", the offline reward, the gift box and
-// "Prefabs/Scene/ModeControl" as root objects named after them ("UI Root", "ModeControl", ...).
+// Instantiates "Prefabs/Scene/MainCamera" (named "Main Camera"), "Prefabs/Scene/UIRoot",
+// "Prefabs/Scene/BoostManager", the offline reward, the gift box and "Prefabs/Scene/ModeControl" as
+// root objects named after them ("UI Root", "ModeControl", ...).
 void BuildGameScene(World& world);
 
 }  // namespace gs

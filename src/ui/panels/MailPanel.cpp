@@ -1,4 +1,4 @@
-#include "core/MailPanel.h"
+#include "ui/panels/MailPanel.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "console/GameComponents.h"
+#include "registry/GameComponents.h"
 
 #include "battle/BattleComponents.h"
-#include "core/GameScene.h"
+#include "registry/GameScene.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/lobby/LobbyScreens.h"
 

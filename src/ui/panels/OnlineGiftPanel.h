@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "core/OnlineGift.h"
-#include "core/PanelViews.h"
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "ui/panels/PanelViews.h"
 
 namespace gs {
 

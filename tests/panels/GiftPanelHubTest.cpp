@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/GiftBoxPanel.h"
-#include "core/GiftPanelTest.h"
 #include "core/ShenxiangPanel.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "panels/GiftPanelTest.h"
+#include "ui/panels/GiftBoxPanel.h"
 
 namespace gs::test {
 namespace {

@@ -1,7 +1,9 @@
-#include "core/OffLineRewardPanels.h"
+#include "ui/panels/OffLineRewardPanels.h"
 
 #include "engine/resources/ContentError.h"
+#include "engine/resources/Prefab.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPopup.h"
 
@@ -17,6 +19,15 @@ void Close(const ComponentRef<UIPopup>& popup) {
 }
 
 }  // namespace
+
+void OffLineRewardPanels::Place(OffLineReward& reward) {
+    if (!reward.panelsLayout || reward.View() != nullptr) return;
+    World& world = reward.GetWorld();
+    GameObject* parent = world.Find("UI Root/Camera", FindMode::IncludeInactive);
+    if (parent == nullptr) parent = world.Find("UI Root", FindMode::IncludeInactive);
+    GameObject& panels = reward.panelsLayout->Instantiate(world, parent);
+    reward.AttachPanels(panels, panels.AddComponent<OffLineRewardPanels>());
+}
 
 template <class T>
 T& OffLineRewardPanels::Part(const std::string& path) const {

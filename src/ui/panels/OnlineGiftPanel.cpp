@@ -1,4 +1,4 @@
-#include "core/OnlineGiftPanel.h"
+#include "ui/panels/OnlineGiftPanel.h"
 
 #include <cmath>
 #include <string>

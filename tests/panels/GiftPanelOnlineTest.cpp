@@ -4,11 +4,11 @@
 
 #include "core/BetterArtifacts.h"
 #include "core/CCommon.h"
-#include "core/GiftPanelTest.h"
 #include "core/OffLineReward.h"
 #include "core/OnlineGift.h"
-#include "core/OnlineGiftPanel.h"
 #include "engine/ui/UIButton.h"
+#include "panels/GiftPanelTest.h"
+#include "ui/panels/OnlineGiftPanel.h"
 
 namespace gs::test {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "core/BetterArtifacts.h"
 #include "core/BetterPanel.h"
-#include "core/PanelViews.h"
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "ui/panels/PanelViews.h"
 
 namespace gs {
 

@@ -1,13 +1,9 @@
-#include "core/PanelViews.h"
+#include "ui/panels/PanelViews.h"
 
 #include <utility>
 
-#include "core/BetterPanelView.h"
 #include "core/CdkeyReward.h"
-#include "core/GiftBoxPanel.h"
-#include "core/MailPanel.h"
-#include "core/OnlineGiftPanel.h"
-#include "core/ShenxiangPanelView.h"
+#include "core/OffLineReward.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -16,11 +12,18 @@
 #include "engine/ui/UIPopup.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
+#include "ui/panels/BetterPanelView.h"
+#include "ui/panels/GiftBoxPanel.h"
+#include "ui/panels/MailPanel.h"
+#include "ui/panels/OffLineRewardPanels.h"
+#include "ui/panels/OnlineGiftPanel.h"
+#include "ui/panels/ShenxiangPanelView.h"
 
 namespace gs {
 
 void RegisterPanelViews() {
     RegisterUiComponents();
+    ComponentRegistry::Register<OffLineRewardPanels>("OffLineRewardPanels");
     ComponentRegistry::Register<GiftBoxPanel>("GiftBoxPanel");
     ComponentRegistry::Register<MailPanel>("MailPanel");
     ComponentRegistry::Register<OnlineGiftPanel>("OnlineGiftPanel");
@@ -29,6 +32,7 @@ void RegisterPanelViews() {
 }
 
 void PlacePanelViews(World& world) {
+    if (OffLineReward::instance != nullptr) OffLineRewardPanels::Place(*OffLineReward::instance);
     GiftBoxPanel::Place(world);
     ShenxiangPanelView::Place(world);
 }

@@ -4,7 +4,6 @@
 
 #include "core/CCommon.h"
 #include "core/OffLineReward.h"
-#include "core/OffLineRewardPanels.h"
 #include "core/OffLineTestWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/util/Application.h"
 #include "engine/util/ContentPaths.h"
+#include "ui/panels/OffLineRewardPanels.h"
 
 namespace gs::test {
 namespace {
@@ -36,12 +36,10 @@ class OffLinePanelsTest : public GiftTest {
         GameObject& uiRoot = GetWorld().CreateObject("UI Root");
         uiRoot.AddComponent<UIRoot>();
         GetWorld().CreateObject("Camera", &uiRoot);
-        // Made inactive so that the layout field is set before the component wakes.
         GameObject& object = GetWorld().CreateObject("OffLineReward");
-        object.SetActive(false);
         reward_ = &object.AddComponent<OffLineReward>();
         reward_->panelsLayout = PanelsLayout();
-        object.SetActive(true);
+        OffLineRewardPanels::Place(*reward_);
         StartComponents();
     }
 

@@ -1,17 +1,17 @@
-#include "core/GameScene.h"
+#include "registry/GameScene.h"
 
 #include "core/CLobbyModes.h"
 #include "core/CModeControl.h"
 #include "core/CUiManager.h"
 #include "core/CdkeyReward.h"
 #include "core/EconomyComponents.h"
-#include "core/PanelViews.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiComponents.h"
+#include "ui/panels/PanelViews.h"
 
 namespace gs {
 

@@ -8,10 +8,10 @@
 #include <functional>
 #include <vector>
 
-#include "core/PanelViews.h"
 #include "core/ShenxiangPanel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "ui/panels/PanelViews.h"
 
 namespace gs {
 

@@ -5,11 +5,11 @@
 
 #include "core/CCommon.h"
 #include "core/CloudGiftService.h"
-#include "core/GiftBoxPanel.h"
-#include "core/GiftPanelTest.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
+#include "panels/GiftPanelTest.h"
+#include "ui/panels/GiftBoxPanel.h"
 
 namespace gs::test {
 namespace {

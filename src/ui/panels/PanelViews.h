@@ -21,13 +21,14 @@ class UILabel;
 class UIPopup;
 class World;
 
-// Registers the view components ("GiftBoxPanel", "MailPanel", "OnlineGiftPanel",
-// "BetterPanelView", "ShenxiangPanelView") with the template loader. Idempotent.
+// Registers the view components ("OffLineRewardPanels", "GiftBoxPanel", "MailPanel",
+// "OnlineGiftPanel", "BetterPanelView", "ShenxiangPanelView") with the template loader. Idempotent.
 void RegisterPanelViews();
 
-// Places the layouts that must exist before any of their panels is opened: the gift box (its
-// reward pop-ups show whatever pays gems) and the statue panel (the tower map opens it through
-// ShenxiangPanel::instance). Idempotent; every Open places its own layout too.
+// Places the layouts that must exist before any of their panels is opened: the offline reward's
+// panels, the gift box (its reward pop-ups show whatever pays gems) and the statue panel (the
+// tower map opens it through ShenxiangPanel::instance). Idempotent; every Open places its own
+// layout too.
 void PlacePanelViews(World& world);
 
 namespace panelview {

@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "core/PanelViews.h"
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "ui/panels/PanelViews.h"
 
 namespace gs {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/BetterArtifacts.h"
-#include "core/BetterPanelView.h"
-#include "core/GiftPanelTest.h"
 #include "engine/ui/UISprite.h"
+#include "panels/GiftPanelTest.h"
+#include "ui/panels/BetterPanelView.h"
 
 namespace gs::test {
 namespace {

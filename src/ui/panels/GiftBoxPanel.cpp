@@ -1,4 +1,4 @@
-#include "core/GiftBoxPanel.h"
+#include "ui/panels/GiftBoxPanel.h"
 
 #include <array>
 #include <utility>
@@ -6,9 +6,6 @@
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
 #include "core/CloudGiftService.h"
-#include "core/MailPanel.h"
-#include "core/OnlineGiftPanel.h"
-#include "core/ShenxiangPanelView.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameTime.h"
 #include "engine/ui/UIInput.h"
@@ -17,6 +14,9 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/util/Log.h"
+#include "ui/panels/MailPanel.h"
+#include "ui/panels/OnlineGiftPanel.h"
+#include "ui/panels/ShenxiangPanelView.h"
 
 namespace gs {
 namespace {
