@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
+#include "engine/resources/ContentError.h"
+#include "engine/resources/FieldAccess.h"
 #include "engine/ui/UILabel.h"
 #include "ui/UiTestSupport.h"
 
@@ -83,6 +86,23 @@ TEST_F(UiWorld, AShrinkingLabelScalesItsTextIntoItsBoxAndMeasuresOnlyOnChange) {
     EXPECT_FLOAT_EQ(label.FitScale(box, std::ref(measure)), 1);
     label.SetOverflow(LabelOverflow::Shrink);
     EXPECT_FLOAT_EQ(label.FitScale({0, 0}, std::ref(measure)), 1) << "no box, nothing to fit";
+}
+
+TEST_F(UiWorld, ALabelsFieldsReadOutUnchangedAndWriteAsATemplateWould) {
+    auto& label = Object("Gold").AddComponent<UILabel>();
+    label.SetText("100");
+    const uint64_t shown = label.Revision();
+    const std::optional<FieldValue> text = ReadField(label, "text");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->value, "100");
+    EXPECT_EQ(text->kind, FieldKind::Text);
+    EXPECT_EQ(label.Revision(), shown) << "reading a field out does not lay the label out again";
+    EXPECT_FALSE(ReadField(label, "colour"));
+
+    WriteField(label, "UILabel", "text", "250");
+    EXPECT_EQ(label.Text(), "250");
+    EXPECT_GT(label.Revision(), shown);
+    EXPECT_THROW(WriteField(label, "UILabel", "fontSize", "big"), ContentError);
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ public:
     FieldVisitor(const FieldVisitor&) = delete;
     FieldVisitor& operator=(const FieldVisitor&) = delete;
 
+    // True while the visit reads a live component's field out rather than setting fields: a
+    // Fields() that reacts to new values skips that then.
+    bool Capturing() const;
+
     template <class T>
     FieldVisitor& operator()(std::string_view name, T& value) {
         if (!Select(name)) return *this;
@@ -137,7 +141,6 @@ private:
 
     // Makes the named field current; false when the template does not set it.
     bool Select(std::string_view name);
-    bool Capturing() const;
     void Read(bool& value);
     void Read(int& value);
     void Read(float& value);

@@ -12,6 +12,7 @@ void UILabel::Fields(FieldVisitor& fields) {
     fields("text", text_)("fontSize", fontSize_)("alignment", alignment_)("wrapWidth", wrapWidth_);
     fields("outline", outline_)("outlineColor", outlineColor_)("bold", bold_)("markup", markup_);
     fields("overflow", overflow_);
+    if (fields.Capturing()) return;
     if (overflow_ != LabelOverflow::Shrink) overflow_ = LabelOverflow::Overflow;
     SetAlign(alignment_);
     Changed();
