@@ -11,6 +11,7 @@
 #include "console/GameBoot.h"
 #include "console/GiftBindings.h"
 #include "console/PanelBindings.h"
+#include "console/PopBindings.h"
 #include "console/ProgressBindings.h"
 #include "console/TapCommand.h"
 
@@ -33,6 +34,7 @@ void RegisterAllCommands() {
     RegisterBattleBindings();
     RegisterGiftBindings();
     RegisterPanelBindings();
+    RegisterPopBindings();
     RegisterKeyCommand();
     RegisterComponentOperations();
     // Last: component paths answer only what no other binding knows.

@@ -15,6 +15,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FrameDrawer.h"
+#include "engine/ui/UIPopup.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiWidgetList.h"
@@ -24,6 +25,7 @@ namespace gs::test {
 namespace {
 
 constexpr float kTolerance = 1.5f;  // design pixels of anti-aliasing and rounding
+constexpr double kSettleSeconds = 1.5;  // pop-ups' opening tweens end, the HUD refreshes
 
 std::unique_ptr<Renderer> OffscreenRenderer() {
     RenderTargetOptions options;
@@ -31,9 +33,11 @@ std::unique_ptr<Renderer> OffscreenRenderer() {
     return CreateRenderer(options);
 }
 
+// Every object under `object` shown; pop-ups opened as the game opens them (with their tweens).
 void ShowAll(GameObject& object) {
     object.SetActive(true);
     for (GameObject* child : object.Children()) ShowAll(*child);
+    if (auto* popup = object.GetComponent<UIPopup>()) popup->Open();
 }
 
 bool HasBox(const UIWidget& widget) { return widget.size.x > 0 && widget.size.y > 0; }
@@ -97,7 +101,7 @@ TEST_F(LabelFit, EveryBattleScreenCaptionFitsItsBoxInEveryLanguage) {
         CDataBase::SetLanguage(CCommon::language);
         EnterHud();
         ShowAll(*GetWorld().Find(CGameUI::kScenePath, FindMode::IncludeInactive));
-        Refresh();
+        StepSeconds(kSettleSeconds);
         drawer_.Draw(GetWorld(), *renderer_);  // sets the UI's view up for measuring
         for (const std::string& line : Spilling()) ADD_FAILURE() << line;
         ExpectTooltipsFit();
