@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "console/ConsoleWorld.h"
-#include "core/CCommon.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/ContentError.h"
 #include "engine/resources/FieldAccess.h"
@@ -146,15 +145,6 @@ std::optional<ConsoleField> ResolveComponentPath(std::string_view path) {
     return FieldOfComponent(component, *parsed);
 }
 
-std::optional<ConsoleField> ResolveLiveHero(std::string_view path) {
-    if (path != "curHeroGameObject") return std::nullopt;
-    return ConsoleField{[] {
-                            const GameObject* hero = CCommon::curHeroGameObject;
-                            return hero != nullptr ? hero->Name() : std::string("null");
-                        },
-                        nullptr};
-}
-
 }  // namespace
 
 void RegisterComponentOperation(std::string className, std::string method,
@@ -173,7 +163,6 @@ std::optional<ConsoleReply> CallComponentOperation(std::string_view name, const 
 }
 
 void RegisterComponentBindings() {
-    ConsoleBindings::AddResolver(ResolveLiveHero);
     ConsoleBindings::AddResolver(ResolveComponentPath);
 }
 

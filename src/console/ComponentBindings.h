@@ -33,7 +33,7 @@ void DeclareOperation(std::string className, std::string method, Method run);
 // no component path either.
 std::optional<ConsoleReply> CallComponentOperation(std::string_view name, const ConsoleArgs& args);
 
-// The get/set resolver for component paths and `curHeroGameObject`.
+// The get/set resolver for component paths.
 void RegisterComponentBindings();
 
 namespace componentcall {

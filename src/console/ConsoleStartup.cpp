@@ -13,6 +13,7 @@
 #include "console/PanelBindings.h"
 #include "console/PopBindings.h"
 #include "console/ProgressBindings.h"
+#include "console/SeedCommand.h"
 #include "console/TapCommand.h"
 
 namespace gs {
@@ -28,6 +29,7 @@ void RegisterAllCommands() {
     RegisterUiConsoleCommands();
     RegisterShotCommand();
     RegisterTapCommand();
+    RegisterSeedCommand();
     RegisterModeBindings();
     RegisterProgressBindings();
     RegisterEconomyBindings();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleScreenTest.h"
+#include "battle/BattleContext.h"
 #include "battle/HeroPlacement.h"
 #include "core/CCommon.h"
 #include "data/CDataBase.h"
@@ -25,14 +26,15 @@ TEST_F(PlaceHeroHintTest, ShownWhileNoHeroIsOnTheFieldAndOneMayBeSent) {
     EXPECT_TRUE(HintShown());
     EXPECT_EQ(Text("PlaceHeroHint/Bubble/Text"), CDataBase::GetText(CPlaceHeroHint::kTextId));
 
-    HeroPlacement::SetHero(1, {0, 0});
-    ASSERT_NE(CCommon::curHeroGameObject, nullptr);
+    BattleContext& battle = BattleContext::Of(GetWorld());
+    HeroPlacement::SetHero(battle, 1, {0, 0});
+    ASSERT_NE(battle.HeroObject(), nullptr);
     Refresh();
     EXPECT_FALSE(HintShown());
 
     // The hero falls: its object goes out and its death cool-down runs.
     Selected().coolTime = Decimal(kFixedTicks) + Decimal(100'000'000);  // 10 s of device ticks
-    CCommon::curHeroGameObject->SetActive(false);
+    battle.HeroObject()->SetActive(false);
     CCommon::jumpCoolTime = 0;
     Refresh();
     EXPECT_FALSE(HintShown()) << "no hero may be sent during the death cool-down";

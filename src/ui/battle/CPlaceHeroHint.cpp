@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleContext.h"
 #include "battle/HeroPlacement.h"
 #include "core/CCommon.h"
 #include "data/CDataBase.h"
@@ -32,7 +33,9 @@ void CPlaceHeroHint::OnEnable() {
 void CPlaceHeroHint::Update() {
     GameObject* shown = hint.Get();
     if (shown == nullptr) return;
-    const bool wanted = !CCommon::isClear && HeroPlacement::CanSendHero() && !MenuPageOpen();
+    const BattleContext* battle = BattleContext::Find(GetWorld());
+    const bool wanted = battle != nullptr && !CCommon::isClear &&
+                        HeroPlacement::CanSendHero(*battle) && !MenuPageOpen();
     if (shown->ActiveSelf() != wanted) shown->SetActive(wanted);
 }
 
