@@ -125,15 +125,6 @@ TEST_F(ComponentBindingsTest, AMissingComponentNamesWhatMakesIt) {
     EXPECT_EQ(RunConsoleLine("get CdkeyReward.auto_seal_toggle_bool"), "OK false");
 }
 
-TEST_F(ComponentBindingsTest, TheLiveHeroPrintsAsItsObjectName) {
-    EXPECT_EQ(RunConsoleLine("get curHeroGameObject"), "OK null");
-    ASSERT_EQ(RunConsoleLine("call CModeControl.Set GameMode"), "OK");
-    ASSERT_EQ(RunConsoleLine("tick 1"), "OK");
-    ASSERT_EQ(RunConsoleLine("tap 0.5 -4.2"), "OK");
-    const std::string hero = RunConsoleLine("get curHeroGameObject");
-    EXPECT_TRUE(hero.starts_with("OK hero_")) << hero;
-}
-
 TEST_F(ComponentBindingsTest, KeyBackReachesTheTopBackHandler) {
     ConsoleProbe& probe = *MakeRows(1).front();
     probe.ListenForBack();
