@@ -50,9 +50,14 @@ const RectF* BoxOf(const UILabel& label, const std::map<const GameObject*, RectF
     return nullptr;
 }
 
-bool Inside(const RectF& inner, const RectF& outer) {
-    return inner.x >= outer.x - kTolerance && inner.Right() <= outer.Right() + kTolerance &&
-           inner.y >= outer.y - kTolerance && inner.Top() <= outer.Top() + kTolerance;
+// The text block's line boxes carry leading above the capitals and below the descenders; a
+// caption whose glyphs fit may overrun its box by that much.
+constexpr float kLeading = 0.15f;
+
+bool Inside(const RectF& text, const RectF& box) {
+    const float leading = text.h * kLeading;
+    return text.x >= box.x - kTolerance && text.Right() <= box.Right() + kTolerance &&
+           text.y + leading >= box.y - kTolerance && text.Top() - leading <= box.Top() + kTolerance;
 }
 
 class LabelFit : public BattleScreenTest {

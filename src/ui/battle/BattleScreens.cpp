@@ -1,11 +1,14 @@
 #include "ui/battle/BattleScreens.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "ui/battle/CArtifactItem.h"
+#include "ui/battle/CEftGetArtifact.h"
 #include "ui/battle/CGamePopManager.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
 #include "ui/battle/CPlaceHeroHint.h"
+#include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
 
 namespace gs {
@@ -17,6 +20,9 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CToolTip>("CToolTip");
     ComponentRegistry::Register<CHudCoinFlight>("CHudCoinFlight");
     ComponentRegistry::Register<CPlaceHeroHint>("CPlaceHeroHint");
+    ComponentRegistry::Register<CSoldierListItem>("CSoldierListItem");
+    ComponentRegistry::Register<CArtifactItem>("CArtifactItem");
+    ComponentRegistry::Register<CEftGetArtifact>("CEftGetArtifact");
 }
 
 }  // namespace gs
