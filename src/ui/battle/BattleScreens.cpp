@@ -3,6 +3,8 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "ui/battle/CArtifactItem.h"
 #include "ui/battle/CEftGetArtifact.h"
+#include "ui/battle/CGameHeroInfo.h"
+#include "ui/battle/CGameHeroSkill.h"
 #include "ui/battle/CGamePopManager.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
@@ -10,6 +12,7 @@
 #include "ui/battle/CPlaceHeroHint.h"
 #include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
+#include "ui/battle/CUseSkillBtn.h"
 
 namespace gs {
 
@@ -23,6 +26,9 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CSoldierListItem>("CSoldierListItem");
     ComponentRegistry::Register<CArtifactItem>("CArtifactItem");
     ComponentRegistry::Register<CEftGetArtifact>("CEftGetArtifact");
+    ComponentRegistry::Register<CGameHeroInfo>("CGameHeroInfo");
+    ComponentRegistry::Register<CGameHeroSkill>("CGameHeroSkill");
+    ComponentRegistry::Register<CUseSkillBtn>("CUseSkillBtn");
 }
 
 }  // namespace gs
