@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,8 @@ void BootOnce() {
         gs::ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
         gs::ContentPaths::SetDataDir(dir.string());
         if (!gs::StartConsoleGame(gs::ConsoleOptions{}).empty()) __builtin_trap();
+        // Shut the game down before the statics it uses go, as the console does at its end.
+        std::atexit([] { gs::StopConsoleGame(); });
         return true;
     }();
     (void)booted;

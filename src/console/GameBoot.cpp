@@ -1,6 +1,13 @@
 #include "console/GameBoot.h"
 
+#include <fmt/format.h>
+
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console/ContentCheck.h"
 
 #include "core/AppMessages.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -19,6 +26,17 @@ std::unique_ptr<World>& WorldStorage() {
     return world;
 }
 
+// The game starts only on content the data check passes.
+void RefuseUnplayableContent() {
+    const std::vector<std::string> problems = FindContentProblems();
+    if (problems.empty()) return;
+    throw std::runtime_error(
+        problems.size() == 1
+            ? problems.front()
+            : fmt::format("{} (and {} more problems; check-data lists them)", problems.front(),
+                          problems.size() - 1));
+}
+
 }  // namespace
 
 World& BootGame(uint64_t seed) {
@@ -27,6 +45,7 @@ World& BootGame(uint64_t seed) {
     PlayerPrefs::Open(ContentPaths::DataDir() + "/prefs.xml");
     Random::Game().Seed(seed);
     RegisterGameComponents();
+    RefuseUnplayableContent();
     WorldStorage() = std::make_unique<World>();
     BuildGameScene(*WorldStorage());
     WorldStorage()->Step(0);

@@ -193,4 +193,10 @@ void FieldVisitor::EnterItem(size_t index) {
 
 void FieldVisitor::LeaveItem() { source_.stack.pop_back(); }
 
+void FieldVisitor::NeedBelow(int number, int count) {
+    if (number >= 0 && number < count) return;
+    source_.Fail("expected 0 to " + std::to_string(count - 1) + ", found " +
+                 std::to_string(number));
+}
+
 }  // namespace gs

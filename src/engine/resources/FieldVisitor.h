@@ -16,7 +16,8 @@
 //
 // JSON forms per field type:
 //   bool: true | int: 3 (whole numbers only) | float, double: 0.5 | std::string: "text"
-//   Decimal: "12.50" (text keeps the scale) or a plain number | enum: its number
+//   Decimal: "12.50" (text keeps the scale) or a plain number | enum: its number (from 0 to
+//   EnumCount(e) - 1 when the enumeration declares `constexpr int EnumCount(E)` beside it)
 //   Vec2: [x, y] | Vec3: [x, y, z] or [x, y] | Color: [r, g, b] or [r, g, b, a], each 0..1
 //   PrefabRef: "Prefabs/Unit/unit0" (loaded with the template; null for none)
 //   ObjectRef, GameObject*: path inside the template, "." for its root, "HpBar/Fill" below it
@@ -25,6 +26,7 @@
 // Fields the template leaves out keep the value the constructor gave. A field the component does
 // not declare, or a value of the wrong form, is a ContentError naming the file, the JSON pointer
 // and the field.
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -41,6 +43,12 @@ namespace gs {
 class Decimal;
 class GameObject;
 struct FieldSource;
+
+// An enumeration whose numbers run from 0 to EnumCount(value) - 1 (found by argument lookup).
+template <class T>
+concept BoundedEnum = std::is_enum_v<T> && requires(T value) {
+    { EnumCount(value) } -> std::convertible_to<int>;
+};
 
 class FieldVisitor {
 public:
@@ -77,6 +85,7 @@ private:
         if constexpr (std::is_enum_v<T>) {
             int number = static_cast<int>(value);
             Read(number);
+            if constexpr (BoundedEnum<T>) NeedBelow(number, EnumCount(value));
             value = static_cast<T>(number);
         } else if constexpr (kIsComponentPointer<T>) {
             ReadComponentPointer(value);
@@ -121,6 +130,8 @@ private:
     void Read(PrefabRef& value);
     void Read(ObjectRef& value);
     void Read(GameObject*& value);
+    // Refuses a number outside 0 to count - 1.
+    void NeedBelow(int number, int count);
     // Finds the first component `match` accepts on the object at the current path (nullptr for
     // a null value). False while only checking a template, when nothing may be assigned.
     bool ReadComponent(ComponentMatch match, Component*& found);
