@@ -9,7 +9,9 @@
 #include "console/GameBoot.h"
 #include "console/GiftBindings.h"
 #include "console/PanelBindings.h"
+#include "console/PopBindings.h"
 #include "console/ProgressBindings.h"
+#include "console/SeedCommand.h"
 #include "console/TapCommand.h"
 
 namespace gs {
@@ -25,12 +27,14 @@ void RegisterAllCommands() {
     RegisterUiConsoleCommands();
     RegisterShotCommand();
     RegisterTapCommand();
+    RegisterSeedCommand();
     RegisterModeBindings();
     RegisterProgressBindings();
     RegisterEconomyBindings();
     RegisterBattleBindings();
     RegisterGiftBindings();
     RegisterPanelBindings();
+    RegisterPopBindings();
 }
 
 }  // namespace

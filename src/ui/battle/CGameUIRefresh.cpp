@@ -1,6 +1,7 @@
 // The battle HUD's refresh, every 0.1 s of game time, and the head button's look.
 #include <array>
 
+#include "battle/BattleContext.h"
 #include "battle/CGameMode.h"
 #include "battle/CUnitBase.h"
 #include "core/CCommon.h"
@@ -25,7 +26,6 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kCaptionOutline{1, 0.95f, 0.75f, 1};
 constexpr float kCaptionOutlineWidth = 2;
-constexpr int kAutoSealGems = 5;
 
 constexpr std::array<std::string_view, 8> kHeroHeadSprites = {
     "heroBtn_knight", "heroBtn_defender", "heroBtn_assassin", "heroBtn_healer",
@@ -50,7 +50,7 @@ CPlayerHero* SelectedHero() {
 }
 
 float HeroLifeRatio() {
-    GameObject* hero = CCommon::curHeroGameObject;
+    GameObject* hero = BattleContext::Current().HeroObject();
     const CUnitBase* unit = hero != nullptr ? hero->GetComponent<CUnitBase>() : nullptr;
     return unit != nullptr ? unit->GetHPRate() : 0.0f;
 }
