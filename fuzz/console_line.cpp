@@ -29,8 +29,9 @@ void BootOnce() {
         gs::ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
         gs::ContentPaths::SetDataDir(dir.string());
         if (!gs::StartConsoleGame(gs::ConsoleOptions{}).empty()) __builtin_trap();
-        // Shut the game down before the statics it uses go, as the console does at its end.
-        std::atexit([] { gs::StopConsoleGame(); });
+        // The game stays up to the end of the process; its teardown at exit (the statics it uses
+        // go in an order the console's own ending avoids) is not what this target runs.
+        std::atexit([] { std::_Exit(0); });
         return true;
     }();
     (void)booted;
