@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,8 +22,8 @@ namespace {
 
 void BootOnce() {
     static const bool booted = [] {
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / ("gs_fuzz_console_" + std::to_string(getpid()));
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                          ("gs_fuzz_console_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         gs::ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");

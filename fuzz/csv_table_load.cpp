@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 7> kTables = {"artifact", "tower",  "monster_a", "hero",
-                                                "text",     "skill",  "unit"};
+constexpr std::array<const char*, 7> kTables = {"artifact", "tower", "monster_a", "hero",
+                                                "text",     "skill", "unit"};
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

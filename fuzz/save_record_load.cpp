@@ -23,9 +23,11 @@ void SetUpOnce() {
         gs::ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/tests/core/fixtures");
         gs::CDataBase::Init();
         // Memory-backed where there is one: every load of a bad record writes the store.
-        const std::filesystem::path dir =
-            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        gs::PlayerPrefs::Open((dir / ("gs_fuzz_save_" + std::to_string(getpid()) + ".xml")).string());
+        const std::filesystem::path dir = std::filesystem::exists("/dev/shm")
+                                              ? "/dev/shm"
+                                              : std::filesystem::temp_directory_path();
+        gs::PlayerPrefs::Open(
+            (dir / ("gs_fuzz_save_" + std::to_string(getpid()) + ".xml")).string());
         return true;
     }();
     (void)done;

@@ -7,8 +7,8 @@
 #include "engine/net/SntpClient.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto reply = gs::SntpClient::ReadReply(
-        std::span(reinterpret_cast<const std::byte*>(data), size));
+    const auto reply =
+        gs::SntpClient::ReadReply(std::span(reinterpret_cast<const std::byte*>(data), size));
     if (!reply.Ok()) return 0;
     using std::chrono::years;
     const auto sinceEpoch = reply.Value().time_since_epoch();

@@ -27,11 +27,15 @@ void AddTowerTemplates(std::vector<TemplateUse>& uses) {
     for (size_t i = 0; i < towers.size(); ++i) {
         const CTowerData& t = towers[i];
         uses.push_back({{kTowerFile, i, 7, "floorPrefabFolderName"},
-                        "Prefabs/BG/" + t.floorPrefabFolderName, true});
-        uses.push_back({{kTowerFile, i, 8, "bossFloorPrefabName"}, "Prefabs/BG/" + t.bossFloorPrefabName});
-        uses.push_back({{kTowerFile, i, 9, "groundPrefabName"}, "Prefabs/BG/" + t.groundPrefabName});
+                        "Prefabs/BG/" + t.floorPrefabFolderName,
+                        true});
+        uses.push_back(
+            {{kTowerFile, i, 8, "bossFloorPrefabName"}, "Prefabs/BG/" + t.bossFloorPrefabName});
+        uses.push_back(
+            {{kTowerFile, i, 9, "groundPrefabName"}, "Prefabs/BG/" + t.groundPrefabName});
         uses.push_back({{kTowerFile, i, 13, "bossPrefabName"}, "Prefabs/Boss/" + t.bossPrefabName});
-        uses.push_back({{kTowerFile, i, 14, "trapPrefabName"}, "Prefabs/BG/Trap/" + t.trapPrefabName});
+        uses.push_back(
+            {{kTowerFile, i, 14, "trapPrefabName"}, "Prefabs/BG/Trap/" + t.trapPrefabName});
         const std::string monsterFile = "DataBase/" + t.dataFileName + ".csv";
         const auto monsters = CDataBase::monster().find(t.dataFileName);
         if (monsters == CDataBase::monster().end()) continue;
@@ -47,7 +51,8 @@ template <class Record>
 void AddUnitTemplates(std::string_view file, const std::vector<Record>& records,
                       std::vector<TemplateUse>& uses) {
     for (size_t i = 0; i < records.size(); ++i) {
-        uses.push_back({{file, i, 6, "prefabFilename"}, "Prefabs/Player/" + records[i].prefabFilename});
+        uses.push_back(
+            {{file, i, 6, "prefabFilename"}, "Prefabs/Player/" + records[i].prefabFilename});
     }
 }
 
@@ -86,12 +91,14 @@ std::vector<std::string> FindSaveProblems() {
     const auto saved = ReadSavedListSizes();
     if (!saved) return {};
     std::vector<std::string> problems;
-    const auto need = [&](std::string_view file, size_t rows, int savedRows, std::string_view what) {
+    const auto need = [&](std::string_view file, size_t rows, int savedRows,
+                          std::string_view what) {
         if (savedRows <= static_cast<int>(rows)) return;
         // The first row the save counts on that is missing: just after the table's last record.
         const auto& lines = CurrentDataTables().recordLines;
         const auto found = lines.find(file);
-        const int line = found == lines.end() || found->second.empty() ? 2 : found->second.back() + 1;
+        const int line =
+            found == lines.end() || found->second.empty() ? 2 : found->second.back() + 1;
         problems.push_back(fmt::format(
             "{}, record {} (line {}), column 0: the saved progress counts {} {}, the table has {}; "
             "a row was removed that the progress still needs",

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "console/ContentCheck.h"
-
 #include "core/AppMessages.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
@@ -30,11 +29,10 @@ std::unique_ptr<World>& WorldStorage() {
 void RefuseUnplayableContent() {
     const std::vector<std::string> problems = FindContentProblems();
     if (problems.empty()) return;
-    throw std::runtime_error(
-        problems.size() == 1
-            ? problems.front()
-            : fmt::format("{} (and {} more problems; check-data lists them)", problems.front(),
-                          problems.size() - 1));
+    throw std::runtime_error(problems.size() == 1
+                                 ? problems.front()
+                                 : fmt::format("{} (and {} more problems; check-data lists them)",
+                                               problems.front(), problems.size() - 1));
 }
 
 }  // namespace

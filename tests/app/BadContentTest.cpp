@@ -44,12 +44,14 @@ struct BadContent {
 class BadContentTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("gs-badcontent-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            fs::temp_directory_path() /
+            ("gs-badcontent-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
-        fs::copy(fs::path(GS_SOURCE_DIR) / "content", dir_ / "content", fs::copy_options::recursive);
+        fs::copy(fs::path(GS_SOURCE_DIR) / "content", dir_ / "content",
+                 fs::copy_options::recursive);
         // Web time and network time point at a closed loopback port: tests never leave the machine.
         fs::copy_file(fs::path(GS_SOURCE_DIR) / "tests/loopback-settings.toml",
                       dir_ / "data" / "settings.toml");
@@ -66,11 +68,10 @@ class BadContentTest : public ::testing::Test {
     // puts what it printed (both streams) in `output`.
     int Run(const std::string& arguments, const std::string& script = "") {
         std::ofstream(dir_ / "in.txt") << script;
-        const std::string command = std::string("'") + GS_GAME_BINARY + "' " + arguments +
-                                    " --content '" + (dir_ / "content").string() +
-                                    "' --data-dir '" + (dir_ / "data").string() + "' < '" +
-                                    (dir_ / "in.txt").string() + "' > '" +
-                                    (dir_ / "out.txt").string() + "' 2>&1";
+        const std::string command =
+            std::string("'") + GS_GAME_BINARY + "' " + arguments + " --content '" +
+            (dir_ / "content").string() + "' --data-dir '" + (dir_ / "data").string() + "' < '" +
+            (dir_ / "in.txt").string() + "' > '" + (dir_ / "out.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         output = ReadAll(dir_ / "out.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -114,7 +115,8 @@ TEST_F(BadContentTest, CheckDataAndTheGameBothRefuseContentTheGameCannotRun) {
         SetUp();
         Change(c);
         EXPECT_EQ(Run("check-data"), 1);
-        EXPECT_NE(output.find("check-data: " + std::string(c.problem)), std::string::npos) << output;
+        EXPECT_NE(output.find("check-data: " + std::string(c.problem)), std::string::npos)
+            << output;
         EXPECT_EQ(Run("console", "mode\n"), 1);
         EXPECT_EQ(output.rfind("ERR ", 0), 0u) << output;
         EXPECT_NE(output.find(c.problem), std::string::npos) << output;
@@ -130,7 +132,8 @@ TEST_F(BadContentTest, CheckDataReadsTheDataFolder) {
 
     const std::string unit = ReadAll(dir_ / "content/DataBase/unit.csv");
     const size_t lastLine = unit.rfind('\n', unit.size() - 2);
-    std::ofstream(dir_ / "content/DataBase/unit.csv", std::ios::trunc) << unit.substr(0, lastLine + 1);
+    std::ofstream(dir_ / "content/DataBase/unit.csv", std::ios::trunc)
+        << unit.substr(0, lastLine + 1);
     EXPECT_EQ(Run("check-data"), 1);
     EXPECT_NE(output.find("check-data: DataBase/unit.csv, record 15 (line 16), column 0: the saved "
                           "progress counts 15 soldier types, the table has 14"),
@@ -138,9 +141,11 @@ TEST_F(BadContentTest, CheckDataReadsTheDataFolder) {
         << output;
 
     fs::remove(dir_ / "data/prefs.xml");
-    std::ofstream(dir_ / "data/settings.toml", std::ios::app) << "\"data.max_tower_floors\" = 100\n";
+    std::ofstream(dir_ / "data/settings.toml", std::ios::app)
+        << "\"data.max_tower_floors\" = 100\n";
     EXPECT_EQ(Run("check-data"), 1);
-    EXPECT_NE(output.find("column 3 (maxFloor): 150 floors; a tower has 1 to 100"), std::string::npos)
+    EXPECT_NE(output.find("column 3 (maxFloor): 150 floors; a tower has 1 to 100"),
+              std::string::npos)
         << output;
 }
 

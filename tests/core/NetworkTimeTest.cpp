@@ -160,7 +160,8 @@ TEST_F(NetworkTimeTest, SilentServerDoesNotBlockTheMainThread) {
     reward.check_time();
     MainThreadQueue::Main().Drain();
     EXPECT_LT(steady_clock::now() - started, 500ms);
-    EXPECT_FALSE(Logged("开始获取服务器时间... 获取地址是: " + Settings::String("net.web_time_url")));
+    EXPECT_FALSE(
+        Logged("开始获取服务器时间... 获取地址是: " + Settings::String("net.web_time_url")));
     // The time-out arrives later through the queue, and the check then passes on to the web time.
     ASSERT_TRUE(DrainUntil(MainThreadQueue::Main(), [&] {
         return Logged("开始获取服务器时间... 获取地址是: " + Settings::String("net.web_time_url"));

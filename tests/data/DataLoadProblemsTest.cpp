@@ -308,13 +308,13 @@ TEST(DataLoad, ContentTheGameCannotRunIsAProblemNamingFileRecordAndColumn) {
     for (const UnplayableCase& c : cases) {
         SCOPED_TRACE(c.name);
         test::ContentFixture content;
-        content.Write(c.file, c.line < 0 ? std::string(c.replacement)
-                                         : test::WithLine(content.Read(c.file), c.line,
-                                                          c.replacement));
+        content.Write(c.file, c.line < 0
+                                  ? std::string(c.replacement)
+                                  : test::WithLine(content.Read(c.file), c.line, c.replacement));
         const Lines problems = ProblemsOfContent();
-        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                                [&](const std::string& line) { return line.starts_with(c.problem); }))
-            << testing::PrintToString(problems);
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& line) {
+            return line.starts_with(c.problem);
+        })) << testing::PrintToString(problems);
     }
 }
 

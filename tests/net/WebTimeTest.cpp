@@ -32,15 +32,16 @@ protected:
             response.set_content("ok", "text/plain");
         });
         // A hostile server: a good Date header, then a body that never ends.
-        server_.Routes().Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_header("Date", "Wed, 23 Dec 2026 09:30:05 GMT");
-            response.set_chunked_content_provider(
-                "application/octet-stream", [this](size_t, httplib::DataSink& sink) {
-                    static const std::string chunk(64 * 1024, 'x');
-                    bodyBytesSent_ += chunk.size();
-                    return sink.write(chunk.data(), chunk.size());
-                });
-        });
+        server_.Routes().Get(
+            "/endless", [this](const httplib::Request&, httplib::Response& response) {
+                response.set_header("Date", "Wed, 23 Dec 2026 09:30:05 GMT");
+                response.set_chunked_content_provider(
+                    "application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                        static const std::string chunk(64 * 1024, 'x');
+                        bodyBytesSent_ += chunk.size();
+                        return sink.write(chunk.data(), chunk.size());
+                    });
+            });
         server_.Start();
     }
     void TearDown() override { Settings::Set("net.web_time_url", defaultUrl_); }

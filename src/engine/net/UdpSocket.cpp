@@ -83,8 +83,8 @@ NetResult<size_t> UdpSocket::Send(std::span<const std::byte> datagram) {
     return static_cast<size_t>(sent);
 }
 
-NetResult<size_t> UdpSocket::Receive(std::span<std::byte> buffer,
-                                     std::chrono::milliseconds timeout, std::stop_token stop) {
+NetResult<size_t> UdpSocket::Receive(std::span<std::byte> buffer, std::chrono::milliseconds timeout,
+                                     std::stop_token stop) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
         if (stop.stop_requested()) return NetError{"stopped while waiting for a datagram"};

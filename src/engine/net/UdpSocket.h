@@ -30,7 +30,7 @@ public:
     NetResult<size_t> Receive(std::span<std::byte> buffer, std::chrono::milliseconds timeout,
                               std::stop_token stop = {});
 
-private:
+  private:
     explicit UdpSocket(int descriptor) : descriptor_(descriptor) {}
     void Close();
 
