@@ -21,6 +21,7 @@
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
 #include "core/TickTime.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -47,6 +48,7 @@ class SimulationPrefs {
 public:
     explicit SimulationPrefs(bool save) {
         if (save) {
+            DataFolderLock::Acquire(ContentPaths::DataDir());
             PlayerPrefs::Open(UserPrefsFile());
             return;
         }

@@ -101,6 +101,23 @@ TEST_F(ConsoleScript, PrefsPersistAcrossRunsAndCommentsPrintNothing) {
     EXPECT_EQ(second[4].find("\"count\""), std::string::npos) << second[4];
 }
 
+TEST_F(ConsoleScript, PrefImportKeepsTheReplacedStoreBesideItsFile) {
+    {
+        std::ofstream(dir_ / "other.xml") << "<map><int name=\"coins\" value=\"3\" /></map>";
+    }
+    const std::string import = "pref import " + (dir_ / "other.xml").string() + "\n";
+    auto lines = Run("pref set greeting string hello\n" + import + "pref get greeting\n" + import);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "OK");
+    EXPECT_EQ(lines[2], "OK null");
+    std::ifstream kept(dir_ / "data" / "prefs.xml.before-import");
+    std::stringstream text;
+    text << kept.rdbuf();
+    EXPECT_NE(text.str().find("greeting"), std::string::npos) << text.str();
+    // A second import keeps its own copy rather than overwriting the first.
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "prefs.xml.before-import.1"));
+}
+
 TEST_F(ConsoleScript, AesRoundTripsAndRejectsGarbage) {
     auto lines = Run("aes encrypt key123 iv456 secret text, with spaces\n");
     ASSERT_EQ(lines.size(), 1u);
