@@ -6,6 +6,7 @@
 #include "ui/battle/CGameHeroInfo.h"
 #include "ui/battle/CGameHeroSkill.h"
 #include "ui/battle/CGameUI.h"
+#include "ui/battle/CResultUI.h"
 #include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
 #include "ui/battle/CUseSkillBtn.h"
@@ -82,6 +83,11 @@ void DeclareSkillOperations() {
     DeclareOperation<C>(name, "OnUseSkillBtn", &C::OnUseSkillBtn);
 }
 
+void DeclareResultOperations() {
+    DeclareOperation<CResultUI>("CResultUI", "SetResult", &CResultUI::SetResult);
+    DeclareOperation<CResultUI>("CResultUI", "OnOkBtn", &CResultUI::OnOkBtn);
+}
+
 void DeclareToolTipOperations() {
     using C = CToolTip;
     DeclareOperation<C>("CToolTip", "ActiveToolTip", &C::ActiveToolTip);
@@ -97,6 +103,7 @@ void RegisterComponentOperations() {
     DeclareArtifactRowOperations();
     DeclareHeroRowOperations();
     DeclareSkillOperations();
+    DeclareResultOperations();
 }
 
 }  // namespace gs

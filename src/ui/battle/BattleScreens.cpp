@@ -9,6 +9,7 @@
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
+#include "ui/battle/CResultUI.h"
 #include "ui/battle/CPlaceHeroHint.h"
 #include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
@@ -29,6 +30,7 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGameHeroInfo>("CGameHeroInfo");
     ComponentRegistry::Register<CGameHeroSkill>("CGameHeroSkill");
     ComponentRegistry::Register<CUseSkillBtn>("CUseSkillBtn");
+    ComponentRegistry::Register<CResultUI>("CResultUI");
 }
 
 }  // namespace gs
