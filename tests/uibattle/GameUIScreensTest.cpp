@@ -25,12 +25,10 @@ TEST_F(GameUIScreensTest, ResultScreenIsAskedForTwoRealSecondsAfterTheBattleEnds
     Log::Clear();
     EndBattle();
     StepRealSeconds(1.9);
-    EXPECT_EQ(Logged("Result screen is not available yet"), 0u);
-    StepRealSeconds(0.15);
-    EXPECT_EQ(Logged("Result screen is not available yet"), 1u);
     EXPECT_FALSE(CCommon::isActiveResultUI);
-    StepRealSeconds(3);
-    EXPECT_EQ(Logged("Result screen is not available yet"), 0u);  // asked once per battle end
+    StepRealSeconds(0.15);
+    EXPECT_TRUE(CCommon::isActiveResultUI);
+    EXPECT_TRUE(Shown("ResultUI(Clone)"));
 }
 
 TEST_F(GameUIScreensTest, ResultScreenFromTheLayoutIsShownAndFilled) {
