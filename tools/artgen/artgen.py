@@ -234,6 +234,11 @@ def ui_atlas():
         a.add(Sprite("heroIcon_%d" % i, 96, 96, ui.hero_icon(i), trim=False))
         a.add(Sprite("heroBtn_%s_normal" % name, 96, 96, ui.hero_icon(i), trim=False))
         a.add(Sprite("heroBtn_%s_disable" % name, 96, 96, ui.hero_icon(i, disabled=True), trim=False))
+    # Reward icons of the result screen: the heroes and artifacts towers hand out.
+    for name in ("paladin", "gunner", "shaman"):
+        a.add(Sprite("hero_" + name, 96, 96, ui.hero_icon(roster.HERO_NAMES.index(name)), trim=False))
+    for name, index in (("bible", 19), ("cloak", 20), ("belt", 21)):
+        a.add(Sprite("artifact_" + name, 72, 72, ui.artifact_icon(index), trim=False))
     for i in range(40):
         a.add(Sprite("skill_icon_%d" % i, 72, 72, ui.skill_icon(i), trim=False))
     for i in range(30):
