@@ -125,7 +125,6 @@ TEST_F(LobbyMap, ServicesNotYetInstalledSayLoudlyAndGrantNothing) {
     const std::pair<const char*, const char*> doors[] = {
         {"BottomBar/ShopBtn", "The shop is not available yet"},
         {"Board/BossTowers", "The boss-tower list is not available yet"},
-        {"Board/Palace", "The report to the king is not available yet"},
         {"Board/GameService/LogInBtn", "The game-service sign-in is not available yet"},
     };
     for (const auto& [door, line] : doors) {

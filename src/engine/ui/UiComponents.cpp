@@ -15,6 +15,7 @@
 #include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UITooltip.h"
+#include "engine/ui/UITypewriter.h"
 #include "engine/ui/UITweens.h"
 #include "engine/ui/UIWidget.h"
 
@@ -38,6 +39,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<UIScrollView>("UIScrollView");
     ComponentRegistry::Register<UIPopup>("UIPopup");
     ComponentRegistry::Register<UITooltip>("UITooltip");
+    ComponentRegistry::Register<UITypewriter>("UITypewriter");
 }
 
 }  // namespace gs

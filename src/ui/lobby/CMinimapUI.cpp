@@ -81,7 +81,9 @@ void CMinimapUI::Fields(FieldVisitor& fields) {
     fields("rankingBtn", rankingBtn)("achieveBtn", achieveBtn);
     fields("shopPopTemplate", shopPopTemplate)("bossTowerPopTemplate", bossTowerPopTemplate);
     fields("difficultyPop", difficultyPop)("difficultyPopWnd", difficultyPopWnd);
-    fields("optionPop", optionPop)("reportGuide", reportGuide)("lanBtn", lanBtn);
+    fields("optionPop", optionPop)("reportPop", reportPop)("reportPopWnd", reportPopWnd);
+    fields("reportSceneTemplate", reportSceneTemplate);
+    fields("reportGuide", reportGuide)("lanBtn", lanBtn);
     fields("langPopPanel", langPopPanel)("langBackBtnPanel", langBackBtnPanel);
     fields("inputShield", inputShield);
 }
@@ -116,11 +118,12 @@ void CMinimapUI::OnDestroy() {
 void CMinimapUI::Start() {
     ReadSoundOption();
     SetStar();
-    for (const ComponentRef<UIPopup>& pop : {difficultyPop, optionPop, langPopPanel}) {
+    for (const ComponentRef<UIPopup>& pop : {difficultyPop, optionPop, reportPop, langPopPanel}) {
         if (UIPopup* popup = pop.Get()) popup->Owner().SetActive(false);
     }
     if (UIPopup* pop = difficultyPop.Get()) pop->onClosed.Add([this] { CloseDifficultyPop(); });
     if (UIPopup* pop = optionPop.Get()) pop->onClosed.Add([this] { CloseOptionPop(); });
+    if (UIPopup* pop = reportPop.Get()) pop->onClosed.Add([this] { CloseReportPop(); });
     if (GameObject* panel = langBackBtnPanel.Get()) panel->SetActive(false);
     FindDifficultyWidgets();
     if (UISprite* flag = lanBtn.Get()) flag->sprite = std::string(FlagOf(CCommon::language));

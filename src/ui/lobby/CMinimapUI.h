@@ -55,6 +55,11 @@ class CMinimapUI : public Component {
     bool isActiveDifficultyPop = false;
     ComponentRef<UIPopup> optionPop;
     bool isActiveOptionPop = false;
+    // The report pop (its window carries the CReportPop) and the scene a confirmed report plays.
+    ComponentRef<UIPopup> reportPop;
+    ObjectRef reportPopWnd;
+    bool isActiveReportPop = false;
+    PrefabRef reportSceneTemplate;
     ObjectRef reportGuide;          // shown while a report to the king would give medals
     ComponentRef<UISprite> lanBtn;  // the flag of the current language
     ComponentRef<UIPopup> langPopPanel;
@@ -81,6 +86,8 @@ class CMinimapUI : public Component {
     void OnOptionPopCancelBtn();
     void OnGiftCodeBtn();
     void OnReportToKingBtn();
+    void OnReportPopOkBtn();
+    void OnReportPopCancelBtn();
     void SetLanguageState();
     void OnCloseLangPopBtn();
     void SelectLanguage(const LanguageChoice& choice);
@@ -96,6 +103,8 @@ class CMinimapUI : public Component {
     void CloseDifficultyPop();
     void OpenOptionPop();
     void CloseOptionPop();
+    void OpenReportPop();
+    void CloseReportPop();
     void GoGameMode();
     void GoInfinityTowerMode();
     // Whether the lobby takes presses; a panel of another room calls SetLobbyInput(true) when

@@ -94,7 +94,9 @@ void CMinimapUI::SelectLanguage(const LanguageChoice& choice) {
     OnCloseLangPopBtn();
 }
 
+// While the in-app web view shows, the back key is the web view's.
 void CMinimapUI::OnBackKey() {
+    if (LobbyServices::WebViewShowing()) return;
     Log::Write("isActiveLangPop : " + FlagText(isActiveLangPop));
     Log::Write("isActiveDifficultyPop : " + FlagText(isActiveDifficultyPop));
     Log::Write("isActiveOptionPop : " + FlagText(isActiveOptionPop));
@@ -110,6 +112,8 @@ bool CMinimapUI::CloseTopPop() {
         OnDifficultyPopCancelBtn();
     } else if (isActiveOptionPop) {
         OnOptionPopCancelBtn();
+    } else if (isActiveReportPop) {
+        OnReportPopCancelBtn();
     } else if (CCommon::isActiveBossTowerPop && bossTowerPop && bossTowerPop->ActiveInHierarchy()) {
         bossTowerPop->SendMessage(MessageId("OnCloseBtn"));
     } else if (CCommon::isActiveShopPop && shopPop && shopPop->ActiveInHierarchy()) {

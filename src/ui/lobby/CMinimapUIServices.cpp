@@ -105,10 +105,6 @@ void CMinimapUI::OnAchieveBtn() {
     LobbyServices::Run(LobbyService::Achievements);
 }
 
-void CMinimapUI::OnReportToKingBtn() {
-    Log::Write("On Report to King In Palace Btn");
-    LobbyServices::Run(LobbyService::ReportToKing);
-}
 
 // Twenty gems, fifty times a day, through the gift box's reward pop-up; every press counts an
 // advert credit, granted or not.

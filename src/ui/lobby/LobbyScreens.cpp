@@ -1,11 +1,14 @@
 #include "ui/lobby/LobbyScreens.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "ui/lobby/CGetMedalListItem.h"
 #include "ui/lobby/CIntroEvent.h"
 #include "ui/lobby/CIntroUI.h"
 #include "ui/lobby/CLoadingUI.h"
 #include "ui/lobby/CMinimapLanguage.h"
 #include "ui/lobby/CMinimapUI.h"
+#include "ui/lobby/CReport.h"
+#include "ui/lobby/CReportPop.h"
 #include "ui/lobby/CStartGiftPop.h"
 #include "ui/lobby/CTitleUI.h"
 
@@ -19,6 +22,9 @@ void RegisterLobbyScreens() {
     ComponentRegistry::Register<CLoadingUI>("CLoadingUI");
     ComponentRegistry::Register<CMinimapUI>("CMinimapUI");
     ComponentRegistry::Register<CMinimapLanguage>("CMinimapLanguage");
+    ComponentRegistry::Register<CReportPop>("CReportPop");
+    ComponentRegistry::Register<CReport>("CReport");
+    ComponentRegistry::Register<CGetMedalListItem>("CGetMedalListItem");
 }
 
 }  // namespace gs

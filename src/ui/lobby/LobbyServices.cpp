@@ -41,7 +41,6 @@ std::string_view LobbyServices::Name(LobbyService service) {
         "The game-service sign-in",
         "The leaderboard",
         "The achievement list",
-        "The report to the king",
     };
     return names.at(static_cast<size_t>(service));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The tower map's doors to services of rooms the lobby does not build on: the platform game
-// service (sign-in, leaderboards, achievements), the report to the king and the banner advert.
+// service (sign-in, leaderboards, achievements), the banner advert and the in-app web view.
 // The room that owns a service installs it at start-up; until then the button for it logs that
 // it is not available and does nothing.
 #include <functional>
@@ -12,7 +12,6 @@ enum class LobbyService : int {
     SignIn,  // connects the platform game service
     Leaderboard,
     Achievements,
-    ReportToKing,
     Count
 };
 
@@ -32,6 +31,11 @@ class LobbyServices {
     // The banner advert's mode: 1 while a lobby pop-up is open (the banner may show), else 0.
     static inline std::function<void(int mode)> bannerMode;
 
+    // Whether the in-app web view is showing (it takes the back key then); false while none is
+    // installed.
+    static inline std::function<bool()> webViewShowing;
+
+    static bool WebViewShowing() { return webViewShowing && webViewShowing(); }
     static bool GameServiceOnline() { return gameServiceOnline && gameServiceOnline(); }
     static void SetBannerMode(int mode) {
         if (bannerMode) bannerMode(mode);
