@@ -9,6 +9,7 @@
 #include "console/GameBoot.h"
 #include "console/GiftBindings.h"
 #include "console/PanelBindings.h"
+#include "console/LobbyBindings.h"
 #include "console/PopBindings.h"
 #include "console/ProgressBindings.h"
 #include "console/SeedCommand.h"
@@ -35,6 +36,7 @@ void RegisterAllCommands() {
     RegisterGiftBindings();
     RegisterPanelBindings();
     RegisterPopBindings();
+    RegisterLobbyBindings();
 }
 
 }  // namespace

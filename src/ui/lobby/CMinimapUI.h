@@ -123,13 +123,11 @@ class CMinimapUI : public Component {
     static void ShowStars(int tower, const GameObject& button);
     void FindDifficultyWidgets();
     void MakeServicePops();
-    GameObject* MakePop(const PrefabRef& layout);
     void ShowGameServiceButtons();
     void ChooseDifficulty(enumDifficulty chosen, std::string_view logLine);
     void CancelDifficultyPop();
     void ReadSoundOption();
     void ShowSoundState();
-    void OpenServicePop(ObjectRef& pop, bool& flag, std::string_view name);
     // Opens a panel of the gift box or the statues over the lobby, which takes no presses until
     // the panel closes.
     void OpenCoveringPanel(void (*open)(World&, std::function<void()>));

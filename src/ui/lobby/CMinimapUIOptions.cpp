@@ -12,6 +12,7 @@
 #include "ui/lobby/CMinimapLanguage.h"
 #include "ui/lobby/CMinimapUI.h"
 #include "ui/lobby/LanguageChoices.h"
+#include "ui/lobby/ServicePops.h"
 
 namespace gs {
 namespace {
@@ -114,12 +115,9 @@ bool CMinimapUI::CloseTopPop() {
         OnOptionPopCancelBtn();
     } else if (isActiveReportPop) {
         OnReportPopCancelBtn();
-    } else if (CCommon::isActiveBossTowerPop && bossTowerPop && bossTowerPop->ActiveInHierarchy()) {
-        bossTowerPop->SendMessage(MessageId("OnCloseBtn"));
-    } else if (CCommon::isActiveShopPop && shopPop && shopPop->ActiveInHierarchy()) {
-        shopPop->SendMessage(MessageId("OnCloseBtn"));
     } else {
-        return false;
+        return CloseServicePop(bossTowerPop, CCommon::isActiveBossTowerPop) ||
+               CloseServicePop(shopPop, CCommon::isActiveShopPop);
     }
     return true;
 }

@@ -1,7 +1,10 @@
 #include "ui/lobby/LobbyScreens.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "ui/lobby/CGameCenter.h"
+#include "ui/lobby/CGameServicePop.h"
 #include "ui/lobby/CGetMedalListItem.h"
+#include "ui/lobby/CInfinityTowerLobbyUI.h"
 #include "ui/lobby/CIntroEvent.h"
 #include "ui/lobby/CIntroUI.h"
 #include "ui/lobby/CLoadingUI.h"
@@ -25,6 +28,9 @@ void RegisterLobbyScreens() {
     ComponentRegistry::Register<CReportPop>("CReportPop");
     ComponentRegistry::Register<CReport>("CReport");
     ComponentRegistry::Register<CGetMedalListItem>("CGetMedalListItem");
+    ComponentRegistry::Register<CInfinityTowerLobbyUI>("CInfinityTowerLobbyUI");
+    ComponentRegistry::Register<CGameServicePop>("CGameServicePop");
+    CGameCenter::Install();
 }
 
 }  // namespace gs
