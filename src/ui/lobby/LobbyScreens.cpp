@@ -1,6 +1,8 @@
 #include "ui/lobby/LobbyScreens.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "ui/lobby/CAlignManager.h"
+#include "ui/lobby/CCloud.h"
 #include "ui/lobby/CGameCenter.h"
 #include "ui/lobby/CGameServicePop.h"
 #include "ui/lobby/CGetMedalListItem.h"
@@ -12,6 +14,7 @@
 #include "ui/lobby/CMinimapUI.h"
 #include "ui/lobby/CReport.h"
 #include "ui/lobby/CReportPop.h"
+#include "ui/lobby/CSkyManager.h"
 #include "ui/lobby/CStartGiftPop.h"
 #include "ui/lobby/CTitleUI.h"
 
@@ -30,6 +33,10 @@ void RegisterLobbyScreens() {
     ComponentRegistry::Register<CGetMedalListItem>("CGetMedalListItem");
     ComponentRegistry::Register<CInfinityTowerLobbyUI>("CInfinityTowerLobbyUI");
     ComponentRegistry::Register<CGameServicePop>("CGameServicePop");
+    ComponentRegistry::Register<CSkyManager>("CSkyManager");
+    ComponentRegistry::Register<CCloud>("CCloud");
+    ComponentRegistry::Register<CAlignManager>("CAlignManager");
+    ComponentRegistry::Register<CBGTower>("CBGTower");
     CGameCenter::Install();
 }
 
