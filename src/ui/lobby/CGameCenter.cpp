@@ -34,6 +34,16 @@ void CGameCenter::ShowAchievement() {
     if (World* world = World::Current()) CGameServicePop::Open(*world).ShowAchievements();
 }
 
+void CGameCenter::SignInAndShowLeaderboard() {
+    if (!IsOnline()) Init();
+    ShowLeaderboard();
+}
+
+void CGameCenter::SignInAndShowAchievement() {
+    if (!IsOnline()) Init();
+    ShowAchievement();
+}
+
 std::vector<std::string> CGameCenter::Unlocked() {
     std::istringstream stored(PlayerPrefs::GetString(kAchievementsKey, ""));
     std::vector<std::string> ids;

@@ -32,6 +32,10 @@ class CGameCenter {
     static bool IsOnline() { return connected; }
     static void ShowLeaderboard();
     static void ShowAchievement();
+    // The lobby's buttons: sign in first when not signed in, then show the screen whatever the
+    // sign-in's outcome.
+    static void SignInAndShowLeaderboard();
+    static void SignInAndShowAchievement();
     // Unknown identifiers are logged and ignored; an unlocked one stays unlocked.
     static void UnlockAchievement(std::string_view name);
     static bool IsUnlocked(std::string_view name);

@@ -143,14 +143,12 @@ void CInfinityTowerLobbyUI::OnBackBtn() { RequestMode(GetWorld(), "MinimapMode")
 
 void CInfinityTowerLobbyUI::OnRankBtn() {
     Log::Write("On Rank Btn");
-    if (!CGameCenter::IsOnline()) CGameCenter::Init();
-    CGameCenter::ShowLeaderboard();
+    CGameCenter::SignInAndShowLeaderboard();
 }
 
 void CInfinityTowerLobbyUI::OnAchieveBtn() {
     Log::Write("On Achieve Btn");
-    if (!CGameCenter::IsOnline()) CGameCenter::Init();
-    CGameCenter::ShowAchievement();
+    CGameCenter::SignInAndShowAchievement();
 }
 
 void CInfinityTowerLobbyUI::OnShopPopBtn() {

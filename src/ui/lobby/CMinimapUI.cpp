@@ -27,6 +27,7 @@ namespace {
 
 const ScreenHandler<CMinimapUI> kHandlers[] = {
     {"OnTowerInfinityBtn", &CMinimapUI::OnTowerInfinityBtn},
+    {"OnInfinityTowerBtn", &CMinimapUI::OnInfinityTowerBtn},
     {"OnDifficultyPopEasyBtn", &CMinimapUI::OnDifficultyPopEasyBtn},
     {"OnDifficultyPopNormalBtn", &CMinimapUI::OnDifficultyPopNormalBtn},
     {"OnDifficultyPopHardBtn", &CMinimapUI::OnDifficultyPopHardBtn},
@@ -35,6 +36,7 @@ const ScreenHandler<CMinimapUI> kHandlers[] = {
     {"OnShopPopBtn", &CMinimapUI::OnShopPopBtn},
     {"setSndChangeState", &CMinimapUI::setSndChangeState},
     {"OnLogInBtn", &CMinimapUI::OnLogInBtn},
+    {"OnLogOutBtn", &CMinimapUI::OnLogOutBtn},
     {"OnRankBtn", &CMinimapUI::OnRankBtn},
     {"OnAchieveBtn", &CMinimapUI::OnAchieveBtn},
     {"OnOptionBtn", &CMinimapUI::OnOptionBtn},
@@ -183,6 +185,12 @@ void CMinimapUI::OnTowerBtn(int tower) {
 
 void CMinimapUI::OnTowerInfinityBtn() {
     CCommon::curTowerIdx = kInfinityTower;
+    GoInfinityTowerMode();
+}
+
+// The lobby's own infinity button: the tower chosen last stays chosen.
+void CMinimapUI::OnInfinityTowerBtn() {
+    Log::Write("On Infinity Tower Btn");
     GoInfinityTowerMode();
 }
 

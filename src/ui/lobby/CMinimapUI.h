@@ -72,6 +72,7 @@ class CMinimapUI : public Component {
     // OnTowerBtn, the nine language buttons SelectLanguage).
     void OnTowerBtn(int tower);
     void OnTowerInfinityBtn();
+    void OnInfinityTowerBtn();
     void OnDifficultyPopEasyBtn();
     void OnDifficultyPopNormalBtn();
     void OnDifficultyPopHardBtn();
@@ -80,6 +81,7 @@ class CMinimapUI : public Component {
     void OnShopPopBtn();
     void setSndChangeState();
     void OnLogInBtn();
+    void OnLogOutBtn();
     void OnRankBtn();
     void OnAchieveBtn();
     void OnOptionBtn();

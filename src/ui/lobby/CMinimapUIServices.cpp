@@ -74,16 +74,17 @@ void CMinimapUI::OnLogInBtn() {
     CGameCenter::Init();
 }
 
+// The game service keeps its sign-in: the button only says it was pressed.
+void CMinimapUI::OnLogOutBtn() { Log::Write("On Log-Out Btn"); }
+
 void CMinimapUI::OnRankBtn() {
     Log::Write("On Rank Btn");
-    if (!CGameCenter::IsOnline()) CGameCenter::Init();
-    CGameCenter::ShowLeaderboard();
+    CGameCenter::SignInAndShowLeaderboard();
 }
 
 void CMinimapUI::OnAchieveBtn() {
     Log::Write("On Achieve Btn");
-    if (!CGameCenter::IsOnline()) CGameCenter::Init();
-    CGameCenter::ShowAchievement();
+    CGameCenter::SignInAndShowAchievement();
 }
 
 // Twenty gems, fifty times a day, through the gift box's reward pop-up; every press counts an
