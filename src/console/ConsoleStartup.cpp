@@ -28,7 +28,7 @@ void RegisterAllCommands() {
     RegisterUiConsoleCommands();
     RegisterShotCommand();
     RegisterTapCommand();
-    RegisterSeedCommand();
+    RegisterSeedCommands();
     RegisterModeBindings();
     RegisterProgressBindings();
     RegisterEconomyBindings();

@@ -12,6 +12,7 @@
 #include "ui/lobby/CLoadingUI.h"
 #include "ui/lobby/CMinimapLanguage.h"
 #include "ui/lobby/CMinimapUI.h"
+#include "ui/lobby/CProgressUnreadablePop.h"
 #include "ui/lobby/CReport.h"
 #include "ui/lobby/CReportPop.h"
 #include "ui/lobby/CSkyManager.h"
@@ -23,6 +24,7 @@ namespace gs {
 void RegisterLobbyScreens() {
     ComponentRegistry::Register<CTitleUI>("CTitleUI");
     ComponentRegistry::Register<CStartGiftPop>("CStartGiftPop");
+    ComponentRegistry::Register<CProgressUnreadablePop>("CProgressUnreadablePop");
     ComponentRegistry::Register<CIntroUI>("CIntroUI");
     ComponentRegistry::Register<CIntroEvent>("CIntroEvent");
     ComponentRegistry::Register<CLoadingUI>("CLoadingUI");
