@@ -33,7 +33,8 @@ namespace {
 const std::string kNoLobby =
     "no CInfinityTowerLobbyUI (the infinity-tower mode shows it: call CModeControl.Set "
     "InfinityTowerMode)";
-const std::string kNoReportPop = "no CReportPop (the tower map carries it: call CModeControl.Set MinimapMode)";
+const std::string kNoReportPop =
+    "no CReportPop (the tower map carries it: call CModeControl.Set MinimapMode)";
 
 CReportPop* ReportPop() {
     CMinimapUI* map = CMinimapUI::instance();
@@ -64,7 +65,8 @@ std::optional<ConsoleField> ResolveLobbyPath(std::string_view path) {
 
 // A call with `count` integer arguments on a component that may be missing.
 template <class Target>
-void RegisterCall(const std::string& name, size_t count, Target* (*find)(), const std::string& missing,
+void RegisterCall(const std::string& name, size_t count, Target* (*find)(),
+                  const std::string& missing,
                   std::function<void(Target&, const std::vector<int>&)> run) {
     ConsoleBindings::RegisterCall(name, [=](const ConsoleArgs& a) {
         std::vector<int> numbers;
@@ -72,7 +74,9 @@ void RegisterCall(const std::string& name, size_t count, Target* (*find)(), cons
             if (auto number = ParseInt(word)) numbers.push_back(*number);
         }
         if (a.words.size() != count || numbers.size() != count)
-            return ConsoleReply::Err("usage: " + name + (count == 0 ? "" : " with " + std::to_string(count) + " numbers"));
+            return ConsoleReply::Err(
+                "usage: " + name +
+                (count == 0 ? "" : " with " + std::to_string(count) + " numbers"));
         Target* target = find();
         if (target == nullptr) return ConsoleReply::Err(missing);
         run(*target, numbers);
@@ -89,24 +93,32 @@ void RegisterLobbyCalls() {
         void (Lobby_::*run)();
     };
     constexpr Entry kLobbyCalls[] = {
-        {"GetScores", &Lobby_::GetScores},           {"UpdateUI", &Lobby_::UpdateUI},
-        {"SetLanguage", &Lobby_::SetLanguage},       {"OnAllTimeRankTabBtn", &Lobby_::OnAllTimeRankTabBtn},
-        {"OnWeeklyRankTabBtn", &Lobby_::OnWeeklyRankTabBtn}, {"OnGameStartBtn", &Lobby_::OnGameStartBtn},
-        {"OnBackBtn", &Lobby_::OnBackBtn},           {"OnRankBtn", &Lobby_::OnRankBtn},
-        {"OnAchieveBtn", &Lobby_::OnAchieveBtn},     {"OnShopPopBtn", &Lobby_::OnShopPopBtn},
+        {"GetScores", &Lobby_::GetScores},
+        {"UpdateUI", &Lobby_::UpdateUI},
+        {"SetLanguage", &Lobby_::SetLanguage},
+        {"OnAllTimeRankTabBtn", &Lobby_::OnAllTimeRankTabBtn},
+        {"OnWeeklyRankTabBtn", &Lobby_::OnWeeklyRankTabBtn},
+        {"OnGameStartBtn", &Lobby_::OnGameStartBtn},
+        {"OnBackBtn", &Lobby_::OnBackBtn},
+        {"OnRankBtn", &Lobby_::OnRankBtn},
+        {"OnAchieveBtn", &Lobby_::OnAchieveBtn},
+        {"OnShopPopBtn", &Lobby_::OnShopPopBtn},
         {"GoGameMode", &Lobby_::GoGameMode},
     };
     for (const Entry& entry : kLobbyCalls) {
-        RegisterCall<Lobby_>(std::string("CInfinityTowerLobbyUI.") + entry.name, 0, &Lobby, kNoLobby,
-                             [run = entry.run](Lobby_& lobby, const std::vector<int>&) { (lobby.*run)(); });
+        RegisterCall<Lobby_>(
+            std::string("CInfinityTowerLobbyUI.") + entry.name, 0, &Lobby, kNoLobby,
+            [run = entry.run](Lobby_& lobby, const std::vector<int>&) { (lobby.*run)(); });
     }
 }
 
 void RegisterReportCalls() {
-    RegisterCall<CReportPop>("CReportPop.SetRewardQnty", 1, &ReportPop, kNoReportPop,
-                             [](CReportPop& pop, const std::vector<int>& n) { pop.SetRewardQnty(n[0]); });
-    RegisterCall<CReportPop>("CReportPop.SetCategoryMedalQnty", 2, &ReportPop, kNoReportPop,
-                             [](CReportPop& pop, const std::vector<int>& n) { pop.SetCategoryMedalQnty(n[0], n[1]); });
+    RegisterCall<CReportPop>(
+        "CReportPop.SetRewardQnty", 1, &ReportPop, kNoReportPop,
+        [](CReportPop& pop, const std::vector<int>& n) { pop.SetRewardQnty(n[0]); });
+    RegisterCall<CReportPop>(
+        "CReportPop.SetCategoryMedalQnty", 2, &ReportPop, kNoReportPop,
+        [](CReportPop& pop, const std::vector<int>& n) { pop.SetCategoryMedalQnty(n[0], n[1]); });
     RegisterCall<CReportPop>("CReportPop.SetText", 0, &ReportPop, kNoReportPop,
                              [](CReportPop& pop, const std::vector<int>&) { pop.SetText(); });
     RegisterCall<CReportPop>("CReportPop.OnOkBtn", 0, &ReportPop, kNoReportPop,
@@ -117,7 +129,8 @@ void RegisterReportCalls() {
 
 void RegisterGameCenterCalls() {
     ConsoleBindings::RegisterCall("CGameCenter.UnlockAchievement", [](const ConsoleArgs& a) {
-        if (a.words.size() != 1) return ConsoleReply::Err("usage: CGameCenter.UnlockAchievement NAME");
+        if (a.words.size() != 1)
+            return ConsoleReply::Err("usage: CGameCenter.UnlockAchievement NAME");
         CGameCenter::UnlockAchievement(a.words[0]);
         return ConsoleReply::Ok();
     });

@@ -69,10 +69,12 @@ protected:
 
 TEST(SystemLanguage, MapsEightLanguagesAndNoLanguageAndEverythingElseToKorean) {
     const std::pair<const char*, enumLanguage> cases[] = {
-        {"fr", enumLanguage::french},  {"de", enumLanguage::german},  {"id", enumLanguage::Indonesian},
-        {"pt", enumLanguage::brazilian}, {"ru", enumLanguage::russian}, {"es", enumLanguage::spanish},
-        {"th", enumLanguage::Thai},    {"en", enumLanguage::english}, {"", enumLanguage::english},
-        {"zh", enumLanguage::korean},  {"ko", enumLanguage::korean},
+        {"fr", enumLanguage::french},     {"de", enumLanguage::german},
+        {"id", enumLanguage::Indonesian}, {"pt", enumLanguage::brazilian},
+        {"ru", enumLanguage::russian},    {"es", enumLanguage::spanish},
+        {"th", enumLanguage::Thai},       {"en", enumLanguage::english},
+        {"", enumLanguage::english},      {"zh", enumLanguage::korean},
+        {"ko", enumLanguage::korean},
     };
     for (const auto& [code, language] : cases) EXPECT_EQ(LanguageForSystem(code), language) << code;
 }

@@ -235,7 +235,7 @@ TEST_F(ShenxiangPanelTest, LabelsShowEachStatuesBonusAndClosingGivesTheInputBack
     panel_->onClose = [&] { ++inputsRestored; };
     panel_->OpenPanel();
     EXPECT_TRUE(panel_->panelShown);
-    const std::array<std::string, 7> expected = {"Offline earnings +3%",         "?", "?", "?", "?", "?",
+    const std::array<std::string, 7> expected = {"Offline earnings +3%", "?", "?", "?", "?", "?",
                                                  "Gold per kill +12%"};
     EXPECT_EQ(panel_->shenxiangAddTextList, expected);
     panel_->OnClose();

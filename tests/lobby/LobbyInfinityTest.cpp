@@ -33,8 +33,10 @@ TEST_F(LobbyInfinity, AFreshPlayerSeesAZeroRecordAndTheTabsChangeNothingInIt) {
     OpenLobby();
     EXPECT_TRUE(Logged("Dungeon Lobby Start"));
     EXPECT_EQ(Record(), (std::vector<std::string>{"0", "0", "0"}));
-    EXPECT_EQ(Text(kLobby + "Board/GameStartBtn/Label"), CDataBase::GetText("uiinfinitylobbygamestart"));
-    EXPECT_EQ(Text(kLobby + "Board/AllTimeTab/Label"), CDataBase::GetText("uiinfinitylobbyalltime"));
+    EXPECT_EQ(Text(kLobby + "Board/GameStartBtn/Label"),
+              CDataBase::GetText("uiinfinitylobbygamestart"));
+    EXPECT_EQ(Text(kLobby + "Board/AllTimeTab/Label"),
+              CDataBase::GetText("uiinfinitylobbyalltime"));
     EXPECT_FALSE(Shown(kLobby + "Board/GridAll/rankingItem_1"));
 
     PlayerPrefs::SetInt("MAX_FLOOR", 42);

@@ -81,9 +81,8 @@ TEST_F(LobbyReport, ConfirmingRebornsAndTheSceneEndsInTheRewardPopAtTwelveSecond
 }
 
 TEST_F(LobbyReport, SpeechesTypeAtTwentyCharactersASecondInKoreanElseForty) {
-    const std::pair<enumLanguage, size_t> cases[] = {{enumLanguage::korean, 10},
-                                                     {enumLanguage::english, 20},
-                                                     {enumLanguage::german, 20}};
+    const std::pair<enumLanguage, size_t> cases[] = {
+        {enumLanguage::korean, 10}, {enumLanguage::english, 20}, {enumLanguage::german, 20}};
     for (const auto& [language, typed] : cases) {
         PlayerPrefs::SetInt("language", static_cast<int>(language));
         OpenMap();

@@ -15,8 +15,8 @@
 #include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UITooltip.h"
-#include "engine/ui/UITypewriter.h"
 #include "engine/ui/UITweens.h"
+#include "engine/ui/UITypewriter.h"
 #include "engine/ui/UIWidget.h"
 
 namespace gs {

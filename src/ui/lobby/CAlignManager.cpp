@@ -37,14 +37,26 @@ void CAlignManager::Update() {
 void CAlignManager::Align() {
     const float halfWidth = screenHeight > 0 ? camSize / screenHeight * screenWidth : 0;
     switch (alignHorizontal) {
-        case AlignHor::AH_CENTER: width = 0; break;
-        case AlignHor::AH_RIGHT: width = halfWidth; break;
-        case AlignHor::AH_LEFT: width = -halfWidth; break;
+        case AlignHor::AH_CENTER:
+            width = 0;
+            break;
+        case AlignHor::AH_RIGHT:
+            width = halfWidth;
+            break;
+        case AlignHor::AH_LEFT:
+            width = -halfWidth;
+            break;
     }
     switch (alignVertical) {
-        case AlignVer::AV_CENTER: height = 0; break;
-        case AlignVer::AV_TOP: height = camSize; break;
-        case AlignVer::AV_BOTTOM: height = -camSize; break;
+        case AlignVer::AV_CENTER:
+            height = 0;
+            break;
+        case AlignVer::AV_TOP:
+            height = camSize;
+            break;
+        case AlignVer::AV_BOTTOM:
+            height = -camSize;
+            break;
     }
     Owner().SetLocalPosition({width, height, 0});
 }

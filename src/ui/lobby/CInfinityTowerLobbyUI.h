@@ -5,10 +5,10 @@
 // loading overlay two seconds later). The back key closes the shop, else goes back to the map.
 #include <vector>
 
-#include "engine/util/Decimal.h"
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/util/Decimal.h"
 
 namespace gs {
 

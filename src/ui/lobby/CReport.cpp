@@ -63,7 +63,7 @@ void CReport::Awake() {
 void CReport::SetTexts() {
     const std::pair<const ComponentRef<UILabel>*, const char*> labels[] = {
         {&rewardInfoTxt, "reportkingpoprewardguide"}, {&okBtnTxt, "uibtnok"},
-        {&rewardPopTitleTxt, "uikingsreward"},         {&popTabHeroTxt, "uiingamemenuhero"},
+        {&rewardPopTitleTxt, "uikingsreward"},        {&popTabHeroTxt, "uiingamemenuhero"},
         {&popTabSoldierTxt, "uiingamemenusoldier"},
     };
     for (const auto& [label, id] : labels) {

@@ -96,7 +96,8 @@ void BetterPanelView::ShowRows() {
     page1_->SetActive(panel_.content1Shown);
     page2_->SetActive(panel_.content2Shown);
     pageNumber_->SetText(panel_.content1Shown ? "1/2" : "2/2");
-    nextLabel_->SetText(CDataBase::GetText(panel_.content1Shown ? kNextPageText : kPreviousPageText));
+    nextLabel_->SetText(
+        CDataBase::GetText(panel_.content1Shown ? kNextPageText : kPreviousPageText));
 }
 
 void BetterPanelView::NextPage() {

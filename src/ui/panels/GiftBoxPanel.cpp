@@ -106,7 +106,8 @@ void GiftBoxPanel::RefreshLabels() {
     tipsCredits_->SetText(box->tips_ad_count_text);
     if (autoSealSwitch_->Value() != box->auto_seal_toggle)
         autoSealSwitch_->Set(box->auto_seal_toggle);
-    autoSealState_->SetText(CDataBase::GetText(box->auto_seal_toggle ? kAutoSealOnText : kAutoSealOffText));
+    autoSealState_->SetText(
+        CDataBase::GetText(box->auto_seal_toggle ? kAutoSealOnText : kAutoSealOffText));
     if (box->reward_panel && !reward_.IsOpen()) {
         rewardGem_->SetText("×" + box->reward_gem);
         // A paid code needs no more words in the code panel.

@@ -63,7 +63,8 @@ OnlineGiftPanel::Row OnlineGiftPanel::MakeRow(GameObject& parent, int num) {
     const bool better = num == OnlineGift::kBetterGift;
     panelview::Part<UISprite>(object, row, "Icon").sprite = better ? "icon_trophy" : "gem";
     panelview::Part<UILabel>(object, row, "Reward")
-        .SetText(better ? CDataBase::GetText("uirandomgreaterartifact") : "×" + std::to_string(gift.gems));
+        .SetText(better ? CDataBase::GetText("uirandomgreaterartifact")
+                        : "×" + std::to_string(gift.gems));
     panelview::Part<UILabel>(object, row, "Caption").SetText(CaptionOf(gift));
     auto& claim = panelview::Part<UIButton>(object, row, "ClaimBtn");
     claim.onClick.Add([this, num] { Claim(num); });
@@ -85,7 +86,8 @@ void OnlineGiftPanel::Refresh() {
         }
         const double online = OnlineGift::kDaySeconds - std::max(CCommon::onlineRewardTime, 0.0f);
         onlineTime_->SetText(CDataBase::GetText(
-            "uionlinetoday", {OffLineReward::ToDataTime(static_cast<int64_t>(std::floor(online)))}));
+            "uionlinetoday",
+            {OffLineReward::ToDataTime(static_cast<int64_t>(std::floor(online)))}));
     }
     panel_.Sync();
 }
