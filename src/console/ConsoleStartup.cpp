@@ -4,6 +4,8 @@
 
 #include "console/BattleBindings.h"
 #include "console/CommandGroups.h"
+#include "console/ComponentBindings.h"
+#include "console/ComponentOperations.h"
 #include "console/ConsoleWorld.h"
 #include "console/EconomyBindings.h"
 #include "console/GameBoot.h"
@@ -37,6 +39,10 @@ void RegisterAllCommands() {
     RegisterPanelBindings();
     RegisterPopBindings();
     RegisterLobbyBindings();
+    RegisterKeyCommand();
+    RegisterComponentOperations();
+    // Last: component paths answer only what no other binding knows.
+    RegisterComponentBindings();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/ComponentBindings.h"
 #include "console/Console.h"
 #include "console/FieldPaths.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "ui/lobby/CGameCenter.h"
 #include "ui/lobby/CInfinityTowerLobbyUI.h"
 #include "ui/lobby/CMinimapUI.h"
+#include "ui/lobby/CReport.h"
 #include "ui/lobby/CReportPop.h"
 
 namespace gs {
@@ -30,11 +32,6 @@ struct EnumNames<enumGameCenterLeaderboardTimeSpan> {
 
 namespace {
 
-const std::string kNoLobby =
-    "no CInfinityTowerLobbyUI (the infinity-tower mode shows it: call CModeControl.Set "
-    "InfinityTowerMode)";
-const std::string kNoReportPop =
-    "no CReportPop (the tower map carries it: call CModeControl.Set MinimapMode)";
 
 CReportPop* ReportPop() {
     CMinimapUI* map = CMinimapUI::instance();
@@ -63,68 +60,38 @@ std::optional<ConsoleField> ResolveLobbyPath(std::string_view path) {
     return fieldpath::Walk(pop->categoryMedalQnty, path.substr(kCategories.size()));
 }
 
-// A call with `count` integer arguments on a component that may be missing.
-template <class Target>
-void RegisterCall(const std::string& name, size_t count, Target* (*find)(),
-                  const std::string& missing,
-                  std::function<void(Target&, const std::vector<int>&)> run) {
-    ConsoleBindings::RegisterCall(name, [=](const ConsoleArgs& a) {
-        std::vector<int> numbers;
-        for (const std::string& word : a.words) {
-            if (auto number = ParseInt(word)) numbers.push_back(*number);
-        }
-        if (a.words.size() != count || numbers.size() != count)
-            return ConsoleReply::Err(
-                "usage: " + name +
-                (count == 0 ? "" : " with " + std::to_string(count) + " numbers"));
-        Target* target = find();
-        if (target == nullptr) return ConsoleReply::Err(missing);
-        run(*target, numbers);
-        return ConsoleReply::Ok();
-    });
+void DeclareLobbyOperations() {
+    using C = CInfinityTowerLobbyUI;
+    const std::string name = "CInfinityTowerLobbyUI";
+    DeclareOperation<C>(name, "GetScores", &C::GetScores);
+    DeclareOperation<C>(name, "SetMyRank", &C::SetMyRank);
+    DeclareOperation<C>(name, "UpdateUI", &C::UpdateUI);
+    DeclareOperation<C>(name, "SetLanguage", &C::SetLanguage);
+    DeclareOperation<C>(name, "OnAllTimeRankTabBtn", &C::OnAllTimeRankTabBtn);
+    DeclareOperation<C>(name, "OnWeeklyRankTabBtn", &C::OnWeeklyRankTabBtn);
+    DeclareOperation<C>(name, "OnGameStartBtn", &C::OnGameStartBtn);
+    DeclareOperation<C>(name, "OnBackBtn", &C::OnBackBtn);
+    DeclareOperation<C>(name, "OnRankBtn", &C::OnRankBtn);
+    DeclareOperation<C>(name, "OnAchieveBtn", &C::OnAchieveBtn);
+    DeclareOperation<C>(name, "OnShopPopBtn", &C::OnShopPopBtn);
+    DeclareOperation<C>(name, "GoGameMode", &C::GoGameMode);
 }
 
-CInfinityTowerLobbyUI* Lobby() { return CInfinityTowerLobbyUI::instance(); }
-
-void RegisterLobbyCalls() {
-    using Lobby_ = CInfinityTowerLobbyUI;
-    struct Entry {
-        const char* name;
-        void (Lobby_::*run)();
-    };
-    constexpr Entry kLobbyCalls[] = {
-        {"GetScores", &Lobby_::GetScores},
-        {"UpdateUI", &Lobby_::UpdateUI},
-        {"SetLanguage", &Lobby_::SetLanguage},
-        {"OnAllTimeRankTabBtn", &Lobby_::OnAllTimeRankTabBtn},
-        {"OnWeeklyRankTabBtn", &Lobby_::OnWeeklyRankTabBtn},
-        {"OnGameStartBtn", &Lobby_::OnGameStartBtn},
-        {"OnBackBtn", &Lobby_::OnBackBtn},
-        {"OnRankBtn", &Lobby_::OnRankBtn},
-        {"OnAchieveBtn", &Lobby_::OnAchieveBtn},
-        {"OnShopPopBtn", &Lobby_::OnShopPopBtn},
-        {"GoGameMode", &Lobby_::GoGameMode},
-    };
-    for (const Entry& entry : kLobbyCalls) {
-        RegisterCall<Lobby_>(
-            std::string("CInfinityTowerLobbyUI.") + entry.name, 0, &Lobby, kNoLobby,
-            [run = entry.run](Lobby_& lobby, const std::vector<int>&) { (lobby.*run)(); });
-    }
-}
-
-void RegisterReportCalls() {
-    RegisterCall<CReportPop>(
-        "CReportPop.SetRewardQnty", 1, &ReportPop, kNoReportPop,
-        [](CReportPop& pop, const std::vector<int>& n) { pop.SetRewardQnty(n[0]); });
-    RegisterCall<CReportPop>(
-        "CReportPop.SetCategoryMedalQnty", 2, &ReportPop, kNoReportPop,
-        [](CReportPop& pop, const std::vector<int>& n) { pop.SetCategoryMedalQnty(n[0], n[1]); });
-    RegisterCall<CReportPop>("CReportPop.SetText", 0, &ReportPop, kNoReportPop,
-                             [](CReportPop& pop, const std::vector<int>&) { pop.SetText(); });
-    RegisterCall<CReportPop>("CReportPop.OnOkBtn", 0, &ReportPop, kNoReportPop,
-                             [](CReportPop& pop, const std::vector<int>&) { pop.OnOkBtn(); });
-    RegisterCall<CReportPop>("CReportPop.OnCancelBtn", 0, &ReportPop, kNoReportPop,
-                             [](CReportPop& pop, const std::vector<int>&) { pop.OnCancelBtn(); });
+void DeclareReportOperations() {
+    using P = CReportPop;
+    DeclareOperation<P>("CReportPop", "SetRewardQnty", &P::SetRewardQnty);
+    DeclareOperation<P>("CReportPop", "SetCategoryMedalQnty", &P::SetCategoryMedalQnty);
+    DeclareOperation<P>("CReportPop", "SetText", &P::SetText);
+    DeclareOperation<P>("CReportPop", "OnOkBtn", &P::OnOkBtn);
+    DeclareOperation<P>("CReportPop", "OnCancelBtn", &P::OnCancelBtn);
+    using R = CReport;
+    DeclareOperation<R>("CReport", "SetMedalNum", &R::SetMedalNum);
+    DeclareOperation<R>("CReport", "OnOkBtn", &R::OnOkBtn);
+    using M = CMinimapUI;
+    DeclareOperation<M>("CMinimapUI", "OnReportToKingBtn", &M::OnReportToKingBtn);
+    DeclareOperation<M>("CMinimapUI", "OnReportPopOkBtn", &M::OnReportPopOkBtn);
+    DeclareOperation<M>("CMinimapUI", "OnReportPopCancelBtn", &M::OnReportPopCancelBtn);
+    DeclareOperation<M>("CMinimapUI", "OnInfinityTowerBtn", &M::OnInfinityTowerBtn);
 }
 
 void RegisterGameCenterCalls() {
@@ -164,8 +131,8 @@ void RegisterLobbyBindings() {
     if (registered) return;
     registered = true;
     ConsoleBindings::AddResolver(ResolveLobbyPath);
-    RegisterLobbyCalls();
-    RegisterReportCalls();
+    DeclareLobbyOperations();
+    DeclareReportOperations();
     RegisterGameCenterCalls();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
+#include "ui/battle/CPlaceHeroHint.h"
 #include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
 #include "ui/battle/CUseSkillBtn.h"
@@ -21,6 +22,7 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGaugeBase>("CGaugeBase");
     ComponentRegistry::Register<CToolTip>("CToolTip");
     ComponentRegistry::Register<CHudCoinFlight>("CHudCoinFlight");
+    ComponentRegistry::Register<CPlaceHeroHint>("CPlaceHeroHint");
     ComponentRegistry::Register<CSoldierListItem>("CSoldierListItem");
     ComponentRegistry::Register<CArtifactItem>("CArtifactItem");
     ComponentRegistry::Register<CEftGetArtifact>("CEftGetArtifact");
