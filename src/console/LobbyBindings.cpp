@@ -32,7 +32,6 @@ struct EnumNames<enumGameCenterLeaderboardTimeSpan> {
 
 namespace {
 
-
 CReportPop* ReportPop() {
     CMinimapUI* map = CMinimapUI::instance();
     return map != nullptr && map->reportPopWnd ? map->reportPopWnd->GetComponent<CReportPop>()
