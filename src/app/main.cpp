@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     sim->add_option("--looks-seed", simOptions.looksSeed, "seed of the cosmetic random stream");
     sim->add_flag("--save", simOptions.save, "keep the progress the battle saves");
     sim->add_flag("--buy", simOptions.autoBuy, "spend gold on soldier levels as an attentive player would");
+    sim->add_flag("--campaign", simOptions.campaign, "after a clear, collect the rewards and go on with the next tower");
     sim->add_option_function<std::string>(
         "--hero", [&](const std::string& mode) { simOptions.heroAuto = mode == "auto"; },
         "auto: keep the selected hero in play");

@@ -24,6 +24,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiCommands.h"
 #include "engine/util/ContentPaths.h"
 #include "engine/util/Random.h"
 #include "engine/util/Settings.h"
@@ -103,16 +104,36 @@ public:
         RegisterBattleComponents();
         buildScene_(world_);
         world_.Step(0);  // the mode controller's start-up: tables, progress, language
-        CCommon::curTowerIdx = options_.tower;
         CCommon::difficulty = static_cast<enumDifficulty>(options_.difficulty);
-        CModeControl::instance->Set("GameMode");
-        if (CGameMode::instance == nullptr) throw std::runtime_error("the game scene has no battle mode");
-        out_ << fmt::format("tower {} difficulty {} seed {} looks seed {}\n", options_.tower,
-                            options_.difficulty, options_.seed, options_.looksSeed);
-
         std::optional<SimulatedTickClock> tickClock;
         if (options_.heroAuto) tickClock.emplace(world_);
         started_ = Clock::now();
+        int tower = options_.tower;
+        RunBattle(tower);
+        while (options_.campaign && CCommon::isClear && tower < kLastCampaignTower) {
+            if (!CollectResult()) break;
+            RunBattle(++tower);
+        }
+        if (options_.campaign && CCommon::isClear) CollectResult();
+        // Leave the battle as the player would, back to the tower map.
+        CModeControl::instance->Set("MinimapMode");
+        if (options_.save) CCommon::Save();
+    }
+
+private:
+    static constexpr int kLastCampaignTower = 5;  // the ordinary towers run 0-5
+    // How long the result screen may take to appear after a clear (it waits two real seconds).
+    static constexpr int kResultWaitFrames = 5 * kFramesPerSecond;
+    static constexpr std::string_view kResultOkButton =
+        "UI Root/Camera/GameUI(Clone)/ResultUI(Clone)/Anchor/Panel/OkBtn";
+
+    void RunBattle(int tower) {
+        CCommon::curTowerIdx = tower;
+        CCommon::isClear = CCommon::isFail = false;  // the battle's HUD clears them a frame later
+        CModeControl::instance->Set("GameMode");
+        if (CGameMode::instance == nullptr) throw std::runtime_error("the game scene has no battle mode");
+        out_ << fmt::format("tower {} difficulty {} seed {} looks seed {}\n", tower, options_.difficulty,
+                            options_.seed, options_.looksSeed);
         const auto frames = static_cast<long long>(options_.minutes * kFramesPerMinute);
         long long frame = 0;
         while (frame < frames && !CCommon::isClear && !CCommon::isFail) {
@@ -123,20 +144,37 @@ public:
             if (frame % kFramesPerMinute == 0) Report(frame);
         }
         if (frame % kFramesPerMinute != 0) Report(frame);
+        campaignFrames_ += frame;
         const char* outcome = CCommon::isClear ? "cleared" : CCommon::isFail ? "failed" : "time up";
         out_ << fmt::format("end: {}\n", outcome);
+        if (options_.campaign && CCommon::isClear) {
+            out_ << fmt::format("clear: tower {} difficulty {} after {} (campaign {})\n", tower,
+                                options_.difficulty, ClockText(frame), ClockText(campaignFrames_));
+        }
         if (options_.autoBuy) out_ << "soldier levels:" << SimAutoBuyer::LevelsText() << "\n";
         if (options_.heroAuto) {
             out_ << fmt::format("hero: placed {} times, level {}\n", heroPlacements_,
                                 CCommon::GetCurHero().unitData.level.ToString());
         }
         out_ << fmt::format("digest {:016x}\n", BattleStateDigest(world_));
-        // Leave the battle as the player would, back to the tower map.
-        CModeControl::instance->Set("MinimapMode");
-        if (options_.save) CCommon::Save();
     }
 
-private:
+    // Waits for the result screen and presses its OK, as the player collects the rewards; false
+    // (with the reason written) when the screen never came or did not lead to the tower map.
+    bool CollectResult() {
+        for (int frame = 0; frame < kResultWaitFrames && !CCommon::isActiveResultUI; ++frame) world_.StepFixed(1);
+        const UiCommandResult pressed = PressAtPath(world_, kResultOkButton);
+        world_.StepFixed(1);
+        if (pressed.ok && CModeControl::instance->GetCurrentMode() == "MinimapMode") return true;
+        out_ << "campaign: the result screen did not lead back to the tower map\n";
+        return false;
+    }
+
+    static std::string ClockText(long long frames) {
+        const long long seconds = frames / kFramesPerSecond;
+        return fmt::format("{}:{:02d}", seconds / 60, seconds % 60);
+    }
+
     // Places the selected hero on the highest open floor whenever it is out of battle and may
     // come back (its death cool-down and the jump cool-down are over).
     void KeepHeroInPlay() {
@@ -175,6 +213,7 @@ private:
     const SceneBuilder& buildScene_;
     World world_;
     Clock::time_point started_;
+    long long campaignFrames_ = 0;
     bool heroWarned_ = false;
     int heroPlacements_ = 0;
 };

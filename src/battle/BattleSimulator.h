@@ -1,8 +1,8 @@
 #pragma once
 // The headless battle simulator: the game scene without a window, entered into one tower at one
-// difficulty and stepped at the fixed frame rate as fast as the machine allows. It reports once
-// per simulated minute and at the end, stops early at a clear (or a boss tower's fail) and prints
-// the battle's state digest on its last line.
+// difficulty (or, with the campaign option, one tower after another) and stepped at the fixed
+// frame rate as fast as the machine allows. It reports once per simulated minute and at the end,
+// stops early at a clear (or a boss tower's fail) and prints each battle's state digest.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -19,6 +19,9 @@ struct SimOptions {
     bool save = false;     // keep the progress the battle saves; otherwise nothing is written
     bool heroAuto = false; // keep the hero in play, on the highest open floor when it may return
     bool autoBuy = false;  // spend gold once a second as an attentive player would (SimAutoBuyer)
+    // After a clear, collect the result screen and go on with the next tower, up to the last
+    // ordinary one; each clear prints its time.
+    bool campaign = false;
     uint64_t looksSeed = 1;  // the cosmetic stream's seed; the battle is the same for every value
 };
 
