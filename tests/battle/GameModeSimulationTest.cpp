@@ -110,6 +110,20 @@ TEST_F(SimulatorTest, ARunAfterOtherRunsInTheSameProcessStartsFromTheSameState) 
     EXPECT_EQ(report(plain), first);
 }
 
+// The campaign collects the first tower's result screen as a player would and goes on with the
+// next tower, which the collected unlock opened.
+TEST_F(SimulatorTest, CampaignCollectsTheResultAndEntersTheNextTower) {
+    std::ostringstream out;
+    const SimOptions campaign{
+        .minutes = 31, .seed = 1, .heroAuto = true, .autoBuy = true, .campaign = true};
+    ASSERT_EQ(RunSimulation(campaign, out, BuildGameScene), 0) << out.str();
+    const std::string report = out.str();
+    const size_t clear = report.find("clear: tower 0 difficulty 0 after ");
+    ASSERT_NE(clear, std::string::npos) << report;
+    EXPECT_NE(report.find("tower 1 difficulty 0 seed 1", clear), std::string::npos) << report;
+    EXPECT_EQ(report.find("did not lead back"), std::string::npos) << report;
+}
+
 TEST_F(SimulatorTest, SavesWhenAskedAndRefusesBadOptions) {
     std::ostringstream out;
     ASSERT_EQ(RunSimulation({0, 0, 0.5, 3, true, false}, out, BuildGameScene), 0) << out.str();
