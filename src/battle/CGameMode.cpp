@@ -11,6 +11,7 @@
 #include "battle/CObjectPool.h"
 #include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
+#include "core/SpeedLimits.h"
 #include "core/CUiManager.h"
 #include "data/CDataBase.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -259,7 +260,7 @@ void CGameMode::UpdateSpeed() {
     if (CCommon::isClear) {
         time.SetTimeScale(0);
     } else if (time.TimeScale() < kManualSpeedFrom) {
-        time.SetTimeScale(CCommon::boostSpeedTime > 0 ? CCommon::boostSpeedTimeMulti : 1.0f);
+        time.SetTimeScale(CCommon::boostSpeedTime > 0 ? BoundedSpeed(CCommon::boostSpeedTimeMulti) : 1.0f);
     }
 }
 
