@@ -1,10 +1,13 @@
 #include "ui/battle/BattleScreens.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "ui/battle/CArtifactItem.h"
+#include "ui/battle/CEftGetArtifact.h"
 #include "ui/battle/CGamePopManager.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
+#include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
 
 namespace gs {
@@ -15,6 +18,9 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGaugeBase>("CGaugeBase");
     ComponentRegistry::Register<CToolTip>("CToolTip");
     ComponentRegistry::Register<CHudCoinFlight>("CHudCoinFlight");
+    ComponentRegistry::Register<CSoldierListItem>("CSoldierListItem");
+    ComponentRegistry::Register<CArtifactItem>("CArtifactItem");
+    ComponentRegistry::Register<CEftGetArtifact>("CEftGetArtifact");
 }
 
 }  // namespace gs

@@ -7,6 +7,8 @@
 #include "engine/ui/UIToggle.h"
 #include "ui/battle/BattleScreenLinks.h"
 #include "ui/battle/CGameUI.h"
+#include "ui/panels/BetterPanelView.h"
+#include "ui/panels/GiftBoxPanel.h"
 
 namespace gs {
 namespace {
@@ -61,9 +63,10 @@ void CGameUI::OpenHeroUpTower() {
     if (GameObject* on = heroUpOn.Get()) on->SetActive(HeroUp);
 }
 
-void CGameUI::OpenBetterArtifact() { Missing("Greater-artifact panel"); }
+void CGameUI::OpenBetterArtifact() { BetterPanelView::Open(GetWorld()); }
 
-void CGameUI::OpenAutoSeal() { Missing("Auto-seal panel"); }
+// The gift box's switch for the automatic seal that the seal button follows.
+void CGameUI::OpenAutoSeal() { GiftBoxPanel::OpenAutoSeal(GetWorld()); }
 
 void CGameUI::OnMainToggleCloseBtn() {
     for (const ObjectRef& close : mainToggleCloseBtn) {
