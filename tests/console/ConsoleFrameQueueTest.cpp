@@ -1,28 +1,18 @@
 // What worker threads hand to the main thread runs while the console steps frames, as in the window.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <string>
+#include <functional>
 
+#include "console/BootDataFolder.h"
 #include "console/Console.h"
 #include "console/ConsoleStartup.h"
 #include "engine/net/MainThreadQueue.h"
-#include "engine/prefs/DataFolderLock.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/util/ContentPaths.h"
 
 namespace gs {
 namespace {
 
 TEST(ConsoleFrameQueue, EveryStepCommandRunsTheMainThreadQueueEachFrame) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gs_queue_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path dir = pattern;
-    std::filesystem::copy_file(std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml",
-                               dir / "settings.toml");
-    ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
-    ContentPaths::SetDataDir(dir.string());
+    BootDataFolder folder;
     ASSERT_EQ(StartConsoleGame({}), "");
 
     int ran = 0;
@@ -37,9 +27,6 @@ TEST(ConsoleFrameQueue, EveryStepCommandRunsTheMainThreadQueueEachFrame) {
     EXPECT_EQ(ran, 5);
 
     StopConsoleGame();
-    PlayerPrefs::Open((dir / "unused.xml").string());
-    DataFolderLock::Release();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
