@@ -24,14 +24,13 @@ bool IsPlayableSpeed(float speed) {
 }
 
 float BoundedSpeed(float speed) {
-    if (std::isnan(speed)) return kDefaultSpeedFactor;
-    return std::clamp(speed, SlowestSpeed(), FastestSpeed());
+    return std::clamp(std::isnan(speed) ? kDefaultSpeedFactor : speed, SlowestSpeed(), FastestSpeed());
 }
 
 float StoredSpeed(float stored) {
     // Records hold "never chosen" as 0, which reads as the default without a word.
     if (stored == 0) return kDefaultSpeedFactor;
-    const float read = std::isfinite(stored) && stored > 0 ? BoundedSpeed(stored) : kDefaultSpeedFactor;
+    const float read = BoundedSpeed(std::isfinite(stored) && stored > 0 ? stored : kDefaultSpeedFactor);
     if (read != stored) {
         Log::Write("stored game speed " + FloatToString(stored) + " reads as " + FloatToString(read));
     }

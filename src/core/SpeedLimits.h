@@ -14,7 +14,8 @@ bool IsPlayableSpeed(float speed);
 // The factor the battle runs at for `speed`: held to the range, the default when not a number.
 float BoundedSpeed(float speed);
 // A factor read from a save record: 0 or less, not a number or infinite reads as the default;
-// a factor outside the range is held to it. Every change is logged.
+// a factor outside the range is held to it (the default too). Every change but 0 → default is
+// logged.
 float StoredSpeed(float stored);
 // A timer (seconds left) read from a save record: a negative, non-number or infinite value reads
 // as 0 with a log line naming the timer.
