@@ -4,10 +4,13 @@
 
 #include "console/BattleBindings.h"
 #include "console/CommandGroups.h"
+#include "console/ComponentBindings.h"
+#include "console/ComponentOperations.h"
 #include "console/ConsoleWorld.h"
 #include "console/EconomyBindings.h"
 #include "console/GameBoot.h"
 #include "console/GiftBindings.h"
+#include "console/LobbyBindings.h"
 #include "console/PanelBindings.h"
 #include "console/PopBindings.h"
 #include "console/ProgressBindings.h"
@@ -29,7 +32,7 @@ void RegisterAllCommands() {
     RegisterUiConsoleCommands();
     RegisterShotCommand();
     RegisterTapCommand();
-    RegisterSeedCommand();
+    RegisterSeedCommands();
     RegisterModeBindings();
     RegisterProgressBindings();
     RegisterEconomyBindings();
@@ -37,6 +40,11 @@ void RegisterAllCommands() {
     RegisterGiftBindings();
     RegisterPanelBindings();
     RegisterPopBindings();
+    RegisterLobbyBindings();
+    RegisterKeyCommand();
+    RegisterComponentOperations();
+    // Last: component paths answer only what no other binding knows.
+    RegisterComponentBindings();
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-// tick, wait, mode, tags, find: the console's view of the running scene.
+// tick, wait, mode, tags, find, digest: the console's view of the running scene.
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "battle/BattleDigest.h"
 #include "console/CommandGroups.h"
 #include "console/Console.h"
 #include "console/ConsoleWorld.h"
@@ -62,6 +65,11 @@ ConsoleReply Find(const ConsoleArgs& args) {
     return ConsoleReply::Ok(object->ActiveInHierarchy() ? "active" : "inactive");
 }
 
+// The battle's state digest as 16 hex digits (the simulator prints the same form).
+ConsoleReply Digest(const ConsoleArgs&) {
+    return ConsoleReply::Ok(fmt::format("{:016x}", BattleStateDigest(ConsoleWorld())));
+}
+
 }  // namespace
 
 void RegisterSceneCommands() {
@@ -70,6 +78,7 @@ void RegisterSceneCommands() {
     ConsoleCommands::Register("mode", NoArguments(Mode));
     ConsoleCommands::Register("tags", Tags);
     ConsoleCommands::Register("find", Find);
+    ConsoleCommands::Register("digest", Digest);
 }
 
 }  // namespace gs

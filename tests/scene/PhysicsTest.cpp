@@ -61,6 +61,18 @@ TEST_F(Triggers, OverlapStartsAndEndsAContactOnBothSides) {
     EXPECT_EQ(Contacts(), (EventLog{"unit.Enter monster", "monster.Enter unit"}));
 }
 
+// Replays must not depend on which colliders left before: contacts on one line are told in the
+// order the colliders were registered.
+TEST_F(Triggers, ContactsOnOneLineAreToldInRegistrationOrderWhateverLeftBefore) {
+    GameObject& early = Box("early", "Player", {9, 0, 0});
+    Box("monster", "Monster", {0, 0, 0}, false);
+    for (const char* name : {"u1", "u2", "u3"}) Box(name, "Player", {0.2f, 0, 0});
+    early.SetActive(false);
+    world.StepFixed();
+    EXPECT_EQ(Contacts(), (EventLog{"monster.Enter u1", "u1.Enter monster", "monster.Enter u2",
+                                    "u2.Enter monster", "monster.Enter u3", "u3.Enter monster"}));
+}
+
 TEST_F(Triggers, OnlyLayersThatMeetAndPairsWithATriggerTouch) {
     Box("a", "Monster", {0, 0, 0});
     Box("b", "Monster", {0, 0, 0});        // monsters do not meet monsters

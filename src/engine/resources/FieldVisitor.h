@@ -16,7 +16,8 @@
 //
 // JSON forms per field type:
 //   bool: true | int: 3 (whole numbers only) | float, double: 0.5 | std::string: "text"
-//   Decimal: "12.50" (text keeps the scale) or a plain number | enum: its number
+//   Decimal: "12.50" (text keeps the scale) or a plain number | enum: its number (from 0 to
+//   EnumCount(e) - 1 when the enumeration declares `constexpr int EnumCount(E)` beside it)
 //   Vec2: [x, y] | Vec3: [x, y, z] or [x, y] | Color: [r, g, b] or [r, g, b, a], each 0..1
 //   PrefabRef: "Prefabs/Unit/unit0" (loaded with the template; null for none)
 //   ObjectRef, GameObject*: path inside the template, "." for its root, "HpBar/Fill" below it
@@ -25,6 +26,10 @@
 // Fields the template leaves out keep the value the constructor gave. A field the component does
 // not declare, or a value of the wrong form, is a ContentError naming the file, the JSON pointer
 // and the field.
+//
+// The same visit also reads a live component's field out (FieldAccess.h): a source that asks to
+// capture gets the named field's value in the JSON form above instead of setting it.
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -42,15 +47,30 @@ class Decimal;
 class GameObject;
 struct FieldSource;
 
+// An enumeration whose numbers run from 0 to EnumCount(value) - 1 (found by argument lookup).
+template <class T>
+concept BoundedEnum = std::is_enum_v<T> && requires(T value) {
+    { EnumCount(value) } -> std::convertible_to<int>;
+};
+
 class FieldVisitor {
 public:
     explicit FieldVisitor(FieldSource& source) : source_(source) {}
     FieldVisitor(const FieldVisitor&) = delete;
     FieldVisitor& operator=(const FieldVisitor&) = delete;
 
+    // True while the visit reads a live component's field out rather than setting fields: a
+    // Fields() that reacts to new values skips that then.
+    bool Capturing() const;
+
     template <class T>
     FieldVisitor& operator()(std::string_view name, T& value) {
-        if (Select(name)) ReadValue(value);
+        if (!Select(name)) return *this;
+        if (Capturing()) {
+            WriteValue(value);
+        } else {
+            ReadValue(value);
+        }
         return *this;
     }
 
@@ -77,6 +97,7 @@ private:
         if constexpr (std::is_enum_v<T>) {
             int number = static_cast<int>(value);
             Read(number);
+            if constexpr (BoundedEnum<T>) NeedBelow(number, EnumCount(value));
             value = static_cast<T>(number);
         } else if constexpr (kIsComponentPointer<T>) {
             ReadComponentPointer(value);
@@ -107,6 +128,26 @@ private:
         }
     }
 
+    template <class T>
+    void WriteValue(const T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            Write(static_cast<int>(value));
+        } else if constexpr (kIsComponentPointer<T>) {
+            WriteObject(value != nullptr ? &value->Owner() : nullptr);
+        } else if constexpr (IsComponentRef<T>::value) {
+            WriteObject(value.Get() != nullptr ? &value.Get()->Owner() : nullptr);
+        } else if constexpr (requires { Write(value); }) {
+            Write(value);
+        } else {
+            BeginWriteList();
+            for (const auto& item : value) {
+                EnterWrittenItem();
+                WriteValue(item);
+                LeaveWrittenItem();
+            }
+        }
+    }
+
     // Makes the named field current; false when the template does not set it.
     bool Select(std::string_view name);
     void Read(bool& value);
@@ -121,12 +162,32 @@ private:
     void Read(PrefabRef& value);
     void Read(ObjectRef& value);
     void Read(GameObject*& value);
+    // Refuses a number outside 0 to count - 1.
+    void NeedBelow(int number, int count);
     // Finds the first component `match` accepts on the object at the current path (nullptr for
     // a null value). False while only checking a template, when nothing may be assigned.
     bool ReadComponent(ComponentMatch match, Component*& found);
     size_t BeginList();
     void EnterItem(size_t index);
     void LeaveItem();
+
+    void Write(bool value);
+    void Write(int value);
+    void Write(float value);
+    void Write(double value);
+    void Write(const std::string& value);
+    void Write(const Decimal& value);
+    void Write(const Vec2& value);
+    void Write(const Vec3& value);
+    void Write(const Color& value);
+    void Write(const PrefabRef& value);
+    void Write(const ObjectRef& value);
+    void Write(GameObject* const& value);
+    // A reference to a scene object: its name (null for none); such fields are read-only.
+    void WriteObject(const GameObject* object);
+    void BeginWriteList();
+    void EnterWrittenItem();
+    void LeaveWrittenItem();
 
     FieldSource& source_;
 };

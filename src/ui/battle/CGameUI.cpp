@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/util/Log.h"
 #include "ui/battle/BattleScreenLinks.h"
@@ -118,6 +119,8 @@ void CGameUI::Fields(FieldVisitor& fields) {
     fields("getArtifactBtn", getArtifactBtn)("getArtifactBtnPrice", getArtifactBtnPrice);
     fields("getArtifactTxt", getArtifactTxt)("getArtifactQntyTxt", getArtifactQntyTxt);
     fields("getArtifactEftRes", getArtifactEftRes)("artifactGemNeed", artifactGemNeed);
+    fields("heroListTable", heroListTable)("heroListItemRes", heroListItemRes);
+    fields("useSkillBg", useSkillBg)("useSkillItemRes", useSkillItemRes);
 }
 
 bool CGameUI::OnMessage(MessageId id, const MessageArg& arg) {
@@ -149,6 +152,7 @@ void CGameUI::Start() {
     SetDifficulty();
     BuildSoldierList();
     BuildArtifactList();
+    MakeHeroList();
     ShowBossTowerParts();
     for (const ObjectRef& mark : mainToggleBtnNew) Show(mark, false);
     SetBoosterTips();

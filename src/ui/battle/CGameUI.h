@@ -6,10 +6,12 @@
 // seconds after the battle ends, shows the hero's death, revive and level-up notices, and renews
 // the speed and experience boosters for the boost manager while it exists.
 //
-// The menu tabs open their lists below the battle: the soldier rows and the artifact rows with
-// the draw button are made at set-up and filled by the refresh. The boss-tower list, the pop-ups
-// and the result screen are screens of their own; the HUD reaches them through
-// BattleScreenLinks.h and logs a line when one is missing (as a tab without a page does).
+// The menu tabs open their lists below the battle: the hero rows with their skill rows, the
+// soldier rows and the artifact rows with the draw button are made at set-up and filled by the
+// refresh. The boss-tower list, the pop-ups and the result screen are screens of their own; the
+// HUD reaches them through BattleScreenLinks.h and logs a line when one is missing (as a tab
+// without a page does).
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,13 +28,16 @@ namespace gs {
 class BattlePopupsLink;
 class CArtifactItem;
 class CSoldierListItem;
+class CGameHeroInfo;
 struct CPlayerHero;
 class CToolTip;
+class CUseSkillBtn;
 class UIButton;
 class UIGauge;
 class UIGrid;
 class UILabel;
 class UISprite;
+class UITable;
 class UIToggle;
 
 class CGameUI : public Component, public BoostRenewalTarget {
@@ -143,6 +148,28 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void OnBuyExpBoosterBtn() override;
     void OnBuyTimeBoosterBtn() override;
 
+    // The hero list: one CGameHeroInfo row per hero, made at set-up under heroListTable, and the
+    // active-skill buttons of the selected hero under useSkillBg (see CGameUIHeroList.cpp).
+    ComponentRef<UITable> heroListTable;
+    std::vector<ComponentRef<CGameHeroInfo>> heroListItem;
+    PrefabRef heroListItemRes;
+    ObjectRef useSkillBg;
+    std::vector<ComponentRef<CUseSkillBtn>> useSkillItem;
+    PrefabRef useSkillItemRes;
+
+    void AddHeroListItem(int num);
+    void AddUseSkillItem(int num);
+    void DeleteUseSkill();
+    // The selected hero's skill buttons made again (after a hero change or a skill upgrade).
+    void RebuildUseSkill();
+
+    // The revive pop-up for one hero (the head button's is the selected hero).
+    void OpenRevivePop(int heroIndex);
+    // The pop-up manager on the HUD's object, or nullptr.
+    BattlePopupsLink* Popups() const;
+    // "<what> is not available yet" in the log.
+    static void Missing(std::string_view what);
+
     void Fields(FieldVisitor& fields) override;
     bool OnMessage(MessageId id, const MessageArg& arg) override;
 
@@ -165,6 +192,7 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void LoadSpriteSheets();
     void BuildSoldierList();
     void BuildArtifactList();
+    void MakeHeroList();
 
     // Refresh steps.
     void UpdateBossTowerClock();
@@ -186,9 +214,6 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void ShowArtifactGot(int artifactIndex);
 
     void OnMainToggle(size_t tab, bool on);
-    BattlePopupsLink* Popups() const;
-    // "<what> is not available yet" in the log.
-    static void Missing(std::string_view what);
 
     static inline CGameUI* stored_ = nullptr;
     int shownHeroIndex_ = -1;

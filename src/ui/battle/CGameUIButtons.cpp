@@ -36,13 +36,15 @@ void CGameUI::OnGoMapBtn() {
     }
 }
 
-void CGameUI::OnHeroReviveBtn() {
+void CGameUI::OnHeroReviveBtn() { OpenRevivePop(CCommon::curSelectedHeroIndex); }
+
+void CGameUI::OpenRevivePop(int heroIndex) {
     BattlePopupsLink* popups = Popups();
     if (popups == nullptr) {
         Missing("Revive pop-up");
         return;
     }
-    popups->SetHeroIndex(CCommon::curSelectedHeroIndex);
+    popups->SetHeroIndex(heroIndex);
     popups->OnReviveBtn();
 }
 
