@@ -126,9 +126,9 @@ TEST_F(ConsoleScript, UnknownAndRefusedCommandsAnswerErrAndTheConsoleGoesOn) {
 // so it can neither split a reply nor fake an `OK` line of its own.
 TEST_F(ConsoleScript, RepliesAreOneLineWhateverTheirTextHolds) {
     {
-        std::ofstream(dir_ / "note.xml") << "<map><string name=\"note\">x&#10;OK fake&#13;</string></map>";
+        std::ofstream(runner_.DataDir() / "note.xml") << "<map><string name=\"note\">x&#10;OK fake&#13;</string></map>";
     }
-    auto lines = Run("pref import " + (dir_ / "note.xml").string() + "\n" +
+    auto lines = Run("pref import " + (runner_.DataDir() / "note.xml").string() + "\n" +
                      "pref get note\n"
                      "pref set path string a\tb\\c\x01\n"
                      "pref get path\n"
@@ -145,11 +145,11 @@ TEST_F(ConsoleScript, RepliesAreOneLineWhateverTheirTextHolds) {
 // ERR at once and change nothing; the limits themselves are accepted.
 TEST_F(ConsoleScript, OutOfBoundNumbersUnknownModesAndExtraWordsAnswerErr) {
     {
-        std::ofstream(dir_ / "data" / "settings.toml", std::ios::app)
+        std::ofstream(runner_.DataDir() / "settings.toml", std::ios::app)
             << "\"console.max_step_frames\" = 60\n\"console.max_import_bytes\" = 1024\n";
         const std::string store = "<map></map>";
-        std::ofstream(dir_ / "fits.xml") << store << std::string(1024 - store.size(), ' ');
-        std::ofstream(dir_ / "over.xml") << store << std::string(1025 - store.size(), ' ');
+        std::ofstream(runner_.DataDir() / "fits.xml") << store << std::string(1024 - store.size(), ' ');
+        std::ofstream(runner_.DataDir() / "over.xml") << store << std::string(1025 - store.size(), ' ');
     }
     const std::string refused[] = {
         "wait 1e8",
@@ -159,7 +159,7 @@ TEST_F(ConsoleScript, OutOfBoundNumbersUnknownModesAndExtraWordsAnswerErr) {
         "tick 2147483647",
         "tick 99999999999",
         "pref import /dev/zero",
-        "pref import " + (dir_ / "over.xml").string(),
+        "pref import " + (runner_.DataDir() / "over.xml").string(),
         "call CModeControl.Set Bogus",
         "mode now",
         "log all",
@@ -171,7 +171,7 @@ TEST_F(ConsoleScript, OutOfBoundNumbersUnknownModesAndExtraWordsAnswerErr) {
     };
     std::string script;
     for (const std::string& line : refused) script += line + "\n";
-    script += "tick 60\nwait 2\npref import " + (dir_ / "fits.xml").string() + "\nmode\n";
+    script += "tick 60\nwait 2\npref import " + (runner_.DataDir() / "fits.xml").string() + "\nmode\n";
     auto lines = Run(script);
     ASSERT_EQ(lines.size(), std::size(refused) + 4);
     for (size_t i = 0; i < std::size(refused); ++i) {

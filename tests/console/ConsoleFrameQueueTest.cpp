@@ -1,20 +1,15 @@
 // What worker threads hand to the main thread runs while the console steps frames, as in the window.
-#include <gtest/gtest.h>
-
 #include <functional>
 
-#include "console/BootDataFolder.h"
-#include "console/Console.h"
-#include "console/ConsoleStartup.h"
+#include "console/BootedConsole.h"
 #include "engine/net/MainThreadQueue.h"
 
 namespace gs {
 namespace {
 
-TEST(ConsoleFrameQueue, EveryStepCommandRunsTheMainThreadQueueEachFrame) {
-    BootDataFolder folder;
-    ASSERT_EQ(StartConsoleGame({}), "");
+using ConsoleFrameQueue = BootedConsole;
 
+TEST_F(ConsoleFrameQueue, EveryStepCommandRunsTheMainThreadQueueEachFrame) {
     int ran = 0;
     // Each task posts the next one, which runs no earlier than the following frame.
     std::function<void()> chain = [&] {
@@ -25,8 +20,6 @@ TEST(ConsoleFrameQueue, EveryStepCommandRunsTheMainThreadQueueEachFrame) {
     EXPECT_EQ(ran, 3);
     EXPECT_EQ(RunConsoleLine("wait 0.05"), "OK");  // two frames
     EXPECT_EQ(ran, 5);
-
-    StopConsoleGame();
 }
 
 }  // namespace
