@@ -41,8 +41,9 @@ TEST_F(GameModeSimulationTest, TheSameSeedGivesTheSameBattle) {
 class SimulatorTest : public SimulationTest {
 protected:
     static std::string Text(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        std::ostringstream text;
+        text << std::ifstream(file).rdbuf();
+        return text.str();
     }
 };
 
