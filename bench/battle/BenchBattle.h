@@ -10,14 +10,12 @@
 #include <string>
 
 #include "battle/BattleComponents.h"
-#include "console/GameComponents.h"
 #include "battle/CGameMode.h"
 #include "battle/CObjectPool.h"
 #include "battle/CUnitBase.h"
 #include "battle/CUnitPlayer.h"
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
-#include "core/GameScene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -25,6 +23,8 @@
 #include "engine/util/ContentPaths.h"
 #include "engine/util/Random.h"
 #include "engine/util/Settings.h"
+#include "registry/GameComponents.h"
+#include "registry/GameScene.h"
 
 namespace gs::bench {
 

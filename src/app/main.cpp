@@ -8,8 +8,9 @@
 #include "app/WindowLoop.h"
 #include "battle/BattleSimulator.h"
 #include "console/Console.h"
-#include "console/GameComponents.h"
 #include "engine/util/ContentPaths.h"
+#include "registry/GameComponents.h"
+#include "registry/GameScene.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
     if (*shot) return gs::RunShot(shotOptions);
     if (*sim) {
         gs::RegisterGameComponents();
-        return gs::RunSimulation(simOptions, std::cout);
+        return gs::RunSimulation(simOptions, std::cout, gs::BuildGameScene);
     }
     return gs::RunWindow(seed);
 }

@@ -19,7 +19,6 @@
 #include "battle/SimAutoBuyer.h"
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
-#include "core/GameScene.h"
 #include "core/TickTime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -90,13 +89,14 @@ private:
 
 class Simulation {
 public:
-    Simulation(const SimOptions& options, std::ostream& out) : options_(options), out_(out) {}
+    Simulation(const SimOptions& options, std::ostream& out, const SceneBuilder& buildScene)
+        : options_(options), out_(out), buildScene_(buildScene) {}
 
     void Run() {
         Random::Game().Seed(options_.seed);
         Random::Looks().Seed(options_.seed);
         RegisterBattleComponents();
-        BuildGameScene(world_);
+        buildScene_(world_);
         world_.Step(0);  // the mode controller's start-up: tables, progress, language
         CCommon::curTowerIdx = options_.tower;
         CCommon::difficulty = static_cast<enumDifficulty>(options_.difficulty);
@@ -165,6 +165,7 @@ private:
 
     const SimOptions& options_;
     std::ostream& out_;
+    const SceneBuilder& buildScene_;
     World world_;
     Clock::time_point started_;
     bool heroWarned_ = false;
@@ -197,7 +198,7 @@ private:
 
 }  // namespace
 
-int RunSimulation(const SimOptions& options, std::ostream& out) {
+int RunSimulation(const SimOptions& options, std::ostream& out, const SceneBuilder& buildScene) {
     if (const std::string problem = CheckOptions(options); !problem.empty()) {
         out << "simulation: " << problem << "\n";
         return 1;
@@ -205,7 +206,7 @@ int RunSimulation(const SimOptions& options, std::ostream& out) {
     try {
         Settings::Load(ContentPaths::ContentRoot() + "/settings.toml", ContentPaths::DataDir() + "/settings.toml");
         SimulationPrefs prefs(options.save);
-        Simulation(options, out).Run();
+        Simulation(options, out, buildScene).Run();
     } catch (const std::exception& e) {
         out << "simulation: " << e.what() << "\n";
         return 1;

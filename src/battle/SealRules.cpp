@@ -1,6 +1,9 @@
 #include "battle/SealRules.h"
 
 #include "battle/CGameMode.h"
+#include "battle/GameCenterLink.h"
+#include "core/CCommon.h"
+#include "core/CdkeyReward.h"
 
 namespace gs {
 namespace {
@@ -36,5 +39,15 @@ bool SealOffered(int reachedFloor, int sealedFloor, int topFloor) {
 }
 
 bool SealableTower(int towerIdx) { return towerIdx < kFirstUnsealableTower; }
+
+bool PaySeal(CGameMode& battle, const Decimal& price) {
+    if (!CCommon::CanAfford(price)) return false;
+    if (CdkeyReward::auto_seal_toggle_bool && CCommon::curGem >= kAutoSealGems)
+        CCommon::curGem -= kAutoSealGems;
+    GameCenterLink::UnlockAchievement("seal");
+    CCommon::curGold -= price;
+    battle.Seal();  // saves
+    return true;
+}
 
 }  // namespace gs

@@ -19,4 +19,13 @@ Decimal SealPrice(const CGameMode& battle, int sealedFloor, enumDifficulty diffi
 bool SealOffered(int reachedFloor, int sealedFloor, int topFloor);
 bool SealableTower(int towerIdx);
 
+// Gems the automatic seal adds to a seal's price while it is switched on.
+inline constexpr int kAutoSealGems = 5;
+
+// The seal purchase, one rule for the seal pop-up, the automatic seal and the simulator: refused
+// (false, nothing changed) while the gold does not pay `price`; otherwise takes 5 gems as well
+// when the automatic seal is on and they are held, unlocks the "seal" achievement, takes the
+// gold, seals the next twenty floors and saves.
+bool PaySeal(CGameMode& battle, const Decimal& price);
+
 }  // namespace gs

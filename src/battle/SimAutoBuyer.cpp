@@ -4,7 +4,6 @@
 
 #include "battle/CGameMode.h"
 #include "battle/SealRules.h"
-#include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
 
 namespace gs {
@@ -62,12 +61,7 @@ bool SimAutoBuyer::SavesForSeal() {
 
 bool SimAutoBuyer::BuySeal() {
     if (!SealOffered()) return false;
-    const Decimal price = SealPrice();
-    if (!CCommon::CanAfford(price)) return false;
-    GameCenterLink::UnlockAchievement("seal");
-    CCommon::curGold -= price;
-    CGameMode::instance->Seal();  // saves
-    return true;
+    return PaySeal(*CGameMode::instance, SealPrice());
 }
 
 std::string SimAutoBuyer::LevelsText() {

@@ -3,8 +3,9 @@
 // attentive idle player does. It seals twenty floors when the seal is offered and the gold pays
 // for it, and saves for an offered seal once it costs no more than ten of the cheapest next
 // levels; otherwise it buys the cheapest next soldier level (or type unlock) that the gold pays
-// for, again and again until none is affordable. It pays with gold only: the soldier types
-// unlocked with gems stay locked, and gems are never spent.
+// for, again and again until none is affordable. It pays with gold: the soldier types unlocked
+// with gems stay locked, and gems go only to the automatic seal's share of a seal while that
+// setting is on (a seal is bought as the seal pop-up buys it).
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -3,12 +3,12 @@
 #include <ostream>
 
 #include "console/Console.h"
-#include "console/GameComponents.h"
-#include "core/GameScene.h"
 #include "data/CDataBase.h"
 #include "engine/resources/Resources.h"
 #include "engine/util/ContentPaths.h"
 #include "engine/util/Settings.h"
+#include "registry/GameComponents.h"
+#include "registry/GameScene.h"
 
 namespace gs {
 

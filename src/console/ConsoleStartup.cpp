@@ -9,6 +9,7 @@
 #include "console/GameBoot.h"
 #include "console/GiftBindings.h"
 #include "console/PanelBindings.h"
+#include "console/PopBindings.h"
 #include "console/ProgressBindings.h"
 #include "console/TapCommand.h"
 
@@ -31,6 +32,7 @@ void RegisterAllCommands() {
     RegisterBattleBindings();
     RegisterGiftBindings();
     RegisterPanelBindings();
+    RegisterPopBindings();
 }
 
 }  // namespace

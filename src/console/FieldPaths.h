@@ -1,11 +1,10 @@
 #pragma once
 // Console access to game values by path: "curGold", "unit[3].level", "db.tower[0].maxFloor".
-// A path walks records (by field name, from a field table: FieldTable<Record>::Visit calls
-// visit(name, field) for each field), lists and arrays (by [index]) and string-keyed maps (by
-// [key]). Values print in the game's own text form: a Decimal with the digits of its scale, a
-// float as the save record writes it, true/false, an enumeration as its integer; records, lists
-// and maps as compact JSON (a Decimal there is a string holding its text, so no digit is lost).
-// Values reached through const references are read-only.
+// A path walks records (by field name, from the record's field list), lists and arrays (by [index])
+// and string-keyed maps (by [key]). Values print in the game's own text form: a Decimal with the
+// digits of its scale, a float as the save record writes it, true/false, an enumeration as its
+// integer; records, lists and maps as compact JSON (a Decimal there is a string holding its text,
+// so no digit is lost). Values reached through const references are read-only.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -29,9 +28,17 @@ namespace gs::fieldpath {
 
 using Json = nlohmann::ordered_json;
 
-// Specialised for each record type: template <class R, class V> static void Visit(R&, V&&).
+// The fields of a record: Visit(record, visit) calls visit(name, field) for each. A record that
+// lists its own fields (a static VisitFields) needs nothing here; what else it passes with a field
+// (a table column) is not the console's concern. Other types specialise the table.
 template <class Record>
-struct FieldTable;
+struct FieldTable {
+    template <class R, class V>
+    static void Visit(R& r, V&& v) {
+        Record::VisitFields(
+            r, [&](std::string_view name, auto& field, const auto&...) { v(name, field); });
+    }
+};
 
 // Specialised for each enumeration: static std::span<const EnumName<E>> Names().
 template <class E>

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "console/GameComponents.h"
 #include "core/AppMessages.h"
-#include "core/GameScene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "engine/util/ContentPaths.h"
 #include "engine/util/Random.h"
 #include "engine/util/Settings.h"
+#include "registry/GameComponents.h"
+#include "registry/GameScene.h"
 
 namespace gs {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "console/Console.h"
 #include "console/ConsoleWorld.h"
-#include "core/BetterPanelView.h"
-#include "core/GiftBoxPanel.h"
-#include "core/MailPanel.h"
-#include "core/OnlineGiftPanel.h"
-#include "core/ShenxiangPanelView.h"
+#include "ui/panels/BetterPanelView.h"
+#include "ui/panels/GiftBoxPanel.h"
+#include "ui/panels/MailPanel.h"
+#include "ui/panels/OnlineGiftPanel.h"
+#include "ui/panels/ShenxiangPanelView.h"
 
 namespace gs {
 namespace {

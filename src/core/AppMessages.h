@@ -11,5 +11,9 @@ inline const MessageId kOnApplicationQuit{"OnApplicationQuit"};
 // Mode switching requests, sent to the object named "ModeControl".
 inline const MessageId kSetMode{"Set"};
 inline const MessageId kReloadMode{"Reload"};
+// Gems to pay through the gift box's reward pop-up (argument: the gem count).
+inline const MessageId kPayGems{"PayGems"};
+// The online gifts' state changed (a new day reset them or they were loaded).
+inline const MessageId kOnlineGiftsChanged{"OnlineGiftsChanged"};
 
 }  // namespace gs

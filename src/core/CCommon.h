@@ -81,6 +81,8 @@ class CCommon {
 
     // The whole state at once: a copy of it, putting one back, and the state of a new run.
     static const ProgressState& State() { return state_; }
+    // The state for tools that reach its fields by name (the console's get and set).
+    static ProgressState& StateForEditing() { return state_; }
     static void RestoreState(const ProgressState& state) { state_ = state; }
     static void ResetState() { state_ = ProgressState{}; }
 
@@ -97,6 +99,8 @@ class CCommon {
     // Whether the gold held pays `price`. A price held at the largest number (past what a Decimal
     // holds) is never affordable, not even with a balance held there too.
     static bool CanAfford(const Decimal& price);
+    // Adds gems to those held, held inside the range of an int.
+    static void AddGems(int gems);
 
     // Short money text: 1.00K, 1.2M, ... (two decimals for K, one above, none below 1000).
     static std::string NumberToString(const Decimal& number);

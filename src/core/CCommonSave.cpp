@@ -10,7 +10,7 @@
 #include "core/AES.h"
 #include "core/CCommon.h"
 #include "core/DecimalMath.h"
-#include "core/SaveRecordTokens.h"
+#include "core/SaveRecordIo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/Log.h"
 #include "engine/util/NumberFormat.h"
@@ -21,7 +21,6 @@ namespace {
 constexpr std::string_view kPlainKey = "save04";
 constexpr char kPlainSeparator = 'k';
 constexpr std::string_view kNoRecord = "none";
-constexpr int kFirstRunDone = 2;
 constexpr int kReservedTailTokens = 16;
 
 // Integer progress kept in keys of its own beside the record.
@@ -56,58 +55,74 @@ const std::array<LooseIntKey, 19>& LooseIntKeys() {
     return keys;
 }
 
-void WriteHero(SaveRecordWriter& w, const CPlayerHero& h) {
-    w.Dec(h.unitData.level);
-    w.Dec(h.curExp);
-    w.Dec(h.coolTime);
-    w.Int(kHeroSkillSlots);
-    for (int k = 0; k < kHeroSkillSlots; ++k) {
-        w.Int(h.skillLevel[static_cast<size_t>(k)]);
-        w.Dec(h.skillCoolTime[static_cast<size_t>(k)]);
+template <class Io>
+void TransferHero(Io& io, CPlayerHero& h) {
+    io.Dec(h.unitData.level);
+    io.Dec(h.curExp);
+    io.Dec(h.coolTime);
+    io.AfterRead([&] { h.coolTimeMax = FloatToDecimal(CCommon::GetLeftTimeFromTick(h.coolTime)); });
+    const size_t slots = io.Count(kHeroSkillSlots, "skill slots");
+    for (size_t k = 0; k < slots; ++k) {
+        io.Int(h.skillLevel[k]);
+        io.Dec(h.skillCoolTime[k]);
     }
 }
 
-void WriteTowers(SaveRecordWriter& w) {
-    w.Int(kTowerSlots);
-    for (size_t t = 0; t < kTowerSlots; ++t) {
+template <class Io>
+void TransferTowers(Io& io) {
+    const size_t rows = io.Count(kTowerSlots, "tower rows");
+    for (size_t t = 0; t < rows; ++t) {
         for (size_t d = 0; d < kDifficultyCount; ++d) {
-            w.Int(CCommon::maxFloor[d][t]);
-            w.Int(CCommon::sealedFloor[d][t]);
-            w.Dec(CCommon::coolTime[d][t]);
+            io.Int(CCommon::maxFloor[d][t]);
+            io.Int(CCommon::sealedFloor[d][t]);
+            io.Dec(CCommon::coolTime[d][t]);
         }
-        w.Int(CCommon::unlockLevel[t]);
+        io.Int(CCommon::unlockLevel[t]);
     }
+}
+
+// The record, field by field in record order, written (RecordOut) or read over the state
+// (RecordIn, which throws SaveRecordError). Entries the record does not list (an older, smaller
+// data set) keep their values when read.
+template <class Io>
+void TransferRecord(Io& io) {
+    io.Dec(CCommon::curGold);
+    io.Int(CCommon::curGem);
+    io.Int(CCommon::curTowerIdx);
+    const size_t soldiers = io.Count(CCommon::unit.size(), "soldier types");
+    for (size_t i = 0; i < soldiers; ++i) io.WholeNumber(CCommon::unit[i].level);
+    io.Int(CCommon::curHeroIdx);
+    io.AfterRead([] { CCommon::curSelectedHeroIndex = CCommon::curHeroIdx; });
+    const size_t heroes = io.Count(CCommon::hero.size(), "heroes");
+    for (size_t i = 0; i < heroes; ++i) TransferHero(io, CCommon::hero[i]);
+    const size_t artifacts = io.ListSize(CCommon::artifactList, "artifacts");
+    for (size_t i = 0; i < artifacts; ++i) {
+        io.Int(CCommon::artifactList[i].id);
+        io.Int(CCommon::artifactList[i].level);
+    }
+    TransferTowers(io);
+    io.Float(CCommon::boostExpTime);
+    io.FirstRunFlag(CCommon::isFirstRun);
+    io.Float(CCommon::boostSpeedTime);
+    io.Float(CCommon::boostFairyTime);
+    io.Float(CCommon::boostSpeedTimeMulti);
+    io.AfterRead([] {
+        float& multi = CCommon::boostSpeedTimeMulti;
+        if (!(multi > 0)) multi = 2;
+    });
+    io.Reserved();
+    const size_t heroMedals = io.Count(CCommon::hero.size(), "hero medals");
+    for (size_t i = 0; i < heroMedals; ++i) io.Int(CCommon::hero[i].unitData.metal);
+    const size_t soldierMedals = io.Count(CCommon::unit.size(), "soldier medals");
+    for (size_t i = 0; i < soldierMedals; ++i) io.Int(CCommon::unit[i].metal);
+    io.Reserved();
+    io.ReservedTail(kReservedTailTokens);
 }
 
 std::string BuildRecord() {
-    SaveRecordWriter w;
-    w.Dec(CCommon::curGold);
-    w.Int(CCommon::curGem);
-    w.Int(CCommon::curTowerIdx);
-    w.Int(static_cast<long long>(CCommon::unit.size()));
-    for (const CPlayerUnit& u : CCommon::unit) w.Dec(Decimal::Truncate(u.level));
-    w.Int(CCommon::curHeroIdx);
-    w.Int(static_cast<long long>(CCommon::hero.size()));
-    for (const CPlayerHero& h : CCommon::hero) WriteHero(w, h);
-    w.Int(static_cast<long long>(CCommon::artifactList.size()));
-    for (const CArtifact& a : CCommon::artifactList) {
-        w.Int(a.id);
-        w.Int(a.level);
-    }
-    WriteTowers(w);
-    w.Float(CCommon::boostExpTime);
-    w.Int(CCommon::isFirstRun ? 0 : kFirstRunDone);
-    w.Float(CCommon::boostSpeedTime);
-    w.Float(CCommon::boostFairyTime);
-    w.Float(CCommon::boostSpeedTimeMulti);
-    w.Int(0);
-    w.Int(static_cast<long long>(CCommon::hero.size()));
-    for (const CPlayerHero& h : CCommon::hero) w.Int(h.unitData.metal);
-    w.Int(static_cast<long long>(CCommon::unit.size()));
-    for (const CPlayerUnit& u : CCommon::unit) w.Int(u.metal);
-    w.Int(0);
-    for (int i = 0; i < kReservedTailTokens; ++i) w.Int(0);
-    return w.Text();
+    RecordOut record;
+    TransferRecord(record);
+    return record.Text();
 }
 
 int TotalMedals() {
@@ -129,66 +144,6 @@ void WriteLooseKeys() {
 void ReadLooseKeys() {
     for (const LooseIntKey& k : LooseIntKeys())
         *k.field = PlayerPrefs::GetInt(k.key, k.defaultValue);
-}
-
-void ReadHero(SaveRecordReader& r, CPlayerHero& h) {
-    h.unitData.level = r.Dec();
-    h.curExp = r.Dec();
-    h.coolTime = r.Dec();
-    h.coolTimeMax = FloatToDecimal(CCommon::GetLeftTimeFromTick(h.coolTime));
-    const int slots = r.Count(kHeroSkillSlots, "skill slots");
-    for (size_t k = 0; k < static_cast<size_t>(slots); ++k) {
-        h.skillLevel[k] = r.Int();
-        h.skillCoolTime[k] = r.Dec();
-    }
-}
-
-void ReadTowers(SaveRecordReader& r) {
-    const size_t rows = static_cast<size_t>(r.Count(kTowerSlots, "tower rows"));
-    for (size_t t = 0; t < rows; ++t) {
-        for (size_t d = 0; d < kDifficultyCount; ++d) {
-            CCommon::maxFloor[d][t] = r.Int();
-            CCommon::sealedFloor[d][t] = r.Int();
-            CCommon::coolTime[d][t] = r.Dec();
-        }
-        CCommon::unlockLevel[t] = r.Int();
-    }
-}
-
-// Reads the record over the state, field by field in record order; throws SaveRecordError.
-// Entries the record does not list (an older, smaller data set) keep their values.
-void ReadRecord(SaveRecordReader& r) {
-    CCommon::curGold = r.Dec();
-    CCommon::curGem = r.Int();
-    CCommon::curTowerIdx = r.Int();
-    const int soldiers = r.Count(static_cast<int>(CCommon::unit.size()), "soldier types");
-    for (size_t i = 0; i < static_cast<size_t>(soldiers); ++i) CCommon::unit[i].level = r.Int();
-    CCommon::curHeroIdx = r.Int();
-    CCommon::curSelectedHeroIndex = CCommon::curHeroIdx;
-    const int heroes = r.Count(static_cast<int>(CCommon::hero.size()), "heroes");
-    for (size_t i = 0; i < static_cast<size_t>(heroes); ++i) ReadHero(r, CCommon::hero[i]);
-    const int artifacts = r.Count(std::numeric_limits<int>::max(), "artifacts");
-    CCommon::artifactList.clear();
-    for (int i = 0; i < artifacts; ++i) {
-        const int id = r.Int();
-        const int level = r.Int();
-        CCommon::artifactList.push_back({id, level});
-    }
-    ReadTowers(r);
-    CCommon::boostExpTime = r.Float();
-    CCommon::isFirstRun = r.Token() != std::to_string(kFirstRunDone);
-    CCommon::boostSpeedTime = r.Float();
-    CCommon::boostFairyTime = r.Float();
-    const float multi = r.Float();
-    CCommon::boostSpeedTimeMulti = multi > 0 ? multi : 2;
-    r.Int();
-    const int heroMedals = r.Count(static_cast<int>(CCommon::hero.size()), "hero medals");
-    for (size_t i = 0; i < static_cast<size_t>(heroMedals); ++i)
-        CCommon::hero[i].unitData.metal = r.Int();
-    const int soldierMedals = r.Count(static_cast<int>(CCommon::unit.size()), "soldier medals");
-    for (size_t i = 0; i < static_cast<size_t>(soldierMedals); ++i)
-        CCommon::unit[i].metal = r.Int();
-    r.Int();
 }
 
 // A cleared tower hands out its clear rewards: an artifact or hero missing from the progress
@@ -236,8 +191,9 @@ bool LoadStoredCopy(std::string_view key, const std::string& stored, bool enciph
     const ProgressState before = CCommon::State();
     try {
         const std::string text = enciphered ? AES::decrypt(stored) : stored;
-        SaveRecordReader reader(text, enciphered ? ' ' : kPlainSeparator);
-        ReadRecord(reader);
+        SaveRecordReader tokens(text, enciphered ? ' ' : kPlainSeparator);
+        RecordIn reader(tokens);
+        TransferRecord(reader);
         return true;
     } catch (const SaveRecordError& e) {
         CCommon::RestoreState(before);

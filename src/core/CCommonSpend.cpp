@@ -1,6 +1,8 @@
 // Gem purchases of the shop and the battle screen (gold, experience boost, speed boost, automatic
 // fairy) and the speed factor of the speed boost.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/CCommon.h"
 #include "core/DecimalMath.h"
@@ -32,6 +34,12 @@ Decimal CCommon::GetGoldBuyValue() {
     static const Decimal kTen = 10;
     const Decimal growth = Decimal::SaturatingMul(floors, floors / kTen);
     return Decimal::SaturatingAdd(Decimal::SaturatingMul(growth, goldBuyValue), goldBuyValue);
+}
+
+void CCommon::AddGems(int gems) {
+    const long long sum = static_cast<long long>(curGem) + gems;
+    curGem = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
 }
 
 void CCommon::BuyGold() {

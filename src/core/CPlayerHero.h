@@ -27,6 +27,22 @@ struct CPlayerHero {
     void Setting();
     // One level up: the surplus experience carries over; stats are derived again and saved.
     void LevelUp();
+
+    template <class Self, class Visit>
+    static void VisitFields(Self& r, Visit&& visit) {
+        visit("unitData", r.unitData);
+        visit("curExp", r.curExp);
+        visit("maxExp", r.maxExp);
+        visit("curHp", r.curHp);
+        visit("coolTime", r.coolTime);
+        visit("coolTimeMax", r.coolTimeMax);
+        visit("skillLevel", r.skillLevel);
+        visit("skillPrice", r.skillPrice);
+        visit("skillCoolTime", r.skillCoolTime);
+        visit("skillActiveTime", r.skillActiveTime);
+        visit("skillCoolTimeMax", r.skillCoolTimeMax);
+        visit("skillActiveTimeMax", r.skillActiveTimeMax);
+    }
 };
 
 }  // namespace gs

@@ -32,6 +32,25 @@ struct CPlayerUnit {
 
     // The level price series, kept so that Setting stays cheap at any level.
     PriceSeries priceSeries;
+
+    // The progress and stat fields (the price series is a cache and not among them).
+    template <class Self, class Visit>
+    static void VisitFields(Self& r, Visit&& visit) {
+        visit("level", r.level);
+        visit("spawnTime", r.spawnTime);
+        visit("spawnTimeMax", r.spawnTimeMax);
+        visit("maxHP", r.maxHP);
+        visit("armor", r.armor);
+        visit("power", r.power);
+        visit("moveSpeed", r.moveSpeed);
+        visit("price", r.price);
+        visit("criticalRate", r.criticalRate);
+        visit("criticalDamage", r.criticalDamage);
+        visit("index", r.index);
+        visit("unitType", r.unitType);
+        visit("res", r.res);
+        visit("metal", r.metal);
+    }
 };
 
 }  // namespace gs

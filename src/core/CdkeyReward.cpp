@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/AppMessages.h"
 #include "core/CCommon.h"
 #include "core/OffLineReward.h"
-#include "core/OffLineRewardPanels.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
@@ -45,25 +45,10 @@ size_t CharacterCount(std::string_view text) {
     }));
 }
 
-void AddGems(int gem) {
-    const long long sum = static_cast<long long>(CCommon::curGem) + gem;
-    CCommon::curGem = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                             std::numeric_limits<int>::max()));
-}
-
 }  // namespace
-
-void AdvertCreditTarget::Add() {
-    if (current_ != nullptr) {
-        current_->AddDollar();
-        return;
-    }
-    Log::Write("advert credit not counted: no advert manager");
-}
 
 void RegisterGiftComponents() {
     ComponentRegistry::Register<OffLineReward>("OffLineReward");
-    ComponentRegistry::Register<OffLineRewardPanels>("OffLineRewardPanels");
     ComponentRegistry::Register<CdkeyReward>("CdkeyReward");
 }
 
@@ -115,8 +100,21 @@ void CdkeyReward::OnDestroy() {
 void CdkeyReward::HandleReward(int gem) {
     reward_panel = true;
     reward_gem = std::to_string(gem);
-    AddGems(gem);
+    CCommon::AddGems(gem);
     CCommon::Save();
+}
+
+bool CdkeyReward::OnMessage(MessageId id, const MessageArg& arg) {
+    if (instance != this) return false;
+    if (id == kPayGems) {
+        HandleReward(arg.Get<int>());
+        return true;
+    }
+    if (id == kOnlineGiftsChanged) {
+        RefreshOnlineGifts();
+        return true;
+    }
+    return Component::OnMessage(id, arg);
 }
 
 void CdkeyReward::PayGems(int gem) {
@@ -124,7 +122,7 @@ void CdkeyReward::PayGems(int gem) {
         instance->HandleReward(gem);
         return;
     }
-    AddGems(gem);
+    CCommon::AddGems(gem);
     CCommon::Save();
 }
 
@@ -228,7 +226,7 @@ void CdkeyReward::OnlineReward(int num) {
     onlineTimeText[slot].clear();
     const OnlineGift::Info& gift = OnlineGift::Of(num);
     OffLineReward::OnlineRewardFlag(num) = 1;
-    PlayerPrefs::SetInt(gift.key, 1);
+    PlayerPrefs::SetInt(OffLineReward::OnlineRewardKey(num), 1);
     if (num == OnlineGift::kBetterGift) {
         HandleRewardBetter();
     } else {

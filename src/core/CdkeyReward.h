@@ -12,31 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "core/AdvertCreditTarget.h"
 #include "core/CloudGiftService.h"
 #include "core/OnlineGift.h"
 #include "engine/scene/Component.h"
 
 namespace gs {
 
-// Counts one advert credit for a reward granted through a reward button (the advert manager's
-// AddDollar). The advert manager installs itself while it exists.
-class AdvertCreditTarget {
-  public:
-    virtual ~AdvertCreditTarget() = default;
-    virtual void AddDollar() = 0;
-
-    // Counts one credit through the installed target; without one nothing is counted (logged).
-    static void Add();
-    static void Install(AdvertCreditTarget& target) { current_ = &target; }
-    static void Uninstall(const AdvertCreditTarget& target) {
-        if (current_ == &target) current_ = nullptr;
-    }
-
-  private:
-    static inline AdvertCreditTarget* current_ = nullptr;
-};
-
-// Registers the gift components ("OffLineReward", "OffLineRewardPanels", "CdkeyReward") with the
+// Registers the gift components ("OffLineReward", "CdkeyReward") with the
 // template loader. Idempotent.
 void RegisterGiftComponents();
 
@@ -97,6 +80,8 @@ class CdkeyReward : public Component {
     // HandleReward on the gift box when it exists; otherwise the gems are added and saved
     // without the pop-up.
     static void PayGems(int gem);
+    // kPayGems (through HandleReward) and kOnlineGiftsChanged, on the live instance only.
+    bool OnMessage(MessageId id, const MessageArg& arg) override;
 
     // The redeem button of the gift-code panel.
     void BtnClick();

@@ -1,7 +1,5 @@
 #include "core/OffLineReward.h"
 
-#include "core/AppMessages.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,12 +10,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/AdvertCreditTarget.h"
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
-#include "core/CdkeyReward.h"
 #include "core/NetworkTime.h"
-#include "core/OffLineRewardPanels.h"
-#include "core/OnlineGift.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/FieldVisitor.h"
 #include "engine/resources/Prefab.h"
@@ -83,6 +79,14 @@ int& OffLineReward::OnlineRewardFlag(int num) {
     return *flags[static_cast<size_t>(num)];
 }
 
+std::string_view OffLineReward::OnlineRewardKey(int num) {
+    static constexpr std::array<std::string_view, kOnlineGiftCount> keys = {
+        "ONLINE_REWARD1", "ONLINE_REWARD2", "ONLINE_REWARD3", "ONLINE_REWARD4", "ONLINE_REWARD5",
+    };
+    OnlineRewardFlag(num);  // the same range check
+    return keys[static_cast<size_t>(num)];
+}
+
 int OffLineReward::GemsForGap(int64_t gapSeconds, int statueLevel) {
     const auto minutes = static_cast<float>(gapSeconds / 60);
     const float statueBonus = static_cast<float>(statueLevel) * 0.01f + 1.0f;
@@ -120,16 +124,11 @@ void OffLineReward::Awake() {
         return;
     }
     instance = this;
-    if (panelsLayout) PlacePanels();
 }
 
-void OffLineReward::PlacePanels() {
-    World& world = GetWorld();
-    GameObject* parent = world.Find("UI Root/Camera", FindMode::IncludeInactive);
-    if (parent == nullptr) parent = world.Find("UI Root", FindMode::IncludeInactive);
-    GameObject& panels = panelsLayout->Instantiate(world, parent);
+void OffLineReward::AttachPanels(GameObject& panels, OffLineRewardView& view) {
     panelsObject_ = panels;
-    SetView(&panels.AddComponent<OffLineRewardPanels>());
+    SetView(&view);
 }
 
 void OffLineReward::OnDestroy() {
@@ -151,7 +150,7 @@ void OffLineReward::Start() {
     }
     PlayerPrefs::SetString(kLastLoginKey, DayText(LocalToday()));
     LoadOnlineRewardTime();
-    if (CdkeyReward::instance != nullptr) CdkeyReward::instance->RefreshOnlineGifts();
+    GetWorld().SendToAll(kOnlineGiftsChanged);
 }
 
 void OffLineReward::ResetDailyCounters() {
@@ -161,7 +160,7 @@ void OffLineReward::ResetDailyCounters() {
     PlayerPrefs::SetInt(kFreeGemLimitKey, 0);
     for (int num = 0; num < kOnlineGiftCount; ++num) {
         OnlineRewardFlag(num) = 0;
-        PlayerPrefs::SetInt(OnlineGift::Of(num).key, 0);
+        PlayerPrefs::SetInt(OnlineRewardKey(num), 0);
     }
     PlayerPrefs::SetString(kOnlineRewardTimeKey, kOnlineRewardTimeStart);
 }
@@ -170,7 +169,7 @@ void OffLineReward::LoadDailyCounters() {
     ad_limit_int = PlayerPrefs::GetInt(kAdLimitKey, 0);
     free_gem_limit = PlayerPrefs::GetInt(kFreeGemLimitKey, 0);
     for (int num = 0; num < kOnlineGiftCount; ++num) {
-        OnlineRewardFlag(num) = PlayerPrefs::GetInt(OnlineGift::Of(num).key, 0);
+        OnlineRewardFlag(num) = PlayerPrefs::GetInt(OnlineRewardKey(num), 0);
     }
 }
 
@@ -182,7 +181,7 @@ void OffLineReward::LoadOnlineRewardTime() {
         return;
     }
     Log::Write("ONLINE_REWARD_TIME '" + text + "' is not a number: the count-down starts again");
-    CCommon::onlineRewardTime = OnlineGift::kDaySeconds;
+    CCommon::onlineRewardTime = kOnlineDaySeconds;
 }
 
 void OffLineReward::GetWebTime() {
@@ -265,16 +264,22 @@ bool OffLineReward::check_time() {
     return true;
 }
 
+void OffLineReward::PayGems(int gems) {
+    if (GetWorld().SendToAll(kPayGems, gems)) return;
+    CCommon::AddGems(gems);
+    CCommon::Save();
+}
+
 void OffLineReward::OnClickNormalReward() {
     if (!rewardPanelShown) return;
     HideRewardPanel();
-    CdkeyReward::PayGems(end_gem);
+    PayGems(end_gem);
 }
 
 void OffLineReward::OnClickFiveReward() {
     if (!rewardPanelShown) return;
     HideRewardPanel();
-    CdkeyReward::PayGems(std::clamp(end_gem, 0, kMaxOfflineGems) * 5);
+    PayGems(std::clamp(end_gem, 0, kMaxOfflineGems) * 5);
     AdvertCreditTarget::Add();
 }
 

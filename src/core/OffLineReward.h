@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/net/HttpHandle.h"
 #include "engine/net/WebTime.h"
@@ -31,6 +32,7 @@ class OffLineRewardView {
 class OffLineReward : public Component {
   public:
     static constexpr int kOnlineGiftCount = 5;
+    static constexpr float kOnlineDaySeconds = 3600;      // the day's online-gift count-down
     static constexpr int64_t kMaxOfflineSeconds = 43200;  // 12 hours
     static constexpr int64_t kMinOfflineSeconds = 300;    // shorter gaps give nothing
 
@@ -55,6 +57,8 @@ class OffLineReward : public Component {
 
     // The flag of online gift `num` (0-4), online_reward<num + 1>; std::out_of_range otherwise.
     static int& OnlineRewardFlag(int num);
+    // The preference key of that flag ("ONLINE_REWARD1" ...); std::out_of_range like the flag.
+    static std::string_view OnlineRewardKey(int num);
     // Gems for `gapSeconds` away (already capped) with statue 1 at `statueLevel`.
     static int GemsForGap(int64_t gapSeconds, int statueLevel);
     // Seconds as "h:mm:ss", the hours taken modulo 60 (61 hours show as 1:00:00).
@@ -65,13 +69,15 @@ class OffLineReward : public Component {
     // 1 when exactly one day passed since "LAST_LOGIN", 0 on the same day, -1 otherwise.
     static int CheckLastLogIn();
 
-    // The panels' layout (the template field "panelsLayout"); when set, it is placed under the UI
-    // root's camera when the object wakes and shows the two panels.
+    // The panels' layout (the template field "panelsLayout"); the screens place it and attach
+    // their view with AttachPanels.
     PrefabRef panelsLayout;
 
     // Where the panels are shown; nullptr keeps only the fields above.
     void SetView(OffLineRewardView* view) { view_ = view; }
     OffLineRewardView* View() const { return view_; }
+    // Shows the panels through `view`, placed as `panels`, which goes when this object goes.
+    void AttachPanels(GameObject& panels, OffLineRewardView& view);
 
     // Reads the network time asynchronously and offers the reward for the time away.
     void GetWebTime();
@@ -110,9 +116,8 @@ class OffLineReward : public Component {
     void HideRewardPanel();
     void ShowWrongTimePanel();
     void HideWrongTimePanel();
-
-    // Places panelsLayout and shows the panels through it.
-    void PlacePanels();
+    // Pays through the gift box's reward pop-up, or straight into the purse without one.
+    void PayGems(int gems);
 
     OffLineRewardView* view_ = nullptr;
     ObjectRef panelsObject_;

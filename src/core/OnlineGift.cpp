@@ -14,11 +14,11 @@ namespace gs {
 namespace {
 
 constexpr std::array<OnlineGift::Info, OnlineGift::kCount> kGifts = {{
-    {3300, 50, "ONLINE_REWARD1"},
-    {3000, 100, "ONLINE_REWARD2"},
-    {2400, 200, "ONLINE_REWARD3"},
-    {1800, 300, "ONLINE_REWARD4"},
-    {0, 0, "ONLINE_REWARD5"},
+    {3300, 50},
+    {3000, 100},
+    {2400, 200},
+    {1800, 300},
+    {0, 0},
 }};
 
 // Greater artifact 8 is never given by the gift.

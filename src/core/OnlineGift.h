@@ -6,18 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/OffLineReward.h"
+
 namespace gs {
 
 class OnlineGift {
   public:
     static constexpr int kCount = 5;
-    static constexpr float kDaySeconds = 3600;
+    static constexpr float kDaySeconds = OffLineReward::kOnlineDaySeconds;
     static constexpr int kBetterGift = 4;  // the greater-artifact gift
 
     struct Info {
         float threshold;       // seconds left of the count-down when the gift opens
         int gems;              // 0 for the greater-artifact gift
-        std::string_view key;  // preference key of its "taken today" flag
     };
 
     // std::out_of_range outside 0-4.

@@ -96,6 +96,66 @@ struct ProgressState {
     bool isActiveBossTowerPop = false;
     bool isActiveResultUI = false;
     std::string saveFile = "save02";  // preference key of the enciphered save record
+
+    // Every field but the live battle objects (curHeroGameObject, curHeroClass, floorPlayerList),
+    // which belong to the battle.
+    template <class Self, class Visit>
+    static void VisitFields(Self& r, Visit&& visit) {
+        visit("maxFloor", r.maxFloor);
+        visit("sealedFloor", r.sealedFloor);
+        visit("coolTime", r.coolTime);
+        visit("unlockLevel", r.unlockLevel);
+        visit("language", r.language);
+        visit("isFirstRun", r.isFirstRun);
+        visit("isFree", r.isFree);
+        visit("curGem", r.curGem);
+        visit("curGold", r.curGold);
+        visit("volume", r.volume);
+        visit("difficulty", r.difficulty);
+        visit("goldBuyValue", r.goldBuyValue);
+        visit("boostExpTime", r.boostExpTime);
+        visit("boostSpeedTime", r.boostSpeedTime);
+        visit("boostSpeedTimeMulti", r.boostSpeedTimeMulti);
+        visit("boostFairyTime", r.boostFairyTime);
+        visit("jumpCoolTime", r.jumpCoolTime);
+        visit("curTowerData", r.curTowerData);
+        visit("curTowerIdx", r.curTowerIdx);
+        visit("curInfinityLv", r.curInfinityLv);
+        visit("bossTowerTimeLimit", r.bossTowerTimeLimit);
+        visit("isClear", r.isClear);
+        visit("isFail", r.isFail);
+        visit("unit", r.unit);
+        visit("unitCnt", r.unitCnt);
+        visit("curHeroIdx", r.curHeroIdx);
+        visit("curSelectedHeroIndex", r.curSelectedHeroIndex);
+        visit("hero", r.hero);
+        visit("passiveSkillCodeValue", r.passiveSkillCodeValue);
+        visit("activeSkillCodeValue", r.activeSkillCodeValue);
+        visit("artifactList", r.artifactList);
+        visit("betterArtifact1LV", r.betterArtifact1LV);
+        visit("betterArtifact2LV", r.betterArtifact2LV);
+        visit("betterArtifact3LV", r.betterArtifact3LV);
+        visit("betterArtifact4LV", r.betterArtifact4LV);
+        visit("betterArtifact5LV", r.betterArtifact5LV);
+        visit("betterArtifact6LV", r.betterArtifact6LV);
+        visit("betterArtifact7LV", r.betterArtifact7LV);
+        visit("betterArtifact8LV", r.betterArtifact8LV);
+        visit("betterArtifact9LV", r.betterArtifact9LV);
+        visit("betterArtifact10LV", r.betterArtifact10LV);
+        visit("shenxiang1LV", r.shenxiang1LV);
+        visit("shenxiang2LV", r.shenxiang2LV);
+        visit("shenxiang3LV", r.shenxiang3LV);
+        visit("shenxiang4LV", r.shenxiang4LV);
+        visit("shenxiang5LV", r.shenxiang5LV);
+        visit("shenxiang6LV", r.shenxiang6LV);
+        visit("shenxiang7LV", r.shenxiang7LV);
+        visit("shenxiang8LV", r.shenxiang8LV);
+        visit("onlineRewardTime", r.onlineRewardTime);
+        visit("isActiveShopPop", r.isActiveShopPop);
+        visit("isActiveBossTowerPop", r.isActiveBossTowerPop);
+        visit("isActiveResultUI", r.isActiveResultUI);
+        visit("saveFile", r.saveFile);
+    }
 };
 
 }  // namespace gs

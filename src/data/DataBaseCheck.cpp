@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <string>
+#include <type_traits>
+
 #include "data/CDataBase.h"
 #include "data/DataTables.h"
 
@@ -30,12 +33,20 @@ class DataCheck {
         Problem(file, index, fmt::format("{} \"{}\" is not in DataBase/text", field, id));
     }
 
+    // Every field the record declares as a text id.
+    template <class Record>
+    void NeedTexts(std::string_view file, size_t index, const Record& record) {
+        Record::VisitFields(
+            record, [&](std::string_view name, const auto& field, TableColumn column) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::string>) {
+                    if (column.textId) NeedText(file, index, name, field);
+                }
+            });
+    }
+
     template <class Record>
     void CheckTextIds(std::string_view file, const std::vector<Record>& records) {
-        for (size_t i = 0; i < records.size(); ++i) {
-            NeedText(file, i, "nameTextID", records[i].nameTextID);
-            NeedText(file, i, "descTextID", records[i].descTextID);
-        }
+        for (size_t i = 0; i < records.size(); ++i) NeedTexts(file, i, records[i]);
     }
 
     void CheckArtifacts() {
@@ -47,8 +58,7 @@ class DataCheck {
                         fmt::format("id {} should be {} (ids run 1, 2, 3, ... in file order)", a.id,
                                     i + 1));
             }
-            NeedText("DataBase/artifact", i, "nameTextCode", a.nameTextCode);
-            NeedText("DataBase/artifact", i, "descTextCode", a.descTextCode);
+            NeedTexts("DataBase/artifact", i, a);
         }
     }
 
@@ -56,8 +66,7 @@ class DataCheck {
         const auto& towers = tables_.tower;
         for (size_t i = 0; i < towers.size(); ++i) {
             const CTowerData& t = towers[i];
-            NeedText("DataBase/tower", i, "nameTextCode", t.nameTextCode);
-            NeedText("DataBase/tower", i, "name2TextCode", t.name2TextCode);
+            NeedTexts("DataBase/tower", i, t);
             if (!tables_.monster.contains(t.dataFileName)) {
                 Problem("DataBase/tower", i,
                         fmt::format("monster file \"DataBase/{}\" gave no monsters, so the tower "

@@ -62,10 +62,11 @@ void ReadTable(CCSV& csv, const std::string& file, int width, const RecordHandle
 }
 
 template <class Record>
-void ReadList(CCSV& csv, const std::string& file, int width, Record (*read)(const RecordCells&),
-              std::vector<Record>& list, std::vector<std::string>& notes) {
+void ReadList(CCSV& csv, const std::string& file, std::vector<Record>& list,
+              std::vector<std::string>& notes) {
     ReadTable(
-        csv, file, width, [&](const RecordCells& r) { list.push_back(read(r)); }, notes);
+        csv, file, RecordWidth<Record>(),
+        [&](const RecordCells& r) { list.push_back(ReadRecord<Record>(r)); }, notes);
 }
 
 void AddText(const RecordCells& r, DataTables& tables) {
@@ -74,7 +75,7 @@ void AddText(const RecordCells& r, DataTables& tables) {
         Log::Write("ID " + id + " 重复");
         r.Fail(0, "id", "is a text id that is already in the table");
     }
-    CTextData text = ReadText(r);
+    CTextData text = ReadRecord<CTextData>(r);
     for (int language = 0; language < kLanguageCount; ++language) {
         if (!text.text[static_cast<size_t>(language)].empty()) continue;
         tables.loadNotes.push_back(
@@ -88,20 +89,21 @@ void AddText(const RecordCells& r, DataTables& tables) {
 
 DataTables LoadDataTables(CCSV& csv) {
     DataTables t;
-    ReadList(csv, "DataBase/artifact", kArtifactWidth, &ReadArtifact, t.artifact, t.loadNotes);
-    ReadList(csv, "DataBase/tower", kTowerWidth, &ReadTower, t.tower, t.loadNotes);
-    ReadList(csv, "DataBase/hero", kHeroWidth, &ReadHero, t.hero, t.loadNotes);
+    ReadList(csv, "DataBase/artifact", t.artifact, t.loadNotes);
+    ReadList(csv, "DataBase/tower", t.tower, t.loadNotes);
+    ReadList(csv, "DataBase/hero", t.hero, t.loadNotes);
     for (const CTowerData& tower : t.tower) {
         const std::string& key = tower.dataFileName;
         ReadTable(
-            csv, "DataBase/" + key, kMonsterWidth,
-            [&](const RecordCells& r) { t.monster[key].push_back(ReadMonster(r)); }, t.loadNotes);
+            csv, "DataBase/" + key, RecordWidth<CMonsterData>(),
+            [&](const RecordCells& r) { t.monster[key].push_back(ReadRecord<CMonsterData>(r)); },
+            t.loadNotes);
     }
     ReadTable(
-        csv, "DataBase/text", kTextWidth, [&](const RecordCells& r) { AddText(r, t); },
-        t.loadNotes);
-    ReadList(csv, "DataBase/skill", kSkillWidth, &ReadSkill, t.skill, t.loadNotes);
-    ReadList(csv, "DataBase/unit", kUnitWidth, &ReadUnit, t.unit, t.loadNotes);
+        csv, "DataBase/text", RecordWidth<CTextData>(),
+        [&](const RecordCells& r) { AddText(r, t); }, t.loadNotes);
+    ReadList(csv, "DataBase/skill", t.skill, t.loadNotes);
+    ReadList(csv, "DataBase/unit", t.unit, t.loadNotes);
     return t;
 }
 

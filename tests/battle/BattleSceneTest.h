@@ -10,18 +10,18 @@
 #include <string>
 
 #include "battle/BattleComponents.h"
-#include "console/GameComponents.h"
 #include "battle/CGameMode.h"
 #include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
-#include "core/GameScene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "engine/util/ContentPaths.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "engine/util/Settings.h"
+#include "registry/GameComponents.h"
+#include "registry/GameScene.h"
 
 namespace gs::test {
 

@@ -51,7 +51,7 @@ TEST_F(SimulatorTest, ReportsEveryMinuteAndLeavesThePlayersProgressAlone) {
     { std::ofstream(UserPrefs()) << R"(<?xml version="1.0" encoding="utf-8"?><map><int name="keep" value="1" /></map>)"; }
     const std::string before = Text(UserPrefs());
     std::ostringstream out;
-    ASSERT_EQ(RunSimulation({0, 0, 2.5, 3, false, false}, out), 0) << out.str();
+    ASSERT_EQ(RunSimulation({0, 0, 2.5, 3, false, false}, out, BuildGameScene), 0) << out.str();
     const std::string report = out.str();
     EXPECT_NE(report.find("  1:00 game "), std::string::npos) << report;
     EXPECT_NE(report.find("  2:00 game "), std::string::npos) << report;
@@ -63,14 +63,14 @@ TEST_F(SimulatorTest, ReportsEveryMinuteAndLeavesThePlayersProgressAlone) {
 
 TEST_F(SimulatorTest, SavesWhenAskedAndRefusesBadOptions) {
     std::ostringstream out;
-    ASSERT_EQ(RunSimulation({0, 0, 0.5, 3, true, false}, out), 0) << out.str();
+    ASSERT_EQ(RunSimulation({0, 0, 0.5, 3, true, false}, out, BuildGameScene), 0) << out.str();
     EXPECT_NE(Text(UserPrefs()).find("save04"), std::string::npos);
 
     std::ostringstream bad;
-    EXPECT_EQ(RunSimulation({0, 3, 1, 3, false, false}, bad), 1);
+    EXPECT_EQ(RunSimulation({0, 3, 1, 3, false, false}, bad, BuildGameScene), 1);
     EXPECT_NE(bad.str().find("difficulty 3"), std::string::npos);
     std::ostringstream noTower;
-    EXPECT_EQ(RunSimulation({99, 0, 1, 3, false, false}, noTower), 1);
+    EXPECT_EQ(RunSimulation({99, 0, 1, 3, false, false}, noTower, BuildGameScene), 1);
     EXPECT_NE(noTower.str().find("tower 99"), std::string::npos) << noTower.str();
 }
 

@@ -8,9 +8,9 @@
 
 #include "battle/BattleSimulator.h"
 #include "battle/SimulationTest.h"
-#include "console/GameComponents.h"
 #include "core/CCommon.h"
 #include "engine/util/ContentPaths.h"
+#include "registry/GameComponents.h"
 
 namespace gs::test {
 namespace {
@@ -26,7 +26,7 @@ protected:
         options.seed = 11;
         options.heroAuto = hero;
         std::ostringstream out;
-        EXPECT_EQ(RunSimulation(options, out), 0) << out.str();
+        EXPECT_EQ(RunSimulation(options, out, BuildGameScene), 0) << out.str();
         return out.str();
     }
     static std::string Digest(const std::string& report) {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "battle/BattleSceneTest.h"
-#include "console/GameComponents.h"
 #include "battle/BattleSimulator.h"
-#include "battle/SimulationTest.h"
 #include "battle/SimAutoBuyer.h"
+#include "battle/SimulationTest.h"
+#include "registry/GameComponents.h"
 
 namespace gs::test {
 namespace {
@@ -229,7 +229,7 @@ protected:
         options.seed = 5;
         options.autoBuy = autoBuy;
         std::ostringstream out;
-        EXPECT_EQ(RunSimulation(options, out), 0) << out.str();
+        EXPECT_EQ(RunSimulation(options, out, BuildGameScene), 0) << out.str();
         const std::string report = out.str();
         const size_t line = report.find(" 4:00 game ");
         const size_t field = report.find(" floor ", line);

@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "console/GameComponents.h"
 #include "core/CCommon.h"
 #include "engine/util/ContentPaths.h"
+#include "registry/GameComponents.h"
+#include "registry/GameScene.h"
 
 namespace gs::test {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,30 @@ TEST_F(SaveLoadTest, FirstRunTokenOtherThanTwoLoadsAsFirstRun) {
         CCommon::isFirstRun = false;
         CCommon::Load();
         EXPECT_TRUE(CCommon::isFirstRun) << token;
+    }
+}
+
+// A late-game record as stored by an earlier build: read back and written again it must come out
+// byte for byte, from either copy, so stored saves keep loading whatever the code's layout.
+TEST_F(SaveLoadTest, StoredRecordIsWrittenBackByteForByte) {
+    std::ifstream file(std::string(GS_SOURCE_DIR) +
+                       "/tests/core/fixtures/SaveRecords/late_game.txt");
+    std::string stored;
+    ASSERT_TRUE(std::getline(file, stored));
+    for (const bool enciphered : {false, true}) {
+        SCOPED_TRACE(enciphered ? "enciphered copy" : "plain copy");
+        PlayerPrefs::DeleteAll();
+        StartNewRun();
+        if (enciphered) {
+            PlayerPrefs::SetString("save02", AES::encrypt(stored));
+        } else {
+            StorePlain(stored);
+        }
+        CCommon::Load();
+        EXPECT_TRUE(Log::All().empty());
+        CCommon::Save();
+        EXPECT_EQ(Spaced(PlayerPrefs::GetString("save04")), stored);
+        EXPECT_EQ(AES::decrypt(PlayerPrefs::GetString("save02")), stored);
     }
 }
 

@@ -203,8 +203,16 @@ TEST(DataLoad, ValidateNamesBrokenReferences) {
         "DataBase/tower",
         test::WithLine(
             content.Read("DataBase/tower"), 3,
-            "2,towername1,towertitle1,20,5,0.5,0,Floor3,BossFloor3,Ground3,Sky3,Cloud3,monster_a,"
+            "2,towername1,nosuchtitle,20,5,0.5,0,Floor3,BossFloor3,Ground3,Sky3,Cloud3,monster_a,"
             "boss_7,trap_3,300,3600.5,20,5000,3,3,2,1000,7"));
+    content.Write("DataBase/hero",
+                  test::WithLine(content.Read("DataBase/hero"), 2,
+                                 "2,archer,Archer,heroname2,1,nosuchherodesc,hero_2,12,1,80,1.25,"
+                                 "300,201,101,0,0,0,1"));
+    content.Write("DataBase/skill",
+                  test::WithLine(content.Read("DataBase/skill"), 1,
+                                 "101,rage,Rage,nosuchskill,4,skilldesc101,0,hero_power,10,2.5,0,"
+                                 "0,20,0,,,,,"));
     content.Write(
         "DataBase/unit",
         test::WithLine(content.Read("DataBase/unit"), 1,
@@ -214,8 +222,11 @@ TEST(DataLoad, ValidateNamesBrokenReferences) {
         CDataBase::Validate(),
         (Lines{"DataBase/artifact, record 2: id 5 should be 2 (ids run 1, 2, 3, ... in file order)",
                "DataBase/artifact, record 2: descTextCode \"nosuchdesc\" is not in DataBase/text",
+               "DataBase/tower, record 3: name2TextCode \"nosuchtitle\" is not in DataBase/text",
                "DataBase/tower, record 3: rewardHeroID 3 names no hero (0 or 1 to 2)",
                "DataBase/tower, record 3: rewardArtifactID 2 names no artifact",
+               "DataBase/hero, record 2: descTextID \"nosuchherodesc\" is not in DataBase/text",
+               "DataBase/skill, record 1: nameTextID \"nosuchskill\" is not in DataBase/text",
                "DataBase/unit, record 1: nameTextID \"nosuchname\" is not in DataBase/text"}));
 }
 

@@ -14,7 +14,6 @@
 #include "core/CLobbyModes.h"
 #include "core/CModeControl.h"
 #include "core/CUiManager.h"
-#include "core/GameScene.h"
 #include "core/OffLineReward.h"
 #include "data/CDataBase.h"
 #include "engine/audio/Audio.h"
@@ -32,6 +31,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "engine/util/Settings.h"
+#include "registry/GameScene.h"
 #include "ui/lobby/LobbyScreens.h"
 #include "ui/lobby/LobbyServices.h"
 

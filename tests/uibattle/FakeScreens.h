@@ -1,7 +1,6 @@
 #pragma once
 // Stand-ins for the screens around the HUD, recording what the HUD asks of them.
 #include <string>
-#include <vector>
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Prefab.h"
@@ -9,26 +8,6 @@
 #include "ui/battle/BattleScreenLinks.h"
 
 namespace gs::test {
-
-class FakePopups : public Component, public BattlePopupsLink {
-  public:
-    std::vector<std::string> calls;
-    Decimal sealPrice;
-    int heroIndex = -1;
-
-    void OnSealBtn() override { calls.emplace_back("OnSealBtn"); }
-    void SetSealPrice(const Decimal& price) override {
-        calls.emplace_back("SetSealPrice");
-        sealPrice = price;
-    }
-    void OnPopSeslBtn() override { calls.emplace_back("OnPopSeslBtn"); }
-    void SetHeroIndex(int index) override {
-        calls.emplace_back("SetHeroIndex");
-        heroIndex = index;
-    }
-    void OnReviveBtn() override { calls.emplace_back("OnReviveBtn"); }
-    void OnGoMapBtn() override { calls.emplace_back("OnGoMapBtn"); }
-};
 
 class FakeResultScreen : public Component, public ResultScreenLink {
   public:

@@ -1,5 +1,6 @@
 #include "BattleScreenTest.h"
 #include "FakeScreens.h"
+#include "ui/battle/CGamePopManager.h"
 #include "core/CBoostManager.h"
 #include "core/CCommon.h"
 #include "core/CUiManager.h"
@@ -11,9 +12,6 @@ namespace {
 
 class GameUIScreensTest : public BattleScreenTest {
   protected:
-    FakePopups& AddPopups() {
-        return GetWorld().Find(CGameUI::kScenePath)->AddComponent<FakePopups>();
-    }
     static void EndBattle() { CGameMode::InvokeActiveResultUI(); }
     // Real seconds in fixed frames, whatever the game speed.
     void StepRealSeconds(double seconds) { Step(static_cast<int>(seconds * 30 + 0.5)); }
@@ -73,19 +71,15 @@ TEST_F(GameUIScreensTest, ButtonsOfPopUpsGoThroughThePopUpManager) {
     CCommon::hero.at(2).coolTime = CCommon::GetNextTickTime(120);
     CCommon::hero.at(2).coolTimeMax = 600;
     Refresh();
-    Log::Clear();
     ASSERT_TRUE(Press("TopBar/MapBtn").ok);
     ASSERT_TRUE(Press("Hero/HeadBtn").ok);
-    const std::vector<std::string> log = Log::Take();
-    EXPECT_EQ(log, (std::vector<std::string>{"Leave-battle pop-up is not available yet",
-                                             "Revive pop-up is not available yet"}));
-
-    FakePopups& popups = AddPopups();
-    ASSERT_TRUE(Press("TopBar/MapBtn").ok);
-    ASSERT_TRUE(Press("Hero/HeadBtn").ok);
-    EXPECT_EQ(popups.calls,
-              (std::vector<std::string>{"OnGoMapBtn", "SetHeroIndex", "OnReviveBtn"}));
-    EXPECT_EQ(popups.heroIndex, 2);
+    const CGamePopManager* popups = CGamePopManager::instance();
+    ASSERT_NE(popups, nullptr);
+    EXPECT_TRUE(popups->isActiveMenuPop);
+    EXPECT_TRUE(popups->isActiveRevivePop);
+    EXPECT_EQ(popups->heroIndex, 2);
+    EXPECT_TRUE(Shown("GamePops(Clone)/GoMapPop"));
+    EXPECT_TRUE(Shown("GamePops(Clone)/RevivePop"));
 }
 
 TEST_F(GameUIScreensTest, HeadButtonIsPressableOnlyWhileTheHeroWaitsToRevive) {

@@ -1,5 +1,4 @@
 #include "BattleScreenTest.h"
-#include "FakeScreens.h"
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
 #include "battle/SealRules.h"
@@ -73,53 +72,36 @@ TEST_F(GameUISealTest, ButtonHiddenWhenTheNextTwentyFloorsReachTheBossOrInBossTo
     EXPECT_FALSE(Shown("SealBtn"));
 }
 
-TEST_F(GameUISealTest, PressingTheButtonOpensTheSealPopUp) {
-    OfferSeal();
+TEST_F(GameUISealTest, PressingTheButtonOpensTheSealPopUpWithItsFloorsAndPrice) {
+    const Decimal price = OfferSeal();
     Refresh();
-    Log::Clear();
     ASSERT_TRUE(Press("SealBtn").ok);
-    EXPECT_EQ(Logged("Seal pop-up is not available yet"), 1u);
-
-    auto& popups = GetWorld().Find(CGameUI::kScenePath)->AddComponent<FakePopups>();
-    ASSERT_TRUE(Press("SealBtn").ok);
-    EXPECT_EQ(popups.calls, std::vector<std::string>{"OnSealBtn"});
-    EXPECT_EQ(Logged("Seal pop-up is not available yet"), 0u);
+    EXPECT_TRUE(Shown("GamePops(Clone)/SealPop"));
+    EXPECT_EQ(Text("GamePops(Clone)/SealPop/Wnd/Info"), "0 > 20");
+    EXPECT_EQ(Text("GamePops(Clone)/SealPop/Wnd/Price"), CCommon::NumberToString(price));
 }
 
-TEST_F(GameUISealTest, AutomaticSealBuysThroughThePopUpWithFiveGemsAndEnoughGold) {
+// The automatic seal buys through the pop-up's confirm step: gold above the price and five gems.
+TEST_F(GameUISealTest, AutomaticSealNeedsFiveGemsAndGoldAboveThePrice) {
     const Decimal price = OfferSeal();
-    auto& popups = GetWorld().Find(CGameUI::kScenePath)->AddComponent<FakePopups>();
     CdkeyReward::auto_seal_toggle_bool = true;
+    CCommon::boostExpTime = 100;  // running: no gems go to renew it
     CCommon::curGold = price + Decimal(1);
     CCommon::curGem = 4;
     Refresh();
-    EXPECT_TRUE(popups.calls.empty());
+    EXPECT_EQ(CGameMode::SealedFloor(), 0);
 
     CCommon::curGem = 5;
     CCommon::curGold = price;  // gold equal to the price does not seal
     Refresh();
-    EXPECT_TRUE(popups.calls.empty());
+    EXPECT_EQ(CGameMode::SealedFloor(), 0);
 
     CCommon::curGold = price + Decimal(1);
-    Step(1);
     Refresh();
-    ASSERT_GE(popups.calls.size(), 2u);
-    EXPECT_EQ(popups.calls[0], "SetSealPrice");
-    EXPECT_EQ(popups.calls[1], "OnPopSeslBtn");
-    EXPECT_EQ(popups.sealPrice, price);
-}
-
-TEST_F(GameUISealTest, AutomaticSealWithoutThePopUpTakesNothingAndSaysSoOnce) {
-    const Decimal price = OfferSeal();
-    CdkeyReward::auto_seal_toggle_bool = true;
-    CCommon::curGold = price * Decimal(10);
-    CCommon::curGem = 50;
-    CCommon::boostExpTime = 100;  // running: no gems go to renew it
-    Log::Clear();
-    StepSeconds(1);
-    EXPECT_EQ(Logged("Seal pop-up (automatic seal) is not available yet"), 1u);
-    EXPECT_EQ(CCommon::curGem, 50);
-    EXPECT_EQ(CGameMode::SealedFloor(), 0);
+    EXPECT_EQ(CGameMode::SealedFloor(), 20);
+    EXPECT_EQ(CCommon::curGem, 0);
+    EXPECT_EQ(CCommon::curGold, Decimal(1));
+    EXPECT_FALSE(Shown("GamePops(Clone)/SealPop"));
 }
 
 }  // namespace

@@ -94,11 +94,13 @@ size_t World::CountWithTag(NameId tag) const {
     return tag.Id() < tagged_.size() ? tagged_[tag.Id()].size() : 0;
 }
 
-void World::SendToAll(MessageId id, const MessageArg& arg) {
+bool World::SendToAll(MessageId id, const MessageArg& arg) {
+    bool handled = false;
     const size_t count = slots_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (GameObject* object = slots_[i].object.get()) object->SendMessage(id, arg);
+        if (GameObject* object = slots_[i].object.get()) handled |= object->SendMessage(id, arg);
     }
+    return handled;
 }
 
 void World::Step(double unscaledSeconds) {

@@ -60,12 +60,13 @@ public:
     std::vector<GameObject*> FindObjectsWithTag(NameId tag) const;
     size_t CountWithTag(NameId tag) const;
 
-    // Sends the message to every active object (application pause and the like).
-    void SendToAll(MessageId id, const MessageArg& arg = {});
+    // Sends the message to every active object (application pause and the like); true when one
+    // of them handled it.
+    bool SendToAll(MessageId id, const MessageArg& arg = {});
     template <class T>
         requires(!std::is_same_v<std::remove_cvref_t<T>, MessageArg>)
-    void SendToAll(MessageId id, const T& value) {
-        SendToAll(id, MessageArg(value));
+    bool SendToAll(MessageId id, const T& value) {
+        return SendToAll(id, MessageArg(value));
     }
 
     // One frame of the given real duration (see the frame order above).

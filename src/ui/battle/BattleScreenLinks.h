@@ -26,6 +26,8 @@ class BattlePopupsLink {
     virtual void OnReviveBtn() = 0;
     // The leave-battle pop-up.
     virtual void OnGoMapBtn() = 0;
+    // The pop-up that readies the hero's skills for gems (a cooling skill button opens it).
+    virtual void OnResetSkillCoolPopOkBtn() = 0;
 };
 
 class ResultScreenLink {

@@ -1,6 +1,7 @@
 #include "ui/battle/BattleScreens.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "ui/battle/CGamePopManager.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
@@ -10,6 +11,7 @@ namespace gs {
 
 void RegisterBattleScreens() {
     ComponentRegistry::Register<CGameUI>("CGameUI");
+    ComponentRegistry::Register<CGamePopManager>("CGamePopManager");
     ComponentRegistry::Register<CGaugeBase>("CGaugeBase");
     ComponentRegistry::Register<CToolTip>("CToolTip");
     ComponentRegistry::Register<CHudCoinFlight>("CHudCoinFlight");

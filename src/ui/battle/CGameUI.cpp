@@ -113,6 +113,7 @@ void CGameUI::Fields(FieldVisitor& fields) {
     fields("mainToggleBtnNew", mainToggleBtnNew)("mainTogglePage", mainTogglePage);
     fields("lvUpEftRes", lvUpEftRes)("resultUIRes", resultUIRes)("bossTowerPopRes",
                                                                  bossTowerPopRes);
+    fields("boosterNoticeRes", boosterNoticeRes);
     fields("boosterMaxTime", boosterMaxTime)("timeBoosterMaxTime", timeBoosterMaxTime);
     fields("fairyBoosterMaxTime", fairyBoosterMaxTime);
 }
@@ -262,6 +263,17 @@ void CGameUI::ActiveLvUpEft() {
 void CGameUI::InActiveLvUpEft() { Show(lvUpEft, false); }
 
 void CGameUI::SetHeroDieEft() { ShowNotice(heroDieEffect); }
+
+// Shown where the layout puts it, from its start again when already showing.
+void CGameUI::ShowBoosterNotice(int gemsSpent) {
+    if (!boosterNotice && boosterNoticeRes)
+        boosterNotice = boosterNoticeRes->Instantiate(GetWorld(), &Owner());
+    GameObject* notice = boosterNotice.Get();
+    if (notice == nullptr) return;
+    SetChildLabel(notice, CDataBase::GetText("boosterrenewedmsg", {gemsSpent}));
+    notice->SetActive(false);
+    notice->SetActive(true);
+}
 
 void CGameUI::SetHeroArtifactReviveEft() { ShowNotice(heroArtifactReviveEffect); }
 

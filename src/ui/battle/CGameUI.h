@@ -72,8 +72,10 @@ class CGameUI : public Component, public BoostRenewalTarget {
     std::vector<ObjectRef> mainToggleCloseBtn, mainToggleBtnNew, mainTogglePage;
 
     // Templates of the layout, and what was made from them at set-up.
-    PrefabRef lvUpEftRes, resultUIRes, bossTowerPopRes;
+    PrefabRef lvUpEftRes, resultUIRes, bossTowerPopRes, boosterNoticeRes;
     ObjectRef lvUpEft, resultUI, bossTowerPop;
+    // The short notice that a booster was bought again for gems (made when first needed).
+    ObjectRef boosterNotice;
 
     // Full scales of the booster gauges, seconds.
     float boosterMaxTime = 1800;
@@ -103,7 +105,7 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void OpenAutoSeal();
     void OnMainToggleCloseBtn();
     // Booster renewals (the shop tab's speed and experience buttons): buy, then count one advert
-    // credit.
+    // credit; gems taken are told in a short notice.
     void OnBuyExpBoosterBtn() override;
     void OnBuyTimeBoosterBtn() override;
 
@@ -140,6 +142,7 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void ShowLvUpWhenLevelRose(int heroIndex, const Decimal& level);
     void ShowSealAffordable(bool affordable);
     void AutoSeal(const Decimal& needGold);
+    void ShowBoosterNotice(int gemsSpent);
 
     void OnMainToggle(size_t tab, bool on);
     BattlePopupsLink* Popups() const;

@@ -82,8 +82,10 @@ void CGameUI::OnMainToggle(size_t tab, bool on) {
 }
 
 void CGameUI::OnBuyExpBoosterBtn() {
+    const int gemsBefore = CCommon::curGem;
     CCommon::BuyExpBoost();
     AdvertCreditTarget::Add();
+    if (CCommon::curGem < gemsBefore) ShowBoosterNotice(gemsBefore - CCommon::curGem);
 }
 
 void CGameUI::OnBuyTimeBoosterBtn() {

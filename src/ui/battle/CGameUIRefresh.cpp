@@ -25,7 +25,6 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kCaptionOutline{1, 0.95f, 0.75f, 1};
 constexpr float kCaptionOutlineWidth = 2;
-constexpr int kAutoSealGems = 5;
 
 constexpr std::array<std::string_view, 8> kHeroHeadSprites = {
     "heroBtn_knight", "heroBtn_defender", "heroBtn_assassin", "heroBtn_healer",

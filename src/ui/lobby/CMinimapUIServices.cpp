@@ -5,11 +5,7 @@
 
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
-#include "core/GiftBoxPanel.h"
-#include "core/MailPanel.h"
 #include "core/OffLineReward.h"
-#include "core/OnlineGiftPanel.h"
-#include "core/ShenxiangPanelView.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Prefab.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +13,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/util/Log.h"
 #include "ui/lobby/CMinimapUI.h"
+#include "ui/panels/GiftBoxPanel.h"
+#include "ui/panels/MailPanel.h"
+#include "ui/panels/OnlineGiftPanel.h"
+#include "ui/panels/ShenxiangPanelView.h"
 
 namespace gs {
 namespace {
