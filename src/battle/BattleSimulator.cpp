@@ -16,6 +16,7 @@
 #include "battle/CBattleControls.h"
 #include "battle/CGameMode.h"
 #include "battle/CUnitBase.h"
+#include "battle/CUnitHero.h"
 #include "battle/SimAutoBuyer.h"
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
@@ -92,7 +93,10 @@ public:
     Simulation(const SimOptions& options, std::ostream& out, const SceneBuilder& buildScene)
         : options_(options), out_(out), buildScene_(buildScene) {}
 
+    // Each run starts from a new progress state (then loaded from the store), a new World and so a
+    // new battle context: nothing an earlier run in the process left behind reaches it.
     void Run() {
+        CCommon::ResetState();
         Random::Game().Seed(options_.seed);
         Random::Looks().Seed(options_.seed);
         RegisterBattleComponents();
@@ -133,7 +137,7 @@ private:
     // Places the selected hero on the highest open floor whenever it is out of battle and may
     // come back (its death cool-down and the jump cool-down are over).
     void KeepHeroInPlay() {
-        if (CCommon::curHeroGameObject != nullptr || !HeroMayReturn()) return;
+        if (CUnitHero::InBattle() != nullptr || !HeroMayReturn()) return;
         auto* controls = CGameMode::instance->Owner().GetComponent<CBattleControls>();
         if (controls == nullptr) {
             if (!heroWarned_) out_ << "hero: hero placement is not part of this build; soldiers only\n";
@@ -141,7 +145,7 @@ private:
             return;
         }
         controls->SetHero(CGameMode::ReachedFloor(), Vec2{-2, 0});
-        if (CCommon::curHeroGameObject != nullptr) ++heroPlacements_;
+        if (CUnitHero::InBattle() != nullptr) ++heroPlacements_;
     }
 
     static bool HeroMayReturn() {

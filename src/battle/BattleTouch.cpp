@@ -103,7 +103,7 @@ void UpdateTap(CGameMode& mode, Vec2 pointer) {
         for (const CFloor& floor : mode.floorList) {
             if (floor.isSealed() || !floor.isUnlocked() || floor.floorObj.Get() != &hit->Owner())
                 continue;
-            HeroPlacement::SetHero(floor.curFloor, point);
+            HeroPlacement::SetHero(mode.Battle(), floor.curFloor, point);
             break;
         }
     }

@@ -1,6 +1,10 @@
 #include "battle/CBehaviour.h"
 
+#include "battle/BattleContext.h"
+
 namespace gs {
+
+BattleContext& CBehaviour::Battle() const { return BattleContext::Of(GetWorld()); }
 
 Decimal CBehaviour::DecimalArg(const MessageArg& arg) {
     if (arg.Is<Decimal>()) return arg.Get<Decimal>();

@@ -13,6 +13,8 @@
 
 namespace gs {
 
+class BattleContext;
+
 inline const MessageId kSetDamage{"SetDamage"};                  // CDamageData
 inline const MessageId kSetDamageByBullet{"SetDamageByBullet"};  // CDamageData
 inline const MessageId kSetDamageToPlayer{"SetDamageToPlayer"};  // GameObject (or GameObject*)
@@ -32,6 +34,9 @@ inline const MessageId kSetUnitIdx{"SetUnitIdx"};                // int
 class CBehaviour : public Component {
   public:
     bool OnMessage(MessageId id, const MessageArg& arg) override;
+
+    // The context of the battle this component's World runs (std::logic_error when none).
+    BattleContext& Battle() const;
 
     virtual void SetDamage(const CDamageData& /*packet*/) {}
     virtual void SetDamageByBullet(const CDamageData& /*packet*/) {}

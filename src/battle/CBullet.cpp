@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "battle/BattleContext.h"
 #include "battle/CContainerUtil.h"
 #include "battle/CUnitBase.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -105,7 +106,7 @@ void CBullet::RestoreBox() {
 
 void CBullet::OnTriggerEnter(BoxCollider2D& other) {
     Decimal dmg = damage;
-    if (criticalRate > 0 && Random::Game().Value() < criticalRate)
+    if (criticalRate > 0 && Battle().GameRandom().Value() < criticalRate)
         dmg = Decimal::SaturatingMul(dmg, criticalDamage);
     damageData.from = shooter;
     damageData.level = level;

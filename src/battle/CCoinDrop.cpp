@@ -1,5 +1,6 @@
 #include "battle/CCoinDrop.h"
 
+#include "battle/BattleContext.h"
 #include "battle/CDamageNumberManager.h"
 #include "battle/CItemManager.h"
 #include "battle/CSoundManager.h"
@@ -23,7 +24,7 @@ void CCoinDrop::OnEnable() {
     limitY = spawn.y;
     position = {spawn.x, spawn.y, kDropZ};
     deltaX = looks.Range(-2.0f, 2.0f);
-    Invoke(kGet, kCollectDelay + Random::Game().Value(), &CCoinDrop::Get, TaskOptions{.cancelOnDisable = true});
+    Invoke(kGet, kCollectDelay + Battle().GameRandom().Value(), &CCoinDrop::Get, TaskOptions{.cancelOnDisable = true});
     if (type == enumCoinType::gem) CSoundManager::Instance().Create(enumSound::dropGem, spawn, kSoundTime);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/CUnitBase.h"
+#include "engine/scene/World.h"
 
 namespace gs {
 namespace {

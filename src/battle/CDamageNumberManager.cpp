@@ -10,7 +10,6 @@
 namespace gs {
 
 void CDamageNumberManager::Awake() {
-    CBattleService::Awake();
     static constexpr std::array<std::string_view, 3> kSymbols = {"K", "M", "Dot"};
     const std::string prefix(kGlyphPrefix);
     for (size_t digit = 0; digit < 10; ++digit) numObj[digit] = Resources::Load(prefix + std::to_string(digit));

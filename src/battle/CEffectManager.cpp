@@ -18,7 +18,6 @@ const std::array<std::string_view, CEffectManager::kEffectCount> CEffectManager:
 };
 
 void CEffectManager::Awake() {
-    CBattleService::Awake();
     for (size_t i = 0; i < kEffectCount; ++i) obj[i] = Resources::Load(kEffectPaths[i]);
 }
 

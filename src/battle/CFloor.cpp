@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/BattleContext.h"
 #include "battle/CEffectManager.h"
 #include "battle/CGameMode.h"
 #include "battle/CObjectPool.h"
 #include "battle/CUnitBase.h"
-#include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -60,7 +60,7 @@ void CFloor::Unlock(bool effectShow) {
     unlocked = true;
     for (int i = 0; i < maxMonster; ++i) Create();
     const int topFloor = CGameMode::TopFloor();
-    const bool infinityMidBoss = topFloor == kInfinityTopFloor && GameCenterLink::curMaxFloor == kInfinityMidFloor;
+    const bool infinityMidBoss = topFloor == kInfinityTopFloor && mode_->Battle().curMaxFloor == kInfinityMidFloor;
     if (infinityMidBoss || curFloor == topFloor) CreateBoss();
 }
 
@@ -88,7 +88,7 @@ void CFloor::DeleteMonster(const GameObject& go) {
 }
 
 void CFloor::Create() {
-    const float x = Random::Game().Range(-kMonsterSpreadX, kMonsterSpreadX);
+    const float x = mode_->Battle().GameRandom().Range(-kMonsterSpreadX, kMonsterSpreadX);
     monsterList.push_back(&mode_->CreateMonster(-1, Vec3{x, LineY(), 0}, curFloor));
 }
 
@@ -101,7 +101,7 @@ std::string CFloor::BossPrefabName(const std::string& towerBoss, int curMaxFloor
 
 void CFloor::CreateBoss() {
     const CTowerData& tower = *CCommon::curTowerData;
-    const std::string name = BossPrefabName(tower.bossPrefabName, GameCenterLink::curMaxFloor);
+    const std::string name = BossPrefabName(tower.bossPrefabName, mode_->Battle().curMaxFloor);
     GameObject& boss = CObjectPool::Instance().GetObject(Resources::Load("Prefabs/Boss/" + name), Vec3{kBossX, LineY(), 0});
     CUnitBase* unit = boss.GetComponent<CUnitBase>();
     if (unit == nullptr) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/BattleContext.h"
 #include "battle/CBattleControls.h"
 #include "battle/CCoinDrop.h"
 #include "battle/CEffectManager.h"
@@ -46,12 +47,17 @@ const PrefabRef& RandomElement(const std::vector<PrefabRef>& list, std::string_v
 
 CGameMode* CGameMode::instance = nullptr;
 
+CGameMode::CGameMode() = default;
+CGameMode::~CGameMode() = default;
+
 void CGameMode::Fields(FieldVisitor& fields) {
     fields("unitCamera", unitCamera)("nearestCamera", nearestCamera);
 }
 
-// Creation: the templates every battle needs, and the leaderboard records.
+// Creation: the battle's context (the scene's services must be placed by now), the templates
+// every battle needs, and the leaderboard records.
 void CGameMode::Awake() {
+    context_ = std::make_unique<BattleContext>(GetWorld(), Random::Game());
     instance = this;
     controls_ = Owner().GetComponent<CBattleControls>();
     LoadFixedResources();
@@ -71,13 +77,10 @@ void CGameMode::LoadFixedResources() {
     heroTombRes = Resources::LoadAll(kHeroTombFolder);
 }
 
-// The battle's units go with the scene: the shared state must not point at them afterwards.
+// The context goes with the mode, whose object lives as long as the scene.
 void CGameMode::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    CCommon::floorPlayerList.clear();
-    CCommon::curHeroGameObject = nullptr;
-    CCommon::curHeroClass = nullptr;
+    context_.reset();
+    if (instance == this) instance = nullptr;
 }
 
 // The three repeating tasks run on game time while the mode object is active.
@@ -106,7 +109,8 @@ int& CGameMode::SealedFloor() {
 int CGameMode::TopFloor() { return CCommon::curTowerData ? CCommon::curTowerData->maxFloor : 0; }
 
 void CGameMode::Init() {
-    CCommon::unitCnt.fill(0);
+    context_->StartStream(Random::Game());
+    context_->unitCnt.fill(0);
     ReachedFloor() = SealedFloor() + 1;
     CCommon::jumpCoolTime = 0;
     CCommon::curTowerData = CDataBase::GetTowerByIdx(CCommon::curTowerIdx);
@@ -131,7 +135,7 @@ void CGameMode::Init() {
     skyManagerObj = &Resources::Load("Prefabs/BG/SkyManager")->Instantiate(GetWorld());
     if (CUiManager::instance != nullptr) CUiManager::instance->SetUI(UM_GAME);
     Resources::UnloadUnused();
-    fairyTime = Random::Game().Range(kFairyMinTime, kFairyMaxTime);
+    fairyTime = context_->GameRandom().Range(kFairyMinTime, kFairyMaxTime);
 }
 
 void CGameMode::LoadTowerResources() {
@@ -150,8 +154,7 @@ void CGameMode::Close() {
     DeactivateTagged("Monster");
     DeactivateTagged("Tomb");
     CollectCoins();
-    CCommon::curHeroClass = nullptr;
-    CCommon::curHeroGameObject = nullptr;
+    context_->SetHero(nullptr);
     CCommon::curHeroIdx = 0;
     if (GameObject* sky = skyManagerObj.Get()) GetWorld().Destroy(*sky);
     if (GameObject* ground = groundObj.Get()) GetWorld().Destroy(*ground);
@@ -206,7 +209,7 @@ const PrefabRef& CGameMode::GetHeroTombRes() const { return RandomElement(heroTo
 void CGameMode::FairyUpdate(float frameTime) {
     fairyTime -= frameTime;
     if (fairyTime > 0) return;
-    fairyTime = Random::Game().Range(kFairyMinTime, kFairyMaxTime);
+    fairyTime = context_->GameRandom().Range(kFairyMinTime, kFairyMaxTime);
     GameObject& fairy = CObjectPool::Instance().GetObject(fairyRes, kFairyLocalPosition);
     fairy.SetParent(nearestCamera.Get(), false);
     fairy.SetLocalPosition(kFairyLocalPosition);

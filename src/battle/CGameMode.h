@@ -9,6 +9,7 @@
 // mode (starts the three repeating tasks); Init builds the battle, Close tears it down; deactivated
 // when the mode is left (cancels the tasks).
 #include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,7 @@
 
 namespace gs {
 
+class BattleContext;
 class CBattleControls;
 class CUnitPlayer;
 
@@ -54,6 +56,9 @@ public:
 
     static CGameMode* instance;
 
+    CGameMode();
+    ~CGameMode() override;
+
     std::vector<CMonsterData> monsterData;
     PrefabRef chestTrapRes;
     ObjectRef unitCamera, nearestCamera;  // the two cameras that follow the main camera
@@ -68,6 +73,9 @@ public:
     std::vector<PrefabRef> tombRes, heroTombRes;
     PrefabRef fairyRes;
     float fairyTime = kFairyMaxTime;  // seconds until the next fairy
+
+    // This battle's context (its services, stream, hero and indexes).
+    BattleContext& Battle() const { return *context_; }
 
     void Init() override;
     void Close() override;
@@ -92,7 +100,7 @@ public:
     void Seal();
     // The soldier spawner tick (every 0.2 s): at most one soldier type per tick.
     void CreateUnit();
-    // Rebuilds CCommon::floorPlayerList from the live player units (every second).
+    // Rebuilds the battle's per-floor index from the live player units (every second).
     void CheckFloorHasPlayer();
     // Refreshes the active hero skills (every second), through the battle controls.
     void UpdateActiveSkill();
@@ -142,6 +150,7 @@ private:
     void CollectCoins();
 
     CBattleControls* controls_ = nullptr;
+    std::unique_ptr<BattleContext> context_;
 };
 
 }  // namespace gs

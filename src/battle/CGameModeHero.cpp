@@ -4,8 +4,8 @@
 
 namespace gs {
 
-void CGameMode::SetHero(int floor, Vec2 point) { HeroPlacement::SetHero(floor, point); }
+void CGameMode::SetHero(int floor, Vec2 point) { HeroPlacement::SetHero(*context_, floor, point); }
 
-void CGameMode::ChangeHero() { HeroPlacement::ChangeHero(); }
+void CGameMode::ChangeHero() { HeroPlacement::ChangeHero(*context_); }
 
 }  // namespace gs

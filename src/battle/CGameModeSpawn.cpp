@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleContext.h"
 #include "battle/CContainerUtil.h"
 #include "battle/CGameMode.h"
 #include "battle/CObjectPool.h"
+#include "battle/CUnitHero.h"
 #include "battle/CUnitPlayer.h"
 #include "core/CCommon.h"
 #include "engine/resources/Prefab.h"
@@ -47,19 +49,15 @@ float ActiveSkillPercent(std::string_view code) {
     return (CCommon::GetActiveSkillCodeValue(code) / kHundred).ToFloat();
 }
 
-// The hero's unit while a hero is in battle.
-CUnitBase* HeroInBattle() {
-    if (CCommon::curHeroClass == nullptr || CCommon::curHeroGameObject == nullptr) return nullptr;
-    return CCommon::curHeroGameObject->GetComponent<CUnitBase>();
-}
 
 }  // namespace
 
 GameObject& CGameMode::CreateMonster(int idx, Vec3 pos, int floor) {
     if (monsterData.empty()) throw std::logic_error("CreateMonster: the tower has no monster kinds");
-    if (idx == -1) idx = Random::Game().Range(0, static_cast<int>(monsterData.size()));
+    Random& random = context_->GameRandom();
+    if (idx == -1) idx = random.Range(0, static_cast<int>(monsterData.size()));
     const PrefabRef* res = &monsterData.at(static_cast<size_t>(idx)).res;
-    if (Random::Game().Value() <= kChestTrapChance) res = &chestTrapRes;
+    if (random.Value() <= kChestTrapChance) res = &chestTrapRes;
     return SpawnMonster(*res, pos, floor, SoftFloorMultiplier(floor));
 }
 
@@ -101,9 +99,10 @@ void CGameMode::CreateUnit() {
     if (faster > 0) found->spawnTime *= 1 - faster;
 
     const int floor = SoldierSpawnFloor();
-    if (CCommon::unitCnt.at(ready) <= kSpawnCap) SpawnSoldier(ready, floor);
+    const std::array<int, kUnitCountSlots>& live = context_->unitCnt;
+    if (live.at(ready) <= kSpawnCap) SpawnSoldier(ready, floor);
     const float doubling = (CCommon::GetPassiveSkillCodeValue("unit_double") / kHundred).ToFloat();
-    if (Random::Game().Value() <= doubling && CCommon::unitCnt.at(ready) <= kDoublingCap) {
+    if (context_->GameRandom().Value() <= doubling && live.at(ready) <= kDoublingCap) {
         // The second one waits a moment so the two do not overlap.
         if (CUnitPlayer* twin = SpawnSoldier(ready, floor)) twin->SetMoveDelay(kDoubleMoveDelay);
     }
@@ -114,9 +113,9 @@ int CGameMode::SoldierSpawnFloor() {
     const int floor = SealedFloor() + 1;
     const float summon = ActiveSkillPercent("unit_summon");
     if (summon <= 0) return floor;
-    const CUnitBase* hero = HeroInBattle();
+    const CUnitBase* hero = context_->Hero();
     if (hero == nullptr) return floor;
-    return Random::Game().Value() <= summon ? hero->curFloor : floor;
+    return context_->GameRandom().Value() <= summon ? hero->curFloor : floor;
 }
 
 CUnitPlayer* CGameMode::SpawnSoldier(size_t type, int floor) {
@@ -134,10 +133,7 @@ CUnitPlayer* CGameMode::SpawnSoldier(size_t type, int floor) {
 }
 
 void CGameMode::CheckFloorHasPlayer() {
-    CCommon::floorPlayerList.clear();
-    for (CUnitBase* unit : CContainerUtil::GetUnitBaseWithTag(kPlayerTag)) {
-        if (unit != nullptr) CCommon::floorPlayerList[unit->curFloor].push_back(unit);
-    }
+    context_->IndexPlayers(CContainerUtil::GetUnitBaseWithTag(kPlayerTag));
 }
 
 }  // namespace gs

@@ -33,7 +33,6 @@ const std::array<std::string_view, CItemManager::kCoinKinds + 1> CItemManager::k
 };
 
 void CItemManager::Awake() {
-    CBattleService::Awake();
     for (size_t i = 0; i < goldObj.size(); ++i) goldObj[i] = Resources::Load(kTemplatePaths[i]);
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/resources/Prefab.h"
+#include "engine/scene/World.h"
 
 namespace gs {
 

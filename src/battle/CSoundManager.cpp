@@ -5,6 +5,7 @@
 #include "battle/SoundPlayer.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
 
 namespace gs {
 
@@ -14,7 +15,6 @@ const std::array<std::string_view, CSoundManager::kSoundCount> CSoundManager::kS
 };
 
 void CSoundManager::Awake() {
-    CBattleService::Awake();
     for (size_t i = 0; i < kSoundCount; ++i) soundObj[i].res = Resources::Load(kSoundPaths[i]);
 }
 

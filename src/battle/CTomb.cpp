@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/util/Log.h"
 
 namespace gs {

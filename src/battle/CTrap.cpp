@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleContext.h"
 #include "battle/CObjectPool.h"
 #include "battle/CUnitBase.h"
 #include "core/CCommon.h"
@@ -10,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/util/Random.h"
 
 namespace gs {
@@ -103,7 +105,7 @@ void CTrap::ShowPhase(bool active) {
 
 void CTrap::Tick() {
     const bool onlyHero = CCommon::GetActiveSkillCodeValue("unit_ignore_trap") > Decimal::Zero;
-    const GameObject* hero = CCommon::curHeroGameObject;
+    const GameObject* hero = Battle().HeroObject();
     FillPacket();
     // By index: a hit may spawn objects, but nothing here adds to or removes from the list.
     for (size_t i = 0; i < damageTarget.size(); ++i) {
@@ -138,7 +140,7 @@ void CTrap::Affect(GameObject& object) {
     }
     SendMessageTo(object, kSetSpeedRate, speedRate);
     SendMessageTo(object, kSetPushRate, pushRate);
-    if (floorDown > 0 && Random::Game().Value() < kDropChance) SendMessageTo(object, kFloorDown, floorDown);
+    if (floorDown > 0 && Battle().GameRandom().Value() < kDropChance) SendMessageTo(object, kFloorDown, floorDown);
     if (curseTime > 0 && unit != nullptr) {
         Attach(curseRes, *unit, kCurseOffset, curseTime);
         unit->Curse(curseTime);

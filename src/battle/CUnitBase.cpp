@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleContext.h"
 #include "battle/CDamageNumberManager.h"
 #include "battle/CEffectManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -150,7 +151,7 @@ void CUnitBase::SetDamage(const CDamageData& packet) {
     Decimal dmg =
         Decimal::SaturatingMul(Decimal::SaturatingMul(packet.damage, rate), GetDamageRate());
     if (dmg <= Decimal::One) dmg = Decimal::One;
-    if (Random::Game().Value() <= packet.criticalRate)
+    if (Battle().GameRandom().Value() <= packet.criticalRate)
         dmg = Decimal::SaturatingMul(dmg, packet.criticalDamage);
     lastDamage = std::min(dmg, maxHP);
     curHP = Decimal::SaturatingSub(curHP, dmg);

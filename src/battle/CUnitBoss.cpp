@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleContext.h"
 #include "battle/CContainerUtil.h"
 #include "battle/CEffectManager.h"
 #include "battle/CGameMode.h"
-#include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
@@ -56,7 +56,7 @@ bool CUnitBoss::ClearsTheTower() const {
     if (!stepsAsideInInfinity_) return true;
     const std::optional<CTowerData>& tower = CCommon::curTowerData;
     if (!tower || tower->bossPrefabName != kInfinityBoss) return true;
-    return GameCenterLink::curMaxFloor == tower->maxFloor;
+    return Battle().curMaxFloor == tower->maxFloor;
 }
 
 void CUnitBoss::SetLevel(const Decimal& _level, const Decimal& _power, const Decimal& _armor,

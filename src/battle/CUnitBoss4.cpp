@@ -1,5 +1,6 @@
 #include "battle/CUnitBoss4.h"
 
+#include "battle/BattleContext.h"
 #include "battle/CContainerUtil.h"
 #include "battle/CUnitBase.h"
 #include "engine/scene/GameObject.h"
@@ -36,7 +37,7 @@ void CUnitBoss4::SetDamage(const CDamageData& packet) {
 void CUnitBoss4::Zap() {
     const std::vector<GameObject*>& players = CContainerUtil::FindGameObjectsWithTag(kPlayerTag);
     if (players.empty()) return;
-    GameObject* picked = players[static_cast<size_t>(Random::Game().Range(0, static_cast<int>(players.size())))];
+    GameObject* picked = players[static_cast<size_t>(Battle().GameRandom().Range(0, static_cast<int>(players.size())))];
     const CUnitBase* unit = picked->GetComponent<CUnitBase>();
     if (unit == nullptr || unit->curFloor != curFloor) return;
     SetDamageToPlayer(*picked);

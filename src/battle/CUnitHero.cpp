@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleContext.h"
 #include "battle/CGameMode.h"
 #include "battle/CObjectPool.h"
 #include "battle/HeroHudLink.h"
@@ -33,7 +34,7 @@ void CUnitHero::Awake() {
 }
 
 CUnitHero* CUnitHero::InBattle() {
-    return CCommon::curHeroGameObject != nullptr ? CCommon::curHeroClass : nullptr;
+    return BattleContext::Current().Hero();
 }
 
 Decimal CUnitHero::GetPowerValue() const {
@@ -77,10 +78,10 @@ void CUnitHero::Regenerate(float dt) {
 // Sealing the floor under the hero sends it to the first open floor; a refused move (the jump
 // cool-down, say) is asked again next frame.
 void CUnitHero::LeaveSealedFloor() {
-    if (CCommon::curHeroClass != this || CGameMode::instance == nullptr) return;
+    if (Battle().Hero() != this || CGameMode::instance == nullptr) return;
     const int sealed = CGameMode::SealedFloor();
     if (curFloor > sealed) return;
-    HeroPlacement::SetHero(sealed + 1, Vec2{position.x, 0});
+    HeroPlacement::SetHero(Battle(), sealed + 1, Vec2{position.x, 0});
 }
 
 void CUnitHero::SetPush(float push) { pushBack = pushRate * push * 0.5f; }
@@ -96,7 +97,7 @@ void CUnitHero::CheckEndLine() {
 void CUnitHero::SetDamage(const CDamageData& packet) {
     if (Active("hero_god") > Decimal::Zero || Active("all_god") > Decimal::Zero) return;
     const Decimal evasion = Active("hero_evasion_50");
-    if (evasion > Decimal::Zero && Random::Game().Value() > kEvasionRoll) {
+    if (evasion > Decimal::Zero && Battle().GameRandom().Value() > kEvasionRoll) {
         Heal(Decimal::SaturatingMul(maxHP, Decimal::One + evasion / kHundred));
         return;
     }
@@ -106,10 +107,7 @@ void CUnitHero::SetDamage(const CDamageData& packet) {
 // No death sound and no soldier count: the hero leaves the battle at once and waits out its
 // cool-down, unless the revival artifact spares it.
 void CUnitHero::DoWhenDie() {
-    if (CCommon::curHeroClass == this) {
-        CCommon::curHeroClass = nullptr;
-        CCommon::curHeroGameObject = nullptr;
-    }
+    if (Battle().Hero() == this) Battle().SetHero(nullptr);
     CPlayerHero* record = Record();
     if (record != nullptr && record->unitData.level > Decimal(kFreeLevels) &&
         !StartCoolTime(*record)) {
@@ -122,7 +120,7 @@ void CUnitHero::DoWhenDie() {
 bool CUnitHero::StartCoolTime(CPlayerHero& record) {
     const float seconds = DeathCoolTime(record.unitData.level);
     const float revival = (CCommon::GetPassiveSkillCodeValue("hero_revival") / kHundred).ToFloat();
-    const bool revived = revival > 0 && Random::Game().Value() <= revival;
+    const bool revived = revival > 0 && Battle().GameRandom().Value() <= revival;
     if (revived) {
         HeroHudLink::SetHeroArtifactReviveEft();
     } else {

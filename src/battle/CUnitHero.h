@@ -2,7 +2,7 @@
 // The player's hero in battle: a soldier of its template's unit type with its own stat factors, a
 // slow regeneration, half the knock-back, invulnerability and evasion skills, a climb that only
 // happens while the HUD's switch is on, and a death that keeps it out of battle for a cool-down
-// that grows with its level. At most one is in battle (CCommon::curHeroClass); it is placed,
+// that grows with its level. At most one is in battle (the battle context's hero); it is placed,
 // moved and swapped by the hero placement.
 #include "battle/CUnitPlayer.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleContext.h"
 #include "battle/CContainerUtil.h"
 #include "battle/CDamageNumberManager.h"
 #include "battle/CEffectManager.h"
@@ -115,7 +116,7 @@ void CUnitMonster::SetLevel(const Decimal& _level, const Decimal& _power, const 
 }
 
 bool CUnitMonster::RollElite() const {
-    return !isBoss && Random::Game().Value() < kEliteChance && curFloor >= kEliteFromFloor;
+    return !isBoss && Battle().GameRandom().Value() < kEliteChance && curFloor >= kEliteFromFloor;
 }
 
 void CUnitMonster::ApplyStatFactor(const Decimal& factor, bool withLevel) {
@@ -149,7 +150,7 @@ void CUnitMonster::BlinkEliteTint(float dt) {
 }
 
 bool CUnitMonster::PlayerWithin(float gap) const {
-    return CCommon::CheckClosetPlayerDist(curFloor, position.x, gap);
+    return Battle().CheckClosetPlayerDist(curFloor, position.x, gap);
 }
 
 void CUnitMonster::Update_Idle() {
@@ -164,11 +165,11 @@ void CUnitMonster::Update_Idle() {
         aiTime -= dt;
     } else if (aiValue != 0) {
         aiValue = 0;
-        aiTime = Random::Game().Range(3.0f, 8.0f);
+        aiTime = Battle().GameRandom().Range(3.0f, 8.0f);
     } else {
-        SetDirection(Random::Game().Value() > 0.5f ? 1 : -1);
+        SetDirection(Battle().GameRandom().Value() > 0.5f ? 1 : -1);
         aiValue = 1;
-        aiTime = Random::Game().Range(0.1f, 0.5f);
+        aiTime = Battle().GameRandom().Range(0.1f, 0.5f);
     }
 }
 
@@ -195,7 +196,7 @@ void CUnitMonster::SetDamage(const CDamageData& packet) {
     const Decimal share = CCommon::GetActiveSkillCodeValue("hero_hit_to_unit");
     if (share <= Decimal::Zero) return;
     const Decimal heal = Decimal::SaturatingMul(lastDamage, share) / kHundred;
-    GameObject* heroObject = CCommon::curHeroGameObject;
+    const GameObject* heroObject = Battle().HeroObject();
     for (GameObject* object : CContainerUtil::FindGameObjectsWithTag(kPlayerTag)) {
         if (object == nullptr || object == heroObject) continue;
         if (CUnitPlayer* unit = object->GetComponent<CUnitPlayer>()) unit->Heal(heal);
@@ -213,7 +214,7 @@ void CUnitMonster::DoWhenDie() {
 
 void CUnitMonster::DropLoot() {
     const Vec3 at = Owner().Position();
-    if (powerMulti > 1 && Random::Game().Value() < kGemChance) {
+    if (powerMulti > 1 && Battle().GameRandom().Value() < kGemChance) {
         CItemManager::Instance().CreateGem(at);
         return;
     }

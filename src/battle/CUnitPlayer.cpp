@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleContext.h"
 #include "battle/CContainerUtil.h"
 #include "battle/CDamageNumberManager.h"
 #include "battle/CEffectManager.h"
 #include "battle/CGameMode.h"
 #include "battle/CSoundManager.h"
 #include "battle/CUnitMonster.h"
-#include "battle/GameCenterLink.h"
 #include "battle/UnitServices.h"
 #include "core/CCommon.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -97,7 +97,7 @@ void CUnitPlayer::SetLevel(const Decimal& _level, const Decimal& _power, const D
                            const Decimal& _criticalDamage, int _unitIdx) {
     CUnitBase::SetLevel(_level, _power, _armor, _maxHP, _moveSpeed, _criticalRate, _criticalDamage);
     unitIdx = _unitIdx;
-    if (unitIdx >= 0 && unitIdx < kUnitCountSlots) ++CCommon::unitCnt[static_cast<size_t>(unitIdx)];
+    if (unitIdx >= 0 && unitIdx < kUnitCountSlots) ++Battle().unitCnt[static_cast<size_t>(unitIdx)];
 }
 
 void CUnitPlayer::SetFloor(int _floor) {
@@ -151,7 +151,7 @@ void CUnitPlayer::CheckEndLine() {
 void CUnitPlayer::ClimbAndRaiseReached() {
     if (curFloor < CGameMode::TopFloor()) {
         ++curFloor;
-        GameCenterLink::RaiseCurMaxFloor(curFloor);
+        Battle().RaiseCurMaxFloor(curFloor);
         direction = -direction;
     }
     int& reached = CGameMode::ReachedFloor();
@@ -245,7 +245,7 @@ void CUnitPlayer::ContactAttack(GameObject& target) {
     if (!isHero) {
         StealLife(packet.damage);
     } else if (CCommon::betterArtifact2LV > 0 &&
-               Random::Game().Value() <
+               Battle().GameRandom().Value() <
                    (1.0f + 0.1f * static_cast<float>(CCommon::betterArtifact2LV)) * 0.01f) {
         UnitServices::CastHeroLightning();
     }
@@ -268,7 +268,7 @@ void CUnitPlayer::SetDamage(const CDamageData& packet) {
     }
     const int dodgeLevel = CCommon::betterArtifact1LV;
     const bool dodged = !isHero && dodgeLevel > 0 &&
-                        Random::Game().Value() < static_cast<float>(dodgeLevel + 1) * 0.01f;
+                        Battle().GameRandom().Value() < static_cast<float>(dodgeLevel + 1) * 0.01f;
     if (!dodged) CUnitBase::SetDamage(packet);
     CDamageNumberManager::Instance().Create(lastDamage, Owner().Position() + kNumberOffset,
                                             CDamageNumberManager::kDamageToPlayer);
@@ -286,7 +286,7 @@ void CUnitPlayer::ReturnDamage(const CDamageData& packet) {
 
 void CUnitPlayer::DoWhenDie() {
     CSoundManager::Instance().Create(enumSound::diePlayer, Owner().Position(), kDieSoundTime);
-    if (unitIdx >= 0 && unitIdx < kUnitCountSlots) --CCommon::unitCnt[static_cast<size_t>(unitIdx)];
+    if (unitIdx >= 0 && unitIdx < kUnitCountSlots) --Battle().unitCnt[static_cast<size_t>(unitIdx)];
 }
 
 void CUnitPlayer::DoWhenDeactive() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/BattleContext.h"
 #include "core/CCommon.h"
 #include "engine/time/FrameTime.h"
 #include "engine/util/Log.h"
@@ -45,7 +46,7 @@ void Fairy::OnPress() {
 void Fairy::MakeReward() {
     type = ViewADReward::VAR_GOLD;
     qnty = kRewardQuantity;
-    Random& random = Random::Game();
+    Random& random = Battle().GameRandom();
     if (random.Value() < kRewardChance) {
         type = ViewADReward::VAR_GEM;
     } else if (random.Value() < kRewardChance) {

@@ -1,20 +1,20 @@
 #include "battle/FairyRewardSink.h"
 
+#include "battle/BattleContext.h"
+#include "engine/scene/World.h"
 #include "engine/util/Log.h"
 
 namespace gs {
-namespace {
 
-FairyRewardSink* installed = nullptr;
+FairyRewardSink& FairyRewardSink::Current() { return BattleContext::Current().FairyRewards(); }
 
-}  // namespace
+void FairyRewardSink::Install(FairyRewardSink* sink) { BattleContext::Current().SetFairyRewards(sink); }
 
-FairyRewardSink& FairyRewardSink::Current() {
-    static MissingFairyRewardPopup fallback;
-    return installed != nullptr ? *installed : fallback;
+void FairyRewardSink::Uninstall(const FairyRewardSink& sink) {
+    const World* world = World::Current();
+    BattleContext* battle = world != nullptr ? BattleContext::Find(*world) : nullptr;
+    if (battle != nullptr && &battle->FairyRewards() == &sink) battle->SetFairyRewards(nullptr);
 }
-
-void FairyRewardSink::Install(FairyRewardSink* sink) { installed = sink; }
 
 void MissingFairyRewardPopup::OfferViewADReward(ViewADReward /*type*/, const Decimal& /*qnty*/) {
     Log::Write(kLogLine);

@@ -12,9 +12,6 @@ struct GameCenterLink {
     // the battle mode is created.
     static inline int maxFloor = 0;
     static inline int maxScore = 0;
-    // The highest floor any unit reached since the program started.
-    static inline int curMaxFloor = 0;
-
     static inline std::function<void(std::string_view id)> unlockAchievement;
     static inline std::function<void(int score)> summitScore;
 
@@ -23,9 +20,6 @@ struct GameCenterLink {
     }
     static void SummitScore(int score) {
         if (summitScore) summitScore(score);
-    }
-    static void RaiseCurMaxFloor(int floor) {
-        if (floor > curMaxFloor) curMaxFloor = floor;
     }
 };
 

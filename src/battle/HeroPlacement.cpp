@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleContext.h"
 #include "battle/CEffectManager.h"
 #include "battle/CObjectPool.h"
 #include "battle/CUnitHero.h"
@@ -26,7 +27,7 @@ CPlayerHero* HeroRecord(int index) {
 }
 
 // The refusals of a placement, each with its log line.
-bool MayPlace(int floor, const CPlayerHero& selected) {
+bool MayPlace(const BattleContext& battle, int floor, const CPlayerHero& selected) {
     if (!CCommon::CanUseByTicks(selected.coolTime)) {
         Log::Write("사망 쿨타임");
         return false;
@@ -36,7 +37,7 @@ bool MayPlace(int floor, const CPlayerHero& selected) {
         Log::Write("영웅 점프 쿨타임 " + FloatToString(CCommon::jumpCoolTime));
         return false;
     }
-    const CUnitHero* inBattle = CUnitHero::InBattle();
+    const CUnitHero* inBattle = battle.Hero();
     if (inBattle != nullptr && inBattle->curFloor == floor) {
         Log::Write("같은 층!");
         return false;
@@ -44,25 +45,24 @@ bool MayPlace(int floor, const CPlayerHero& selected) {
     return true;
 }
 
-void PlayEffect(enumEffect effect, Vec3 at) {
-    CEffectManager::Instance().Create(effect, at, kUnitScale);
+void PlayEffect(const BattleContext& battle, enumEffect effect, Vec3 at) {
+    battle.Service<CEffectManager>().Create(effect, at, kUnitScale);
 }
 
 Vec3 AtEffectDepth(Vec3 at) { return {at.x, at.y, kEffectDepth}; }
 
 // A hero unit of the record's template from the pool at `at`, with the record's stats and full
 // life, stored as the hero in battle. Its unit type row stays -1, so it never counts as a soldier.
-CUnitHero* TakeHeroUnit(const CPlayerHero& record, Vec3 at) {
+CUnitHero* TakeHeroUnit(BattleContext& battle, const CPlayerHero& record, Vec3 at) {
     const CPlayerUnit& stats = record.unitData;
-    GameObject& object = CObjectPool::Instance().GetObject(Resources::Load(stats.res), at);
+    GameObject& object = battle.Service<CObjectPool>().GetObject(Resources::Load(stats.res), at);
     CUnitHero* hero = object.GetComponent<CUnitHero>();
     if (hero == nullptr) {
         Log::Write(stats.res + " has no hero");
         object.SetActive(false);
         return nullptr;
     }
-    CCommon::curHeroGameObject = &object;
-    CCommon::curHeroClass = hero;
+    battle.SetHero(&object);
     hero->SetLevel(stats.level, stats.power, stats.armor, stats.maxHP, stats.moveSpeed,
                    stats.criticalRate, stats.criticalDamage);
     return hero;
@@ -70,46 +70,45 @@ CUnitHero* TakeHeroUnit(const CPlayerHero& record, Vec3 at) {
 
 }  // namespace
 
-void SetHero(int floor, Vec2 point) {
+void SetHero(BattleContext& battle, int floor, Vec2 point) {
     const CPlayerHero* selected = HeroRecord(CCommon::curSelectedHeroIndex);
-    if (selected == nullptr || !MayPlace(floor, *selected)) return;
+    if (selected == nullptr || !MayPlace(battle, floor, *selected)) return;
     CCommon::jumpCoolTime = kJumpCoolTime;
-    GameObject* current = CCommon::curHeroGameObject;
+    GameObject* current = battle.HeroObject();
     if (current != nullptr)
-        PlayEffect(enumEffect::moveFloorOut, AtEffectDepth(current->Position()));
+        PlayEffect(battle, enumEffect::moveFloorOut, AtEffectDepth(current->Position()));
     if (CCommon::curHeroIdx != CCommon::curSelectedHeroIndex) {
         CCommon::curHeroIdx = CCommon::curSelectedHeroIndex;
-        CCommon::curHeroClass = nullptr;
+        battle.SetHero(nullptr);
         if (current != nullptr) current->SetActive(false);
     }
     const Vec3 at{point.x, CUnitPlayer::FloorLineY(floor), 0};
-    CUnitHero* hero = CCommon::curHeroClass;
-    if (current == nullptr || !current->ActiveSelf() || hero == nullptr) {
-        hero = TakeHeroUnit(*selected, at);
+    CUnitHero* hero = battle.Hero();
+    if (hero == nullptr || !hero->Owner().ActiveSelf()) {
+        hero = TakeHeroUnit(battle, *selected, at);
         if (hero == nullptr) return;
     }
     hero->SetFloor(floor);
     hero->SetPosition(at);
-    PlayEffect(enumEffect::moveFloorIn, AtEffectDepth(at));
+    PlayEffect(battle, enumEffect::moveFloorIn, AtEffectDepth(at));
 }
 
-void ChangeHero() {
-    CUnitHero* old = CUnitHero::InBattle();
+void ChangeHero(BattleContext& battle) {
+    CUnitHero* old = battle.Hero();
     if (old == nullptr || CCommon::curHeroIdx == CCommon::curSelectedHeroIndex) return;
     const CPlayerHero* selected = HeroRecord(CCommon::curSelectedHeroIndex);
     if (selected == nullptr) return;
     const Vec3 at = old->position;
     const int floor = old->curFloor;
-    PlayEffect(enumEffect::moveFloorOut, at);
+    PlayEffect(battle, enumEffect::moveFloorOut, at);
     old->Owner().SetActive(false);
     CCommon::curHeroIdx = CCommon::curSelectedHeroIndex;
-    CCommon::curHeroClass = nullptr;
-    CCommon::curHeroGameObject = nullptr;
-    CUnitHero* hero = TakeHeroUnit(*selected, at);
+    battle.SetHero(nullptr);
+    CUnitHero* hero = TakeHeroUnit(battle, *selected, at);
     if (hero == nullptr) return;
     hero->SetFloor(floor);
     hero->SetPosition(at);
-    PlayEffect(enumEffect::moveFloorIn, at);
+    PlayEffect(battle, enumEffect::moveFloorIn, at);
 }
 
 }  // namespace gs::HeroPlacement

@@ -1,9 +1,13 @@
 #pragma once
 // Putting the hero into battle: placing the selected hero on a floor (a tap, the return after its
 // death cool-down, the move off a sealed floor) and swapping the hero in battle for the one
-// picked in the hero panel. Both work on the progress state's hero fields (curHeroIdx,
-// curSelectedHeroIndex, curHeroGameObject, curHeroClass) and take hero units from the pool.
+// picked in the hero panel. Both work on the progress state's hero choice (curHeroIdx,
+// curSelectedHeroIndex) and the battle's hero in play, and take hero units from the pool.
 #include "engine/scene/Math.h"
+
+namespace gs {
+class BattleContext;
+}
 
 namespace gs::HeroPlacement {
 
@@ -14,9 +18,9 @@ inline constexpr float kEffectDepth = -9;  // the floor-change effects are drawn
 // cool-down or the jump cool-down runs (the "hero_jump" skill lifts the latter), and when the
 // hero in battle already stands on that floor. A hero still in battle keeps its life; one out of
 // battle comes in with full life.
-void SetHero(int floor, Vec2 point);
+void SetHero(BattleContext& battle, int floor, Vec2 point);
 // Swaps the hero in battle for the selected one at the same place and floor, without consulting
 // or starting any cool-down; nothing when no hero is in battle or the selection is unchanged.
-void ChangeHero();
+void ChangeHero(BattleContext& battle);
 
 }  // namespace gs::HeroPlacement

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/BattleContext.h"
 #include "battle/CContainerUtil.h"
 #include "battle/CEffectManager.h"
 #include "battle/CTomb.h"
@@ -44,7 +45,7 @@ void HeroSkills::UseSkill(int skillIdx, const CSkillData& skill, float activeTim
 }
 
 void HeroSkills::PlayEffectAtHero(const std::string& effectPrefab) {
-    const GameObject* hero = CCommon::curHeroGameObject;
+    const GameObject* hero = BattleContext::Of(timerOwner_.GetWorld()).HeroObject();
     if (hero != nullptr)
         CEffectManager::Instance().Create(effectPrefab, hero->Position(), kUnitScale);
 }
@@ -57,7 +58,7 @@ void HeroSkills::ShowScreenEffect(const std::string& prefab) {
 
 // The aura rides on the hero for the skill's running time and then goes back to the pool.
 void HeroSkills::AttachAura(const std::string& prefab, float activeTime) {
-    GameObject* hero = CCommon::curHeroGameObject;
+    GameObject* hero = BattleContext::Of(timerOwner_.GetWorld()).HeroObject();
     if (hero == nullptr) return;
     GameObject* aura =
         CEffectManager::Instance().Create(prefab, hero->Position(), kUnitScale, hero);

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "battle/BattleContext.h"
 #include "battle/CBullet.h"
 #include "battle/CContainerUtil.h"
 #include "battle/CEffectManager.h"
@@ -67,7 +68,7 @@ GameObject* TakeTomb(Vec3 pos) {
 }
 
 CUnitPlayer* HeroUnit() {
-    GameObject* hero = CCommon::curHeroGameObject;
+    GameObject* hero = BattleContext::Current().HeroObject();
     return hero != nullptr ? hero->GetComponent<CUnitPlayer>() : nullptr;
 }
 

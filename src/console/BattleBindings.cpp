@@ -1,11 +1,16 @@
 #include "console/BattleBindings.h"
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "battle/BattleContext.h"
 #include "battle/CFloor.h"
 #include "battle/CGameMode.h"
 #include "console/Console.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/util/Decimal.h"
 #include "engine/util/NumberFormat.h"
 
@@ -109,11 +114,24 @@ void RegisterFloorCalls() {
     floorCall("KillCount", [](CFloor& f) { return ConsoleReply::Ok(std::to_string(f.KillCount())); });
 }
 
+// `get curHeroGameObject`: the name of the hero's object in the battle, `null` when none.
+std::optional<ConsoleField> ResolveBattlePath(std::string_view path) {
+    if (path != "curHeroGameObject") return std::nullopt;
+    return ConsoleField{[] {
+                            const World* world = World::Current();
+                            const BattleContext* battle = world != nullptr ? BattleContext::Find(*world) : nullptr;
+                            const GameObject* hero = battle != nullptr ? battle->HeroObject() : nullptr;
+                            return hero != nullptr ? hero->Name() : std::string("null");
+                        },
+                        nullptr};
+}
+
 }  // namespace
 
 void RegisterBattleBindings() {
     RegisterGameModeCalls();
     RegisterFloorCalls();
+    ConsoleBindings::AddResolver(ResolveBattlePath);
 }
 
 }  // namespace gs

@@ -3,7 +3,7 @@
 
 namespace gs {
 
-// seed, pref, dec, fmt, aes, log
+// pref, dec, fmt, aes, log
 void RegisterFoundationCommands();
 // get, set, call (over the bindings the game rooms add)
 void RegisterBindingCommands();

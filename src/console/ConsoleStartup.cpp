@@ -11,6 +11,7 @@
 #include "console/PanelBindings.h"
 #include "console/PopBindings.h"
 #include "console/ProgressBindings.h"
+#include "console/SeedCommand.h"
 #include "console/TapCommand.h"
 
 namespace gs {
@@ -26,6 +27,7 @@ void RegisterAllCommands() {
     RegisterUiConsoleCommands();
     RegisterShotCommand();
     RegisterTapCommand();
+    RegisterSeedCommand();
     RegisterModeBindings();
     RegisterProgressBindings();
     RegisterEconomyBindings();

@@ -1,6 +1,4 @@
 // The console commands that need only the engine layer.
-#include <charconv>
-
 #include "console/CommandGroups.h"
 #include "console/Console.h"
 #include "console/JsonText.h"
@@ -8,23 +6,10 @@
 #include "console/NumberCommands.h"
 #include "console/PrefCommands.h"
 #include "engine/util/Log.h"
-#include "engine/util/Random.h"
 #include "engine/util/Rijndael.h"
 
 namespace gs {
 namespace {
-
-ConsoleReply SeedCommand(const ConsoleArgs& args) {
-    if (args.words.size() != 1) return ConsoleReply::Err("usage: seed N");
-    uint64_t seed = 0;
-    const std::string& text = args.words[0];
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        return ConsoleReply::Err("'" + text + "' is not a whole number");
-    }
-    Random::Game().Seed(seed);
-    return ConsoleReply::Ok();
-}
 
 ConsoleReply AesCommand(const ConsoleArgs& args) {
     if (args.words.size() < 3 || (args.words[0] != "encrypt" && args.words[0] != "decrypt")) {
@@ -42,7 +27,6 @@ ConsoleReply LogCommand(const ConsoleArgs&) { return ConsoleReply::Ok(ToJsonText
 }  // namespace
 
 void RegisterFoundationCommands() {
-    ConsoleCommands::Register("seed", SeedCommand);
     ConsoleCommands::Register("pref", PrefCommand);
     ConsoleCommands::Register("dec", DecCommand);
     ConsoleCommands::Register("fmt", FmtCommand);

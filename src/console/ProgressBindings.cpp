@@ -70,8 +70,7 @@ struct FieldTable<DataRoot> {
 };
 
 // The top of every path: "db", the floor size and the fields of the progress state. The live
-// battle objects (curHeroGameObject, curHeroClass, floorPlayerList) belong to the battle's
-// bindings.
+// battle's hero, per-floor index and soldier counts belong to the battle's context.
 struct ProgressRoot {};
 
 template <>

@@ -45,16 +45,12 @@ class CCommon {
     static inline bool& isClear = state_.isClear;
     static inline bool& isFail = state_.isFail;
     static inline std::vector<CPlayerUnit>& unit = state_.unit;
-    static inline std::array<int, kUnitCountSlots>& unitCnt = state_.unitCnt;
     static inline int& curHeroIdx = state_.curHeroIdx;
     static inline int& curSelectedHeroIndex = state_.curSelectedHeroIndex;
     static inline std::vector<CPlayerHero>& hero = state_.hero;
-    static inline GameObject*& curHeroGameObject = state_.curHeroGameObject;
-    static inline CUnitHero*& curHeroClass = state_.curHeroClass;
     static inline StringKeyMap<Decimal>& passiveSkillCodeValue = state_.passiveSkillCodeValue;
     static inline StringKeyMap<Decimal>& activeSkillCodeValue = state_.activeSkillCodeValue;
     static inline std::vector<CArtifact>& artifactList = state_.artifactList;
-    static inline std::map<int, std::vector<CUnitBase*>>& floorPlayerList = state_.floorPlayerList;
     static inline int& betterArtifact1LV = state_.betterArtifact1LV;
     static inline int& betterArtifact2LV = state_.betterArtifact2LV;
     static inline int& betterArtifact3LV = state_.betterArtifact3LV;
@@ -111,10 +107,6 @@ class CCommon {
     static Decimal GetNextTickTime(float second);
     static bool CanUseByTicks(const Decimal& ticks);
     static float GetLeftTimeFromTick(const Decimal& tick);
-
-    // Whether a live player unit stands on `floor` within `gap` of `x`. Defined by the battle
-    // beside its unit class, which it needs.
-    static bool CheckClosetPlayerDist(int floor, float x, float gap);
 
     // Writes the save record (plain and enciphered) and the loose keys, then flushes the store.
     static void Save();

@@ -2,7 +2,6 @@
 // Every field of the shared progress state with the value a new run starts with. CCommon exposes
 // them one by one; keeping them in one value lets a whole state be copied, restored and reset.
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +16,6 @@
 #include "engine/util/Decimal.h"
 
 namespace gs {
-
-class GameObject;
-class CUnitBase;
-class CUnitHero;
 
 template <class T>
 using PerTower = std::array<T, kTowerSlots>;
@@ -62,17 +57,12 @@ struct ProgressState {
     bool isClear = false;
     bool isFail = false;
     std::vector<CPlayerUnit> unit;               // one per soldier table row
-    std::array<int, kUnitCountSlots> unitCnt{};  // live soldiers per soldier row
     int curHeroIdx = 0;
     int curSelectedHeroIndex = 0;
     std::vector<CPlayerHero> hero;            // one per hero table row
-    GameObject* curHeroGameObject = nullptr;  // the live hero during a battle (owned by the battle)
-    CUnitHero* curHeroClass = nullptr;
     StringKeyMap<Decimal> passiveSkillCodeValue;
     StringKeyMap<Decimal> activeSkillCodeValue;
     std::vector<CArtifact> artifactList;  // in the order obtained
-    // Player units per floor number, rebuilt by the battle (the units are owned by the battle).
-    std::map<int, std::vector<CUnitBase*>> floorPlayerList;
     int betterArtifact1LV = 0;
     int betterArtifact2LV = 0;
     int betterArtifact3LV = 0;
@@ -97,8 +87,8 @@ struct ProgressState {
     bool isActiveResultUI = false;
     std::string saveFile = "save02";  // preference key of the enciphered save record
 
-    // Every field but the live battle objects (curHeroGameObject, curHeroClass, floorPlayerList),
-    // which belong to the battle.
+    // Every field. (The battle's hero, per-floor index and live soldier counts are the battle
+    // context's.)
     template <class Self, class Visit>
     static void VisitFields(Self& r, Visit&& visit) {
         visit("maxFloor", r.maxFloor);
@@ -125,7 +115,6 @@ struct ProgressState {
         visit("isClear", r.isClear);
         visit("isFail", r.isFail);
         visit("unit", r.unit);
-        visit("unitCnt", r.unitCnt);
         visit("curHeroIdx", r.curHeroIdx);
         visit("curSelectedHeroIndex", r.curSelectedHeroIndex);
         visit("hero", r.hero);

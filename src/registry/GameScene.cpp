@@ -36,6 +36,8 @@ void BuildGameScene(World& world) {
     Resources::Load("Prefabs/Scene/OffLineReward")->Instantiate(world).SetName("OffLineReward");
     Resources::Load("Prefabs/Scene/CdkeyReward")->Instantiate(world).SetName("CdkeyReward");
     PlacePanelViews(world);
+    // The battle's services before the modes: the battle mode finds them when it is made.
+    Resources::Load("Prefabs/Scene/BattleServices")->Instantiate(world).SetName("BattleServices");
     Resources::Load("Prefabs/Scene/ModeControl")->Instantiate(world).SetName("ModeControl");
 }
 

@@ -205,4 +205,18 @@ TEST_F(ConsoleScript, ABattleLeftByQuittingKeepsItsGoldAndReachedFloor) {
     EXPECT_NE(second[1], "OK 0");
 }
 
+// `seed` in the middle of a battle reseeds the battle's own rolls: from that line on the same
+// seed replays the same fight and another seed another one.
+TEST_F(ConsoleScript, SeedInABattleReseedsItsRolls) {
+    const auto fight = [this](int seed) {
+        fs::remove(dir_ / "data" / "prefs.xml");  // each fight from a new game
+        return Run("set difficulty 0\ncall CModeControl.Set GameMode\nwait 60\nseed " + std::to_string(seed) +
+                   "\nwait 120\nget curGold\ncall CGameMode.KillCount\n");
+    };
+    const std::vector<std::string> first = fight(4);
+    ASSERT_EQ(first.size(), 7u);
+    EXPECT_EQ(fight(4), first);
+    EXPECT_NE(fight(5), first);
+}
+
 }  // namespace

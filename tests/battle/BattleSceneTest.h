@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/BattleComponents.h"
+#include "battle/BattleContext.h"
 #include "battle/CGameMode.h"
 #include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
@@ -50,7 +51,6 @@ protected:
         // count frames at the plain speed, so a booster of factor 1 runs throughout.
         CCommon::boostSpeedTime = 1e9f;
         CCommon::boostSpeedTimeMulti = 1;
-        GameCenterLink::curMaxFloor = 0;
         Random::Game().Seed(kBattleSeed);
         Random::Looks().Seed(kBattleSeed);
         Log::Clear();
@@ -79,6 +79,7 @@ protected:
     }
 
     World& GetWorld() { return *world_; }
+    BattleContext& Battle() { return CGameMode::instance->Battle(); }
     void Step(int frames = 1) { world_->StepFixed(frames); }
     // Fixed frames for a span of time (rounded to whole frames).
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 30 + 0.5)); }

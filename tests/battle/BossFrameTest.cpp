@@ -28,7 +28,7 @@ class BossFrame : public BossTrapTestWorld {
     void EnterInfinityTower(int highestFloor) {
         CCommon::curTowerIdx = kInfinityTower;
         CCommon::curTowerData = CDataBase::GetTowerByIdx(kInfinityTower);
-        GameCenterLink::curMaxFloor = highestFloor;
+        Battle().curMaxFloor = highestFloor;
     }
 };
 

@@ -10,7 +10,6 @@
 #include "battle/CObjectPool.h"
 #include "battle/CTrap.h"
 #include "battle/CUnitBoss.h"
-#include "battle/GameCenterLink.h"
 #include "battle/ProjectileComponents.h"
 #include "battle/UnitTestWorld.h"
 #include "engine/resources/Prefab.h"
@@ -27,11 +26,6 @@ class BossTrapTestWorld : public UnitTestWorld {
         UnitTestWorld::SetUpTestSuite();
         RegisterProjectileComponents();
         RegisterBossAndTrapComponents();
-    }
-
-    void SetUp() override {
-        UnitTestWorld::SetUp();
-        GameCenterLink::curMaxFloor = 0;
     }
 
     // A boss of the template "Prefabs/Boss/<name>" placed as the floor places its boss, without

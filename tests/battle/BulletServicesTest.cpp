@@ -30,7 +30,7 @@ class ProjectileServices : public BulletTestWorld {
 
 TEST_F(ProjectileServices, TheHerosThrowSendsOneDaggerASecondAtAMonsterNearItsFloor) {
     CUnitPlayer& hero = MakeSoldier(1, {.power = 10, .maxHP = 1000, .moveSpeed = 0});
-    CCommon::curHeroGameObject = &hero.Owner();
+    Battle().SetHero(&hero.Owner());
     CUnitMonster& tooHigh = MakeMonster(3, 0, kTargetStats);
     CUnitMonster& near = MakeMonster(2, 0, kTargetStats);
     hero.Throw(std::string(kDagger), 2, Decimal::Parse("1.5"));

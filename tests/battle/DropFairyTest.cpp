@@ -6,6 +6,7 @@
 
 #include "battle/CObjectPool.h"
 #include "battle/Fairy.h"
+#include "battle/FairyRewardSink.h"
 
 namespace gs::test {
 namespace {

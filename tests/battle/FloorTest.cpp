@@ -106,7 +106,7 @@ TEST_F(FloorTest, BossesOnNormalAreTheDifficultysMultiple) {
 
 TEST_F(FloorTest, TheInfinityTowersMidBossComesWithEveryFloorOpenedAtTheHighestFloor200) {
     CGameMode& mode = EnterEmptyBattle(6, enumDifficulty::normal);
-    GameCenterLink::curMaxFloor = 200;
+    Battle().curMaxFloor = 200;
     CGameMode::ReachedFloor() = 150;
     Step();
     CFloor& floor = mode.GetFloorData(150);
@@ -122,7 +122,7 @@ TEST_F(FloorTest, TheInfinityTowersMidBossComesWithEveryFloorOpenedAtTheHighestF
     Kill(midBoss);
     EXPECT_FALSE(CCommon::isClear);
 
-    GameCenterLink::curMaxFloor = 150;
+    Battle().curMaxFloor = 150;
     CGameMode::ReachedFloor() = 151;
     Step();
     EXPECT_EQ(mode.GetFloorData(151).GetMonster().size(), 7u);

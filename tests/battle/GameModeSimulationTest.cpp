@@ -61,6 +61,24 @@ TEST_F(SimulatorTest, ReportsEveryMinuteAndLeavesThePlayersProgressAlone) {
     EXPECT_EQ(Text(UserPrefs()), before);
 }
 
+// Runs in one process leave nothing behind for the next: the same options give the same report
+// after other runs (another seed and tower, the hero and the buyer at work) as they gave first.
+TEST_F(SimulatorTest, ARunAfterOtherRunsInTheSameProcessStartsFromTheSameState) {
+    const auto report = [](const SimOptions& options) {
+        std::ostringstream out;
+        EXPECT_EQ(RunSimulation(options, out, BuildGameScene), 0) << out.str();
+        std::string text;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) text += line.substr(0, line.find(" speed-up")) + "\n";
+        return text;
+    };
+    const SimOptions plain{.minutes = 2, .seed = 5, .heroAuto = true, .autoBuy = true};
+    const std::string first = report(plain);
+    report({.tower = 1, .difficulty = 1, .minutes = 1, .seed = 9, .heroAuto = true, .autoBuy = true});
+    report({.minutes = 1, .seed = 6});
+    EXPECT_EQ(report(plain), first);
+}
+
 TEST_F(SimulatorTest, SavesWhenAskedAndRefusesBadOptions) {
     std::ostringstream out;
     ASSERT_EQ(RunSimulation({0, 0, 0.5, 3, true, false}, out, BuildGameScene), 0) << out.str();

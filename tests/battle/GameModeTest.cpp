@@ -136,16 +136,16 @@ TEST_F(GameModeTest, TheFirstFrameUnlocksTheFirstUnsealedFloorAndSoldiersAppearT
     for (int tick = 1; tick <= 5; ++tick) {
         SCOPED_TRACE(tick);
         EXPECT_EQ(Soldiers().size(), static_cast<size_t>(tick));
-        EXPECT_EQ(CCommon::unitCnt[static_cast<size_t>(tick - 1)], 1);
+        EXPECT_EQ(Battle().unitCnt[static_cast<size_t>(tick - 1)], 1);
         StepSeconds(0.2);
     }
     for (CUnitPlayer* soldier : Soldiers()) EXPECT_EQ(soldier->curFloor, 21);
     // Then nothing until the first type's spawn time has run down.
     const float wait = CCommon::unit[0].spawnTimeMax;
     StepSeconds(wait - 1.2);
-    EXPECT_EQ(CCommon::unitCnt[0], 1);
+    EXPECT_EQ(Battle().unitCnt[0], 1);
     StepSeconds(0.4);
-    EXPECT_EQ(CCommon::unitCnt[0], 2);
+    EXPECT_EQ(Battle().unitCnt[0], 2);
 }
 
 TEST_F(GameModeTest, NoSoldierSpawnsWithoutLevelsAndATypeStopsAtTenLiveOnes) {
@@ -156,10 +156,10 @@ TEST_F(GameModeTest, NoSoldierSpawnsWithoutLevelsAndATypeStopsAtTenLiveOnes) {
 
     CCommon::unit[0].level = 1;
     CCommon::unit[0].spawnTime = 0;
-    CCommon::unitCnt[0] = 10;
+    Battle().unitCnt[0] = 10;
     StepSeconds(0.4);
     EXPECT_TRUE(Soldiers().empty());
-    EXPECT_EQ(CCommon::unitCnt[0], 10);
+    EXPECT_EQ(Battle().unitCnt[0], 10);
     EXPECT_GT(CCommon::unit[0].spawnTime, 0);  // the type's turn was used all the same
 }
 
@@ -277,12 +277,13 @@ TEST_F(GameModeTest, AClearFreezesTheGameAndAHighManualSpeedIsLeftAlone) {
 TEST_F(GameModeTest, ThePlayerIndexListsLiveUnitsByFloorOnceASecond) {
     EnterBattle(0, enumDifficulty::easy);
     Step();
-    ASSERT_EQ(CCommon::floorPlayerList.size(), 1u);
-    EXPECT_EQ(CCommon::floorPlayerList[1].size(), 1u);  // the first soldier, indexed at once
+    const auto& index = Battle().FloorPlayers();
+    ASSERT_EQ(index.size(), 1u);
+    EXPECT_EQ(index.at(1).size(), 1u);  // the first soldier, indexed at once
     StepSeconds(0.5);
-    EXPECT_EQ(CCommon::floorPlayerList[1].size(), 1u);
+    EXPECT_EQ(index.at(1).size(), 1u);
     StepSeconds(0.5);
-    EXPECT_EQ(CCommon::floorPlayerList[1].size(), 5u);
+    EXPECT_EQ(index.at(1).size(), 5u);
 }
 
 TEST_F(GameModeTest, TheFairyComesWhenItsTimerRunsOutAndHangsOnTheNearCamera) {
@@ -313,7 +314,7 @@ TEST_F(GameModeTest, ClosingTearsTheBattleDownCollectsTheCoinsAndSubmitsTheScore
     EXPECT_EQ(Count("Monster"), 0u);
     EXPECT_EQ(Count("Gold"), 0u);
     EXPECT_EQ(submitted, 10);
-    EXPECT_EQ(CCommon::curHeroGameObject, nullptr);
+    EXPECT_EQ(Battle().HeroObject(), nullptr);
     Step();
     EXPECT_FALSE(background);
     EXPECT_FALSE(mode.groundObj);

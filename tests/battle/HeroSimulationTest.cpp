@@ -8,7 +8,6 @@
 
 #include "battle/BattleSimulator.h"
 #include "battle/SimulationTest.h"
-#include "core/CCommon.h"
 #include "engine/util/ContentPaths.h"
 #include "registry/GameComponents.h"
 
@@ -17,10 +16,7 @@ namespace {
 
 class HeroSimulation : public SimulationTest {
 protected:
-    // A run from a fresh progress state (the simulator's start-up does not clear every field a
-    // previous run in the same process left behind).
     static std::string Run(bool hero) {
-        CCommon::ResetState();
         SimOptions options;
         options.minutes = 3;
         options.seed = 11;

@@ -9,7 +9,6 @@
 
 #include "battle/CGameMode.h"
 #include "battle/CUnitHero.h"
-#include "battle/GameCenterLink.h"
 #include "battle/HeroTestHooks.h"
 #include "battle/UnitTestWorld.h"
 
@@ -18,12 +17,6 @@ namespace {
 
 class HeroUnit : public UnitTestWorld {
   protected:
-    void TearDown() override {
-        CCommon::curHeroClass = nullptr;
-        GameCenterLink::curMaxFloor = 0;
-        UnitTestWorld::TearDown();
-    }
-
     // A knight hero (table id 1, record 0) on `floor`, as the hero in battle.
     CUnitHero& MakeHero(int floor, const UnitStats& s = {}) {
         CUnitHero& hero =
@@ -32,8 +25,7 @@ class HeroUnit : public UnitTestWorld {
         hero.SetLevel(s.level, s.power, s.armor, s.maxHP, s.moveSpeed, s.criticalRate,
                       s.criticalDamage);
         hero.SetFloor(floor);
-        CCommon::curHeroClass = &hero;
-        CCommon::curHeroGameObject = &hero.Owner();
+        Battle().SetHero(&hero.Owner());
         return hero;
     }
 
@@ -150,7 +142,7 @@ TEST_F(HeroUnit, ClimbsAtTheEndOfItsFloorOnlyWhileTheSwitchIsOn) {
         EXPECT_FLOAT_EQ(hero.Owner().LocalScale().x, -hero.direction * hero.scale);
         hero.Owner().SetActive(false);
     }
-    EXPECT_EQ(GameCenterLink::curMaxFloor, 4);
+    EXPECT_EQ(Battle().curMaxFloor, 4);
 }
 
 TEST_F(HeroUnit, StandsInFrontOfTheSoldiers) {
@@ -196,16 +188,15 @@ TEST_F(HeroUnit, DeathCoolTimeGrowsTenSecondsALevelAboveTenUpToAnHour) {
 TEST_F(HeroUnit, AFallenHeroLeavesTheBattleAndWaitsOutItsCoolTime) {
     CPlayerHero& record = CCommon::hero[0];
     record.unitData.level = 11;
-    const int soldiers = CCommon::unitCnt[0];
+    const int soldiers = Battle().unitCnt[0];
     CUnitHero& hero = MakeHero(1);
     Kill(hero);
     EXPECT_TRUE(hero.IsDead());
-    EXPECT_EQ(CCommon::curHeroClass, nullptr);
-    EXPECT_EQ(CCommon::curHeroGameObject, nullptr);
+    EXPECT_EQ(Battle().HeroObject(), nullptr);
     EXPECT_EQ(record.coolTime, hooks.TicksIn(10));
     EXPECT_EQ(record.coolTimeMax, Decimal(10));
     EXPECT_FALSE(CCommon::CanUseByTicks(record.coolTime));
-    EXPECT_EQ(CCommon::unitCnt[0], soldiers);
+    EXPECT_EQ(Battle().unitCnt[0], soldiers);
     hooks.AdvanceSeconds(10.001);
     EXPECT_TRUE(CCommon::CanUseByTicks(record.coolTime));
 }

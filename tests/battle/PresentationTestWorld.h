@@ -1,13 +1,14 @@
 #pragma once
-// A small hand-built World for the presentation and drop tests: the shipped templates, fresh
-// progress, fixed seeds, fixed steps, and a recorder in place of the sound output.
+// A small hand-built World for the presentation and drop tests: the shipped templates, a fresh
+// battle context, fresh progress, fixed seeds, fixed steps, and a recorder in place of the sound
+// output.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/FairyRewardSink.h"
+#include "battle/BattleWorld.h"
 #include "battle/MainCamera.h"
 #include "battle/PresentationComponents.h"
 #include "battle/ProjectileComponents.h"
@@ -61,23 +62,23 @@ protected:
         Random::Looks().Seed(kPresentationSeed);
         Log::Clear();
         SoundPlayer::Install(&sounds_);
-        world_ = std::make_unique<World>();
+        world_ = std::make_unique<BattleWorld>();
     }
 
     void TearDown() override {
         world_.reset();
         SoundPlayer::Install(nullptr);
-        FairyRewardSink::Install(nullptr);
         CCommon::ResetState();
     }
 
-    World& world() { return *world_; }
-    const World& world() const { return *world_; }
-    void Step(int frames = 1) { world_->StepFixed(frames); }
+    World& world() { return world_->world(); }
+    const World& world() const { return world_->world(); }
+    BattleContext& battle() { return world_->battle(); }
+    void Step(int frames = 1) { world().StepFixed(frames); }
 
     // A main camera object at the given height.
     GameObject& AddCamera(float y) {
-        GameObject& camera = world_->CreateObject("Main Camera");
+        GameObject& camera = world().CreateObject("Main Camera");
         camera.SetTag(MainCamera::kTag);
         camera.SetPosition({0, y, -10});
         return camera;
@@ -87,7 +88,7 @@ protected:
     std::vector<GameObject*> ActiveClones(std::string_view path) const {
         const std::string name = Resources::Load(path)->Name() + "(Clone)";
         std::vector<GameObject*> found;
-        for (GameObject* root : world_->Roots()) {
+        for (GameObject* root : world().Roots()) {
             if (root->ActiveSelf() && root->Name() == name) found.push_back(root);
         }
         return found;
@@ -96,7 +97,7 @@ protected:
     RecordingSoundPlayer sounds_;
 
 private:
-    std::unique_ptr<World> world_;
+    std::unique_ptr<BattleWorld> world_;
 };
 
 }  // namespace gs::test

@@ -19,6 +19,7 @@ namespace {
 class SkillScene : public HeroBattleScene {
   public:
     // The table's checks drive the scene from outside.
+    using HeroBattleScene::Battle;
     using HeroBattleScene::CameraY;
     using HeroBattleScene::GetWorld;
     using HeroBattleScene::Hero;
@@ -137,13 +138,13 @@ const std::vector<SkillRow> kSkillRows = {
      [](SkillScene& s) {
          s.LayTomb(CGameMode::instance->GetTombRes(), 1, 0.5f);
          s.LayTomb(CGameMode::instance->GetHeroTombRes(), -1, 1.0f);
-         CCommon::unitCnt[1] = 10;
+         s.Battle().unitCnt[1] = 10;
      },
      [](SkillScene& s) {
          const std::vector<GameObject*> tombs = s.GetWorld().FindObjectsWithTag("Tomb");
          ASSERT_EQ(tombs.size(), 1u);  // the soldier's is gone, the hero's stands
          EXPECT_EQ(tombs[0]->RequireComponent<CTomb>().unitIdx, -1);
-         EXPECT_EQ(CCommon::unitCnt[1], 11);
+         EXPECT_EQ(s.Battle().unitCnt[1], 11);
          EXPECT_EQ(s.Active("eftPrefab_skill_revive").size(), 2u);
      }},
     {"hero_throw", 2, 3, nullptr,

@@ -76,13 +76,13 @@ TEST_F(Tombs, StandThirtySecondsFadingOverTheLastTen) {
 }
 
 TEST_F(Tombs, ARevivedSoldierTombBringsItsSoldierBackPastTheSpawnCap) {
-    CCommon::unitCnt[2] = 10;  // the spawner would not add another of this type
+    Battle().unitCnt[2] = 10;  // the spawner would not add another of this type
     const Vec3 at{1.25f, CUnitPlayer::FloorLineY(3), 0};
     CTomb& tomb = LayTomb("Prefabs/Tomb/tomb_1", at, 2, 3);
     StepSeconds(25);
     tomb.Revive();
     EXPECT_FALSE(tomb.Owner().ActiveSelf());
-    EXPECT_EQ(CCommon::unitCnt[2], 11);
+    EXPECT_EQ(Battle().unitCnt[2], 11);
     const std::vector<CUnitPlayer*> soldiers = LiveSoldiers();
     ASSERT_EQ(soldiers.size(), 1u);
     const CUnitPlayer& soldier = *soldiers[0];

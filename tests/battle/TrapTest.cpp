@@ -187,7 +187,7 @@ TEST_F(Traps, UnderIgnoreTrapsSoldiersWalkThroughAndOnlyTheHeroIsTouched) {
     CUnitPlayer& soldier = Inside(-0.2f);
     CUnitPlayer& hero = Inside(0.2f);
     hero.isHero = true;
-    CCommon::curHeroGameObject = &hero.Owner();
+    Battle().SetHero(&hero.Owner());
     Step(2);
     EXPECT_EQ(LifeLost(soldier), 0);
     EXPECT_EQ(soldier.speedRate, 1);

@@ -19,7 +19,7 @@ TEST_F(UnitBattle, TheFirstFloorsFallToTheSpawnedSoldiers) {
     EXPECT_GT(mode.KillCount(), 3);
     EXPECT_GT(CCommon::curGold, Decimal::Zero);
     EXPECT_GE(CGameMode::ReachedFloor(), 2);
-    EXPECT_GE(GameCenterLink::curMaxFloor, CGameMode::ReachedFloor());
+    EXPECT_GE(Battle().curMaxFloor, CGameMode::ReachedFloor());
     for (int floor = 1; floor <= CGameMode::ReachedFloor(); ++floor) {
         for (GameObject* monster : mode.GetFloorData(floor).GetMonster()) {
             ASSERT_TRUE(monster->ActiveSelf());  // the dead left the list
@@ -45,7 +45,7 @@ TEST_F(UnitBattle, FallenSoldiersLeaveTombsAndAreCountedOut) {
         if (unit != nullptr && unit->unitIdx >= 0 && !unit->IsDead()) ++live;
     }
     int counted = 0;
-    for (int count : CCommon::unitCnt) counted += count;
+    for (int count : Battle().unitCnt) counted += count;
     EXPECT_EQ(counted, live);
 }
 

@@ -92,13 +92,13 @@ TEST_F(Fight, AStrongerMonsterKillsTheSoldier) {
     brute.maxHP = 10000;
     CUnitPlayer& soldier = MakeSoldier(1, swordsman, 0);
     CUnitMonster& monster = MakeMonster(1, 0.5f, brute);
-    ASSERT_EQ(CCommon::unitCnt[0], 1);
+    ASSERT_EQ(Battle().unitCnt[0], 1);
     for (int frame = 0; frame < 30 * kFramesPerSecond && soldier.Owner().ActiveSelf(); ++frame) {
         if (frame % kFramesPerSecond == 0) IndexPlayers();
         Step(1);
     }
     EXPECT_FALSE(soldier.Owner().ActiveSelf());
-    EXPECT_EQ(CCommon::unitCnt[0], 0);
+    EXPECT_EQ(Battle().unitCnt[0], 0);
     EXPECT_GT(monster.curHP, Decimal(10000) - Decimal(12) * Decimal(5));
 }
 

@@ -27,7 +27,7 @@ class Monster : public UnitTestWorld {
         record.Setting();
         CUnitPlayer& hero = MakeSoldier(floor, {.level = heroLevel, .maxHP = 1000});
         hero.isHero = true;
-        CCommon::curHeroGameObject = &hero.Owner();
+        Battle().SetHero(&hero.Owner());
         return hero;
     }
 };
@@ -311,12 +311,12 @@ TEST_F(Monster, NoticesPlayerUnitsOfTheLastIndexWithinTheGap) {
     IndexPlayers();
     gone.Owner().SetActive(false);
 
-    EXPECT_TRUE(CCommon::CheckClosetPlayerDist(2, 3, 2));  // exactly the gap away
-    EXPECT_FALSE(CCommon::CheckClosetPlayerDist(2, 3.01f, 2));
-    EXPECT_FALSE(CCommon::CheckClosetPlayerDist(2, -1, 0.5f));  // its only unit there is inactive
-    EXPECT_FALSE(CCommon::CheckClosetPlayerDist(3, 1, 5));      // no list for the floor
+    EXPECT_TRUE(Battle().CheckClosetPlayerDist(2, 3, 2));  // exactly the gap away
+    EXPECT_FALSE(Battle().CheckClosetPlayerDist(2, 3.01f, 2));
+    EXPECT_FALSE(Battle().CheckClosetPlayerDist(2, -1, 0.5f));  // its only unit there is inactive
+    EXPECT_FALSE(Battle().CheckClosetPlayerDist(3, 1, 5));      // no list for the floor
     near.SetPosition({2.5f, near.position.y, 0});               // measured where units are now
-    EXPECT_TRUE(CCommon::CheckClosetPlayerDist(2, 4.5f, 2));
+    EXPECT_TRUE(Battle().CheckClosetPlayerDist(2, 4.5f, 2));
 }
 
 }  // namespace

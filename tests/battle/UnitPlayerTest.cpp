@@ -99,11 +99,11 @@ TEST_F(Soldier, CountsItselfAmongTheLiveSoldiersOfItsRow) {
     CUnitPlayer& soldier = MakeSoldier(1, {.maxHP = 10}, 2);
     MakeSoldier(1, {}, 2);
     CUnitPlayer& summon = MakeSoldier(1, {.maxHP = 10}, -1);
-    EXPECT_EQ(CCommon::unitCnt[2], 2);
+    EXPECT_EQ(Battle().unitCnt[2], 2);
     soldier.SetDamage(Packet(100));
-    EXPECT_EQ(CCommon::unitCnt[2], 1);
+    EXPECT_EQ(Battle().unitCnt[2], 1);
     summon.SetDamage(Packet(100));
-    EXPECT_EQ(CCommon::unitCnt[2], 1);
+    EXPECT_EQ(Battle().unitCnt[2], 1);
 }
 
 TEST_F(Soldier, InvulnerabilityIgnoresTheHitEntirely) {

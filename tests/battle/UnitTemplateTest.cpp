@@ -63,7 +63,7 @@ TEST_F(UnitTemplates, ASpawnedSoldierFromItsTemplateWalksItsFloor) {
     Step(30);
     EXPECT_NEAR(object.Position().x, -2.8f + row.moveSpeed, 1e-3f);
     EXPECT_FLOAT_EQ(object.Position().y, CUnitPlayer::FloorLineY(1));
-    EXPECT_EQ(CCommon::unitCnt[0], 1);
+    EXPECT_EQ(Battle().unitCnt[0], 1);
 }
 
 }  // namespace

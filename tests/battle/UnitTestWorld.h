@@ -1,11 +1,12 @@
 #pragma once
 // A small hand-built battle for the unit tests: a World with soldiers and monsters made in code
-// (collider, sprite, unit), fresh progress on the shipped tables, a fixed seed and fixed steps.
-// The presentation services (effects, numbers, sounds, drops) make themselves on first use.
+// (collider, sprite, unit), fresh progress on the shipped tables, a fixed seed and fixed steps,
+// and a fresh battle context with the presentation services (effects, numbers, sounds, drops).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "battle/BattleWorld.h"
 #include "battle/CUnitMonster.h"
 #include "battle/CUnitPlayer.h"
 #include "battle/PresentationComponents.h"
@@ -56,22 +57,21 @@ class UnitTestWorld : public ::testing::Test {
         CCommon::curTowerData = CDataBase::GetTowerByIdx(0);
         Random::Game().Seed(kUnitTestSeed);
         Random::Looks().Seed(kUnitTestSeed);
-        world_ = std::make_unique<World>();
+        world_ = std::make_unique<BattleWorld>();
     }
 
     void TearDown() override {
-        CCommon::floorPlayerList.clear();
-        CCommon::curHeroGameObject = nullptr;
         world_.reset();
         CCommon::ResetState();
     }
 
-    World& GetWorld() { return *world_; }
+    World& GetWorld() { return world_->world(); }
+    BattleContext& Battle() { return world_->battle(); }
 
     // An object with a trigger box, a sprite and a unit of type T, placed at `at`.
     template <class T>
     T& MakeUnit(const char* tag, const char* layer, Vec3 at) {
-        GameObject& object = world_->CreateObject(tag);
+        GameObject& object = GetWorld().CreateObject(tag);
         object.SetTag(tag);
         object.SetLayer(PhysicsLayers::Game().IndexOf(layer));
         object.SetPosition(at);
@@ -105,15 +105,14 @@ class UnitTestWorld : public ::testing::Test {
 
     // The per-floor index of player units, as the battle rebuilds it once a second.
     void IndexPlayers() {
-        CCommon::floorPlayerList.clear();
-        for (GameObject* object : world_->FindObjectsWithTag("Player")) {
-            if (CUnitBase* unit = object->GetComponent<CUnitBase>()) {
-                CCommon::floorPlayerList[unit->curFloor].push_back(unit);
-            }
+        std::vector<CUnitBase*> players;
+        for (GameObject* object : GetWorld().FindObjectsWithTag("Player")) {
+            players.push_back(object->GetComponent<CUnitBase>());
         }
+        Battle().IndexPlayers(players);
     }
 
-    void Step(int frames = 1) { world_->StepFixed(frames); }
+    void Step(int frames = 1) { GetWorld().StepFixed(frames); }
 
     static CDamageData Packet(Decimal damage, Decimal level = 1, bool push = false) {
         CDamageData packet;
@@ -124,7 +123,7 @@ class UnitTestWorld : public ::testing::Test {
     }
 
   private:
-    std::unique_ptr<World> world_;
+    std::unique_ptr<BattleWorld> world_;
 };
 
 }  // namespace gs::test

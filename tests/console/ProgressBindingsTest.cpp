@@ -91,7 +91,6 @@ TEST_F(ProgressBindingsTest, PathsReadAndWriteTheProgressFields) {
         {"boostSpeedTime", "0", "0.00001", "1E-05"},
         {"boostSpeedTimeMulti", "2", "2.5", "2.5"},
         {"isClear", "false", "true", "true"},
-        {"unitCnt[29]", "0", "3", "3"},
         {"saveFile", "save02", "save02", "save02"},
         {"activeSkillCodeValue[all_god]", "null", "1", "1"},
     };

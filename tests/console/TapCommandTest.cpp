@@ -45,11 +45,13 @@ class TapCommandTest : public ::testing::Test {
 TEST_F(TapCommandTest, ATapOnTheFirstFloorPlacesTheHeroThere) {
     ASSERT_EQ(RunConsoleLine("call CModeControl.Set GameMode"), "OK");
     ASSERT_EQ(RunConsoleLine("tick 1"), "OK");
+    EXPECT_EQ(RunConsoleLine("get curHeroGameObject"), "OK null");
     EXPECT_EQ(RunConsoleLine("tap 0.5 -4.2"), "OK");
     const CUnitHero* hero = CUnitHero::InBattle();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->curFloor, 1);
     EXPECT_NEAR(hero->position.x, 0.5f, 0.05f);
+    EXPECT_EQ(RunConsoleLine("get curHeroGameObject"), "OK " + hero->Owner().Name());
 
     // The console's skill call reaches the battle: the knight's war cry hangs its aura on it.
     ASSERT_EQ(RunConsoleLine("set hero[0].skillLevel[1] 1"), "OK");

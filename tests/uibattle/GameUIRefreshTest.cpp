@@ -126,10 +126,9 @@ TEST_F(GameUIRefreshTest, HeroExperienceLevelAndLife) {
         Resources::Load("Prefabs/Monster/N_slime_green")->Instantiate(GetWorld(), Vec3{0, 90, 0});
     stand.RequireComponent<CUnitBase>().curFloor = 40;
     stand.RequireComponent<CUnitBase>().hpRate = 0.4f;
-    CCommon::curHeroGameObject = &stand;
+    CGameMode::instance->Battle().SetHero(&stand);
     Refresh();
     EXPECT_NEAR(Gauge("Hero/Life").Value(), 0.4f, 1e-6f);
-    CCommon::curHeroGameObject = nullptr;
 }
 
 TEST_F(GameUIRefreshTest, DeadHeroShowsItsReviveCountDownOnTheHeadButton) {

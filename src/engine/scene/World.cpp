@@ -24,6 +24,20 @@ World::~World() {
 
 World* World::Current() { return current; }
 
+void World::SetContext(std::type_index type, void* context) {
+    const auto found = std::ranges::find(contexts_, type, &std::pair<std::type_index, void*>::first);
+    if (found != contexts_.end()) {
+        found->second = context;
+    } else {
+        contexts_.emplace_back(type, context);
+    }
+}
+
+void* World::ContextOf(std::type_index type) const {
+    const auto found = std::ranges::find(contexts_, type, &std::pair<std::type_index, void*>::first);
+    return found != contexts_.end() ? found->second : nullptr;
+}
+
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     uint32_t slot;
     if (freeSlots_.empty()) {

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Physics2D.h"
@@ -74,6 +76,22 @@ public:
     // `frames` frames of exactly FrameTime::kFixedStep.
     void StepFixed(int frames = 1);
 
+    // Game state that belongs to this World's run (a battle's context), found by its type. The
+    // owner attaches it and detaches it before it goes; the World never owns it.
+    template <class T>
+    void AttachContext(T& context) {
+        SetContext(typeid(T), &context);
+    }
+    template <class T>
+    void DetachContext(const T& context) {
+        if (FindContext<T>() == &context) SetContext(typeid(T), nullptr);
+    }
+    // The attached context of that type, or nullptr.
+    template <class T>
+    T* FindContext() const {
+        return static_cast<T*>(ContextOf(typeid(T)));
+    }
+
     FrameTime& Time() { return time_; }
     const FrameTime& Time() const { return time_; }
     Scheduler& Timers() { return timers_; }
@@ -102,6 +120,8 @@ private:
         double due = 0;
     };
 
+    void SetContext(std::type_index type, void* context);
+    void* ContextOf(std::type_index type) const;
     GameObject* Resolve(uint32_t slot, uint32_t generation) const;
     uint32_t Generation(uint32_t slot) const { return slots_[slot].generation; }
 
@@ -144,6 +164,7 @@ private:
     std::vector<ObjectRef> pendingDestroys_;
     std::vector<ObjectRef> destroyBatch_;
     std::vector<TimedDestroy> timedDestroys_;
+    std::vector<std::pair<std::type_index, void*>> contexts_;
 };
 
 }  // namespace gs

@@ -52,7 +52,7 @@ void CGamePopManager::Awake() {
 }
 
 void CGamePopManager::OnDestroy() {
-    if (&FairyRewardSink::Current() == this) FairyRewardSink::Install(nullptr);
+    FairyRewardSink::Uninstall(*this);
     if (stored_ == this) stored_ = nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The battle HUD's refresh, every 0.1 s of game time, and the head button's look.
 #include <array>
 
+#include "battle/BattleContext.h"
 #include "battle/CGameMode.h"
 #include "battle/CUnitBase.h"
 #include "core/CCommon.h"
@@ -49,7 +50,7 @@ CPlayerHero* SelectedHero() {
 }
 
 float HeroLifeRatio() {
-    GameObject* hero = CCommon::curHeroGameObject;
+    GameObject* hero = BattleContext::Current().HeroObject();
     const CUnitBase* unit = hero != nullptr ? hero->GetComponent<CUnitBase>() : nullptr;
     return unit != nullptr ? unit->GetHPRate() : 0.0f;
 }
