@@ -13,6 +13,8 @@
 #include "engine/scene/World.h"
 #include "engine/time/FrameTime.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 
 namespace gs {
 namespace {
@@ -24,10 +26,25 @@ void EnterBattle(World& world, const ShotOptions& options) {
     world.StepFixed(static_cast<int>(std::ceil(options.seconds / FrameTime::kFixedStep)));
 }
 
+// The sheet's drawing layer: above every screen the start-up shows (the intro included).
+constexpr int kCaptionSheetDepth = 1000;
+
+// The sheet covers the whole screen with its own dark backdrop on a layer above everything, so
+// no screen under it hides a row.
+GameObject& MakeCaptionSheet(World& world) {
+    GameObject& sheet = world.CreateObject("CaptionSheet", world.Find("UI Root/Camera"));
+    sheet.AddComponent<UIPanel>().depth = kCaptionSheetDepth;
+    auto& backdrop = sheet.AddComponent<UISprite>();
+    backdrop.sprite = "white";
+    backdrop.size = {720, 1280};
+    backdrop.color = {0.08f, 0.09f, 0.14f, 1};
+    backdrop.blocksInput = true;
+    return sheet;
+}
+
 // One row per language: its name and a few of the game's own captions in it.
 void ShowCaptionSheet(World& world) {
-    GameObject* camera = world.Find("UI Root/Camera");
-    GameObject& sheet = world.CreateObject("CaptionSheet", camera);
+    GameObject& sheet = MakeCaptionSheet(world);
     const char* ids[] = {"uibtnok", "uibtncancel", "uireward", "uiupgrade"};
     for (int language = 0; language < kLanguageCount; ++language) {
         std::string row = std::string(LanguageName(static_cast<enumLanguage>(language))) + ":";
@@ -45,6 +62,7 @@ void ShowCaptionSheet(World& world) {
         label.SetFontSize(30);
         label.SetWrapWidth(680);
         label.SetOutline(2, {0, 0, 0, 1});
+        label.depth = 1;
         label.SetText(row);
     }
     world.Step(0);

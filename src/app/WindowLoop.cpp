@@ -15,6 +15,7 @@
 #include "engine/net/MainThreadQueue.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/WindowOutput.h"
 #include "engine/scene/World.h"
 #include "engine/ui/FrameDrawer.h"
 #include "engine/util/Application.h"
@@ -54,6 +55,23 @@ void RunFrames(World& world, SdlRenderer& renderer) {
     }
 }
 
+// Runs the frames; an exception in one is logged, the game saved and the player told before the
+// window closes. Returns the exit status.
+int RunGuardedFrames(World& world, SdlRenderer& renderer) {
+    try {
+        RunFrames(world, renderer);
+    } catch (const std::exception& e) {
+        const std::string caption = ShutdownAfterFailure(e.what());
+        std::cerr << "gildedspires: " << e.what() << '\n';
+        auto* window = dynamic_cast<WindowOutput*>(&renderer.Output());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Settings::String("display.window_title").c_str(),
+                                 caption.c_str(), window != nullptr ? window->Window() : nullptr);
+        return 1;
+    }
+    ShutdownGame();
+    return 0;
+}
+
 }  // namespace
 
 int RunWindow(unsigned long long seed) {
@@ -67,15 +85,14 @@ int RunWindow(unsigned long long seed) {
         Audio::Device().SetMasterVolume(CCommon::volume != 0 ? 1.0f : 0.0f);
         AudioSoundPlayer sounds;
         SoundPlayer::Install(&sounds);
-        RunFrames(world, *sdl);
-        ShutdownGame();
+        const int status = RunGuardedFrames(world, *sdl);
         SoundPlayer::Install(nullptr);
         Audio::Install(nullptr);
+        return status;
     } catch (const std::exception& e) {
         std::cerr << "gildedspires: " << e.what() << '\n';
         return 1;
     }
-    return 0;
 }
 
 }  // namespace gs

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     sim->add_option("--difficulty", simOptions.difficulty, "0 easy, 1 normal, 2 hard")->required();
     sim->add_option("--minutes", simOptions.minutes, "simulated minutes at most");
     sim->add_option("--seed", simOptions.seed, "seed of the game's random service");
+    sim->add_option("--looks-seed", simOptions.looksSeed, "seed of the cosmetic random stream");
     sim->add_flag("--save", simOptions.save, "keep the progress the battle saves");
     sim->add_flag("--buy", simOptions.autoBuy, "spend gold on soldier levels as an attentive player would");
     sim->add_option_function<std::string>(

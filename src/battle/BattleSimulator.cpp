@@ -1,6 +1,7 @@
 #include "battle/BattleSimulator.h"
 
-#include <algorithm>
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -8,11 +9,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
-
-#include <fmt/format.h>
 
 #include "battle/BattleComponents.h"
+#include "battle/BattleDigest.h"
 #include "battle/CBattleControls.h"
 #include "battle/CGameMode.h"
 #include "battle/CUnitBase.h"
@@ -21,6 +20,7 @@
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
 #include "core/TickTime.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -47,6 +47,7 @@ class SimulationPrefs {
 public:
     explicit SimulationPrefs(bool save) {
         if (save) {
+            DataFolderLock::Acquire(ContentPaths::DataDir());
             PlayerPrefs::Open(UserPrefsFile());
             return;
         }
@@ -98,7 +99,7 @@ public:
     void Run() {
         CCommon::ResetState();
         Random::Game().Seed(options_.seed);
-        Random::Looks().Seed(options_.seed);
+        Random::Looks().Seed(options_.looksSeed);
         RegisterBattleComponents();
         buildScene_(world_);
         world_.Step(0);  // the mode controller's start-up: tables, progress, language
@@ -106,7 +107,8 @@ public:
         CCommon::difficulty = static_cast<enumDifficulty>(options_.difficulty);
         CModeControl::instance->Set("GameMode");
         if (CGameMode::instance == nullptr) throw std::runtime_error("the game scene has no battle mode");
-        out_ << fmt::format("tower {} difficulty {} seed {}\n", options_.tower, options_.difficulty, options_.seed);
+        out_ << fmt::format("tower {} difficulty {} seed {} looks seed {}\n", options_.tower,
+                            options_.difficulty, options_.seed, options_.looksSeed);
 
         std::optional<SimulatedTickClock> tickClock;
         if (options_.heroAuto) tickClock.emplace(world_);
@@ -122,12 +124,13 @@ public:
         }
         if (frame % kFramesPerMinute != 0) Report(frame);
         const char* outcome = CCommon::isClear ? "cleared" : CCommon::isFail ? "failed" : "time up";
-        out_ << fmt::format("end: {} digest {:016x}\n", outcome, BattleStateDigest(world_));
+        out_ << fmt::format("end: {}\n", outcome);
         if (options_.autoBuy) out_ << "soldier levels:" << SimAutoBuyer::LevelsText() << "\n";
         if (options_.heroAuto) {
             out_ << fmt::format("hero: placed {} times, level {}\n", heroPlacements_,
                                 CCommon::GetCurHero().unitData.level.ToString());
         }
+        out_ << fmt::format("digest {:016x}\n", BattleStateDigest(world_));
         // Leave the battle as the player would, back to the tower map.
         CModeControl::instance->Set("MinimapMode");
         if (options_.save) CCommon::Save();
@@ -185,21 +188,6 @@ std::string CheckOptions(const SimOptions& options) {
     return {};
 }
 
-// FNV-1a over bytes.
-class Digest {
-public:
-    void Add(std::string_view bytes) {
-        for (const char c : bytes) {
-            value_ ^= static_cast<unsigned char>(c);
-            value_ *= 1099511628211ULL;
-        }
-    }
-    uint64_t Value() const { return value_; }
-
-private:
-    uint64_t value_ = 14695981039346656037ULL;
-};
-
 }  // namespace
 
 int RunSimulation(const SimOptions& options, std::ostream& out, const SceneBuilder& buildScene) {
@@ -216,25 +204,6 @@ int RunSimulation(const SimOptions& options, std::ostream& out, const SceneBuild
         return 1;
     }
     return 0;
-}
-
-uint64_t BattleStateDigest(const World& world) {
-    std::vector<std::string> entries;
-    for (const char* tag : {"Player", "Monster", "Gold", "Tomb"}) {
-        for (const GameObject* object : world.FindObjectsWithTag(NameId(tag))) {
-            const Vec3 at = object->Position();
-            const CUnitBase* unit = object->GetComponent<CUnitBase>();
-            entries.push_back(fmt::format("{} {} {:a} {:a} {}", tag, object->Name(), at.x, at.y,
-                                          unit != nullptr ? unit->curHP.ToString() : std::string()));
-        }
-    }
-    std::sort(entries.begin(), entries.end());
-    Digest digest;
-    digest.Add(fmt::format("{} {} {} {} {}", world.Time().FrameCount(), CCommon::curGold.ToString(), CCommon::curGem,
-                           CGameMode::instance != nullptr ? CGameMode::ReachedFloor() : 0,
-                           CGameMode::instance != nullptr ? CGameMode::SealedFloor() : 0));
-    for (const std::string& entry : entries) digest.Add(entry);
-    return digest.Value();
 }
 
 }  // namespace gs

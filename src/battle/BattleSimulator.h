@@ -1,7 +1,8 @@
 #pragma once
 // The headless battle simulator: the game scene without a window, entered into one tower at one
 // difficulty and stepped at the fixed frame rate as fast as the machine allows. It reports once
-// per simulated minute and at the end, and stops early at a clear (or a boss tower's fail).
+// per simulated minute and at the end, stops early at a clear (or a boss tower's fail) and prints
+// the battle's state digest on its last line.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -18,6 +19,7 @@ struct SimOptions {
     bool save = false;     // keep the progress the battle saves; otherwise nothing is written
     bool heroAuto = false; // keep the hero in play, on the highest open floor when it may return
     bool autoBuy = false;  // spend gold once a second as an attentive player would (SimAutoBuyer)
+    uint64_t looksSeed = 1;  // the cosmetic stream's seed; the battle is the same for every value
 };
 
 // Places the whole game scene (every room's objects) in a world; the app's start-up provides it.
@@ -27,9 +29,5 @@ using SceneBuilder = std::function<void(World&)>;
 // when it ran (to the time limit or to the end of the tower), 1 when the options or the game data
 // are wrong (the reason is written to `out`).
 int RunSimulation(const SimOptions& options, std::ostream& out, const SceneBuilder& buildScene);
-
-// A fingerprint of the battle's state: progress, and every active unit and coin with its place and
-// life. Two runs from the same seed and the same steps give the same value.
-uint64_t BattleStateDigest(const World& world);
 
 }  // namespace gs

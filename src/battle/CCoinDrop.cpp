@@ -16,15 +16,18 @@ void CCoinDrop::Fields(FieldVisitor& fields) {
     fields("type", type);
 }
 
+// The flight is drawn from the game stream: the coin's place is battle state (where it is
+// collected, what the state digest sees), so it replays with the game seed alone.
 void CCoinDrop::OnEnable() {
-    Random& looks = Random::Looks();
+    Random& game = Battle().GameRandom();
     const Vec3 spawn = Owner().Position();
     initForce = kInitForce;
-    curForce = 0.1125f + kInitForce * looks.Value() / 5;
+    curForce = 0.1125f + kInitForce * game.Value() / 5;
     limitY = spawn.y;
     position = {spawn.x, spawn.y, kDropZ};
-    deltaX = looks.Range(-2.0f, 2.0f);
-    Invoke(kGet, kCollectDelay + Battle().GameRandom().Value(), &CCoinDrop::Get, TaskOptions{.cancelOnDisable = true});
+    deltaX = game.Range(-2.0f, 2.0f);
+    Invoke(kGet, kCollectDelay + game.Value(), &CCoinDrop::Get,
+           TaskOptions{.cancelOnDisable = true});
     if (type == enumCoinType::gem) CSoundManager::Instance().Create(enumSound::dropGem, spawn, kSoundTime);
 }
 

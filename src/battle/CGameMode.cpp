@@ -38,9 +38,12 @@ constexpr std::string_view kFloorNumberPrefix = "Prefabs/Number/num_10x16_";
 constexpr std::string_view kTombFolder = "Prefabs/Tomb";
 constexpr std::string_view kHeroTombFolder = "Prefabs/Tomb_Hero";
 
-const PrefabRef& RandomElement(const std::vector<PrefabRef>& list, std::string_view what) {
+// Tomb templates differ only in their sprite, but each has its own pool: which one is taken decides
+// which objects the battle makes, so the pick comes from the game stream and replays with it.
+const PrefabRef& RandomElement(Random& random, const std::vector<PrefabRef>& list,
+                               std::string_view what) {
     if (list.empty()) throw std::logic_error(std::string(what) + ": no templates loaded");
-    return list[static_cast<size_t>(Random::Looks().Range(0, static_cast<int>(list.size())))];
+    return list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
 }
 
 }  // namespace
@@ -111,6 +114,7 @@ int CGameMode::TopFloor() { return CCommon::curTowerData ? CCommon::curTowerData
 void CGameMode::Init() {
     context_->StartStream(Random::Game());
     context_->unitCnt.fill(0);
+    for (CPlayerUnit& unit : CCommon::unit) unit.spawnTime = 0;
     ReachedFloor() = SealedFloor() + 1;
     CCommon::jumpCoolTime = 0;
     CCommon::curTowerData = CDataBase::GetTowerByIdx(CCommon::curTowerIdx);
@@ -136,6 +140,7 @@ void CGameMode::Init() {
     if (CUiManager::instance != nullptr) CUiManager::instance->SetUI(UM_GAME);
     Resources::UnloadUnused();
     fairyTime = context_->GameRandom().Range(kFairyMinTime, kFairyMaxTime);
+    UpdateSpeed();  // the first frame already runs at the battle's speed, whatever ran before
 }
 
 void CGameMode::LoadTowerResources() {
@@ -162,6 +167,7 @@ void CGameMode::Close() {
     groundObj = ObjectRef();
     const int reached = ReachedFloor();
     GameCenterLink::SummitScore(reached * (reached - 1) / 2);
+    context_->Service<CObjectPool>().DestroyAll();
 }
 
 void CGameMode::DeactivateTagged(std::string_view tag) {
@@ -202,9 +208,13 @@ void CGameMode::Seal() {
     CCommon::Save();
 }
 
-const PrefabRef& CGameMode::GetTombRes() const { return RandomElement(tombRes, kTombFolder); }
+const PrefabRef& CGameMode::GetTombRes() const {
+    return RandomElement(context_->GameRandom(), tombRes, kTombFolder);
+}
 
-const PrefabRef& CGameMode::GetHeroTombRes() const { return RandomElement(heroTombRes, kHeroTombFolder); }
+const PrefabRef& CGameMode::GetHeroTombRes() const {
+    return RandomElement(context_->GameRandom(), heroTombRes, kHeroTombFolder);
+}
 
 void CGameMode::FairyUpdate(float frameTime) {
     fairyTime -= frameTime;

@@ -1,6 +1,7 @@
 #include "battle/CObjectPool.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/resources/Prefab.h"
 #include "engine/scene/World.h"
@@ -41,6 +42,21 @@ GameObject* CObjectPool::TakeFree(Entry& entry, Vec3 pos, float rotation) {
         return object;
     }
     return nullptr;
+}
+
+// The lists are taken out first: a handler run by a deactivation may ask the pool for an object.
+void CObjectPool::DestroyAll() {
+    const auto made = std::exchange(pool, {});
+    objectDisableTimer.clear();
+    for (const auto& [prefab, entry] : made) {
+        for (const ObjectRef& ref : entry.objects) {
+            GameObject* object = ref.Get();
+            if (object == nullptr) continue;
+            // At once: a bullet still in flight must not hit anything in the next battle.
+            object->SetActive(false);
+            GetWorld().Destroy(*object);
+        }
+    }
 }
 
 size_t CObjectPool::CountOf(const PrefabRef& res) const {

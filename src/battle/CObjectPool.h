@@ -35,8 +35,11 @@ public:
     // Objects made from the template that still exist (for checks and the console).
     size_t CountOf(const PrefabRef& res) const;
     size_t PendingTimers() const { return objectDisableTimer.size(); }
+    // Destroys every object made so far (at the end of a battle), so the next battle starts from
+    // fresh objects and inherits nothing its predecessor's objects carried.
+    void DestroyAll();
 
-protected:
+  protected:
     void Update() override;
 
 private:

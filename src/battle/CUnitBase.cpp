@@ -56,6 +56,7 @@ void CUnitBase::OnEnable() {
     colliderOffTime = 0;
     if (collider_ != nullptr) collider_->SetEnabled(true);
     SetSpriteColor(Color{});
+    SetSpriteJitter(0);
     position = Owner().Position();
     InvokeRepeating(kDotDamageTask, 1.0, 1.0, &CUnitBase::DotDamage,
                     TaskOptions{.cancelOnDisable = true});
@@ -125,9 +126,12 @@ void CUnitBase::StepTimers(float dt) {
 }
 
 void CUnitBase::ApplyPosToTransform() {
-    Vec3 drawn = position;
-    if (hitReaction > 0) drawn.x += Random::Looks().Range(-kJitter, kJitter);
-    Owner().SetPosition(drawn);
+    Owner().SetPosition(position);
+    SetSpriteJitter(hitReaction > 0 ? Random::Looks().Range(-kJitter, kJitter) : 0.0f);
+}
+
+void CUnitBase::SetSpriteJitter(float x) {
+    if (sprite_ != nullptr) sprite_->drawOffset = {x, 0};
 }
 
 Decimal CUnitBase::GetDefenseRate(const CDamageData& packet) const {
@@ -175,6 +179,7 @@ void CUnitBase::StartDying(float time) {
     deadTime = time;
     deadJumpValue = kDeathJump;
     SetSpriteColor(kDeadColor);
+    SetSpriteJitter(0);
     DoWhenDie();
 }
 

@@ -108,7 +108,8 @@ class CUnitBase : public CBehaviour {
     // The repeating damage-over-time tick (every second while active).
     void DotDamage();
 
-    // Writes the logical position to the scene, jittered in x during a hit stun.
+    // Writes the logical position to the scene; during a hit stun the sprite alone is drawn
+    // jittered in x (from the looks stream, so the jitter never reaches colliders or the game).
     void ApplyPosToTransform();
 
   protected:
@@ -128,6 +129,8 @@ class CUnitBase : public CBehaviour {
     void StepTimers(float dt);
     void StartDying(float time);
     void RefreshHPRate();
+    // Draws the sprite `x` world units beside the unit's place (0: on it).
+    void SetSpriteJitter(float x);
 
     BoxCollider2D* collider_ = nullptr;
     SpriteRenderer* sprite_ = nullptr;

@@ -26,14 +26,19 @@ CPlayerHero* HeroRecord(int index) {
     return &CCommon::hero[row];
 }
 
+// The jump cool-down is over, or the "hero_jump" skill lifts it.
+bool JumpReady() {
+    return CCommon::jumpCoolTime <= 0 ||
+           CCommon::GetActiveSkillCodeValue("hero_jump") > Decimal::Zero;
+}
+
 // The refusals of a placement, each with its log line.
 bool MayPlace(const BattleContext& battle, int floor, const CPlayerHero& selected) {
     if (!CCommon::CanUseByTicks(selected.coolTime)) {
         Log::Write("사망 쿨타임");
         return false;
     }
-    if (CCommon::jumpCoolTime > 0 &&
-        CCommon::GetActiveSkillCodeValue("hero_jump") <= Decimal::Zero) {
+    if (!JumpReady()) {
         Log::Write("영웅 점프 쿨타임 " + FloatToString(CCommon::jumpCoolTime));
         return false;
     }
@@ -69,6 +74,17 @@ CUnitHero* TakeHeroUnit(BattleContext& battle, const CPlayerHero& record, Vec3 a
 }
 
 }  // namespace
+
+bool CanSendHero(const BattleContext& battle) {
+    const int selected = CCommon::curSelectedHeroIndex;
+    const GameObject* hero = battle.HeroObject();
+    // A fallen hero's object stays stored, inactive, until the next placement.
+    if ((hero != nullptr && hero->ActiveInHierarchy()) || selected < 0 ||
+        static_cast<size_t>(selected) >= CCommon::hero.size())
+        return false;
+    return CCommon::CanUseByTicks(CCommon::hero[static_cast<size_t>(selected)].coolTime) &&
+           JumpReady();
+}
 
 void SetHero(BattleContext& battle, int floor, Vec2 point) {
     const CPlayerHero* selected = HeroRecord(CCommon::curSelectedHeroIndex);

@@ -19,6 +19,10 @@ inline constexpr float kEffectDepth = -9;  // the floor-change effects are drawn
 // hero in battle already stands on that floor. A hero still in battle keeps its life; one out of
 // battle comes in with full life.
 void SetHero(BattleContext& battle, int floor, Vec2 point);
+// True while no hero is on the field (none placed yet, or the placed one fallen) and a tap on an
+// open floor would send the selected one: its death cool-down is over and the jump cool-down does
+// not hold it back.
+bool CanSendHero(const BattleContext& battle);
 // Swaps the hero in battle for the selected one at the same place and floor, without consulting
 // or starting any cool-down; nothing when no hero is in battle or the selection is unchanged.
 void ChangeHero(BattleContext& battle);

@@ -5,11 +5,11 @@
 #include "battle/CGameMode.h"
 #include "battle/SealRules.h"
 #include "core/CCommon.h"
+#include "core/SoldierLevelUp.h"
 
 namespace gs {
 namespace {
 
-constexpr size_t kFirstGemRow = 10;  // rows from here on are unlocked with gems
 // A seal worth at most this many of the cheapest next levels is saved for: by then soldier levels
 // have grown dear, and starting twenty floors higher helps the climb more than a few levels do.
 const Decimal kSealWorthInLevels = 10;
@@ -17,7 +17,7 @@ const Decimal kSealWorthInLevels = 10;
 }  // namespace
 
 bool SimAutoBuyer::PaysWithGold(size_t row) {
-    return row < kFirstGemRow || CCommon::unit.at(row).level > Decimal::Zero;
+    return row < CCommon::unit.size() && !SoldierLevelUp::PaysWithGems(row);
 }
 
 std::optional<size_t> SimAutoBuyer::CheapestLevel(bool affordableOnly) {
@@ -33,11 +33,7 @@ std::optional<size_t> SimAutoBuyer::CheapestLevel(bool affordableOnly) {
 std::optional<size_t> SimAutoBuyer::CheapestAffordableLevel() { return CheapestLevel(true); }
 
 bool SimAutoBuyer::BuyLevel(size_t row) {
-    if (row >= CCommon::unit.size() || !PaysWithGold(row)) return false;
-    CPlayerUnit& soldier = CCommon::unit[row];
-    if (!CCommon::CanAfford(soldier.price)) return false;
-    CCommon::curGold -= soldier.price;
-    soldier.level = Decimal::SaturatingAdd(soldier.level, 1);
+    if (!PaysWithGold(row) || !SoldierLevelUp::Buy(row)) return false;
     CCommon::Calc();
     return true;
 }

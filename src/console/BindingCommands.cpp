@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "console/CommandGroups.h"
+#include "console/ComponentBindings.h"
 #include "console/Console.h"
 #include "console/LineWords.h"
 
@@ -37,9 +38,10 @@ ConsoleReply Set(const ConsoleArgs& args) {
 ConsoleReply Call(const ConsoleArgs& args) {
     if (args.words.empty()) return ConsoleReply::Err("usage: call NAME [ARGS...]");
     const ConsoleHandler* handler = ConsoleBindings::FindCall(args.words[0]);
-    if (handler == nullptr) return ConsoleReply::Err("unknown operation '" + args.words[0] + "'");
     ConsoleArgs callArgs{{args.words.begin() + 1, args.words.end()}, RestAfterWords(args.rest, 1)};
-    return (*handler)(callArgs);
+    if (handler != nullptr) return (*handler)(callArgs);
+    if (auto reply = CallComponentOperation(args.words[0], callArgs)) return *reply;
+    return ConsoleReply::Err("unknown operation '" + args.words[0] + "'");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ void RegisterModeBindings();
 void RegisterSceneCommands();
 // press, text
 void RegisterUiConsoleCommands();
+// key NAME (a key through the window's input path)
+void RegisterKeyCommand();
 // shot (and the off-screen renderer it needs, made by EnableConsoleShots)
 void RegisterShotCommand();
 void EnableConsoleShots();

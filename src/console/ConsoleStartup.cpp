@@ -4,6 +4,8 @@
 
 #include "console/BattleBindings.h"
 #include "console/CommandGroups.h"
+#include "console/ComponentBindings.h"
+#include "console/ComponentOperations.h"
 #include "console/ConsoleWorld.h"
 #include "console/EconomyBindings.h"
 #include "console/GameBoot.h"
@@ -27,7 +29,7 @@ void RegisterAllCommands() {
     RegisterUiConsoleCommands();
     RegisterShotCommand();
     RegisterTapCommand();
-    RegisterSeedCommand();
+    RegisterSeedCommands();
     RegisterModeBindings();
     RegisterProgressBindings();
     RegisterEconomyBindings();
@@ -35,6 +37,10 @@ void RegisterAllCommands() {
     RegisterGiftBindings();
     RegisterPanelBindings();
     RegisterPopBindings();
+    RegisterKeyCommand();
+    RegisterComponentOperations();
+    // Last: component paths answer only what no other binding knows.
+    RegisterComponentBindings();
 }
 
 }  // namespace

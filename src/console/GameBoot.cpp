@@ -1,11 +1,18 @@
 #include "console/GameBoot.h"
 
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "core/AppMessages.h"
+#include "core/CCommon.h"
+#include "data/CDataBase.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsFile.h"
 #include "engine/scene/World.h"
 #include "engine/util/ContentPaths.h"
+#include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "engine/util/Settings.h"
 #include "registry/GameComponents.h"
@@ -24,12 +31,22 @@ std::unique_ptr<World>& WorldStorage() {
 World& BootGame(uint64_t seed) {
     Settings::Load(ContentPaths::ContentRoot() + "/settings.toml",
                    ContentPaths::DataDir() + "/settings.toml");
-    PlayerPrefs::Open(ContentPaths::DataDir() + "/prefs.xml");
+    DataFolderLock::Acquire(ContentPaths::DataDir());
+    const std::string prefsFile = ContentPaths::DataDir() + "/prefs.xml";
+    RemoveStaleTemporaries(prefsFile);
+    PlayerPrefs::Open(prefsFile);
     Random::Game().Seed(seed);
     RegisterGameComponents();
     WorldStorage() = std::make_unique<World>();
-    BuildGameScene(*WorldStorage());
-    WorldStorage()->Step(0);
+    try {
+        BuildGameScene(*WorldStorage());
+        WorldStorage()->Step(0);
+    } catch (...) {
+        // A half-built scene is taken down now, while everything it refers to still lives,
+        // rather than by the function-static's destructor at exit.
+        WorldStorage().reset();
+        throw;
+    }
     return *WorldStorage();
 }
 
@@ -42,6 +59,19 @@ void ShutdownGame() {
     WorldStorage()->SendToAll(kOnApplicationQuit);
     PlayerPrefs::Save();
     WorldStorage().reset();
+}
+
+std::string ShutdownAfterFailure(const std::string& what) {
+    Log::Write("the game stops after an error in a frame: " + what);
+    try {
+        ShutdownGame();
+    } catch (const std::exception& e) {
+        Log::Write("the world failed again while closing (" + std::string(e.what()) +
+                   "); saving the progress directly");
+        CCommon::Save();
+        WorldStorage().reset();
+    }
+    return CDataBase::GetText("uierrorquit");
 }
 
 }  // namespace gs

@@ -3,6 +3,7 @@
 // preference store, random seed, component types, the game scene, and one frame of no length
 // that runs the mode controller's start-up without advancing time.
 #include <cstdint>
+#include <string>
 
 namespace gs {
 
@@ -15,5 +16,9 @@ World& BootedWorld();
 // Sends the pause and quit notifications (the battle saves), flushes the preference store and
 // destroys the world.
 void ShutdownGame();
+// After an exception escaped a frame: logs `what`, saves as ShutdownGame does (and, should the
+// world fail again on the way, the progress state directly), destroys the world and returns the
+// caption to show the player before the game quits.
+std::string ShutdownAfterFailure(const std::string& what);
 
 }  // namespace gs

@@ -1,4 +1,5 @@
 // `pref get|set|del|keys|export|import`: the preference store as QA sees it.
+#include <exception>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "console/LineWords.h"
 #include "console/PrefCommands.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/util/Log.h"
 #include "engine/util/NumberFormat.h"
 
 namespace gs {
@@ -62,6 +64,13 @@ ConsoleReply PrefImport(const ConsoleArgs& args) {
     if (!in) return ConsoleReply::Err("cannot read '" + args.words[1] + "'");
     std::ostringstream text;
     text << in.rdbuf();
+    // The store being replaced is kept beside its file first, so an import never loses it.
+    try {
+        const std::string copy = PlayerPrefs::KeepCopy("before-import");
+        if (!copy.empty()) Log::Write("pref import: the store was kept as " + copy);
+    } catch (const std::exception& e) {
+        return ConsoleReply::Err(std::string("the store could not be kept aside: ") + e.what());
+    }
     PlayerPrefs::ImportXml(text.str());
     return PlayerPrefs::Save() ? ConsoleReply::Ok() : ConsoleReply::Err("the store could not be written");
 }

@@ -1,7 +1,10 @@
-// tick, wait, mode, tags, find: the console's view of the running scene.
+// tick, wait, mode, tags, find, digest: the console's view of the running scene.
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 
+#include "battle/BattleDigest.h"
 #include "console/CommandGroups.h"
 #include "console/Console.h"
 #include "console/ConsoleWorld.h"
@@ -52,6 +55,11 @@ ConsoleReply Find(const ConsoleArgs& args) {
     return ConsoleReply::Ok(object->ActiveInHierarchy() ? "active" : "inactive");
 }
 
+// The battle's state digest as 16 hex digits (the simulator prints the same form).
+ConsoleReply Digest(const ConsoleArgs&) {
+    return ConsoleReply::Ok(fmt::format("{:016x}", BattleStateDigest(ConsoleWorld())));
+}
+
 }  // namespace
 
 void RegisterSceneCommands() {
@@ -60,6 +68,7 @@ void RegisterSceneCommands() {
     ConsoleCommands::Register("mode", Mode);
     ConsoleCommands::Register("tags", Tags);
     ConsoleCommands::Register("find", Find);
+    ConsoleCommands::Register("digest", Digest);
 }
 
 }  // namespace gs

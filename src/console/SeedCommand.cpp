@@ -12,24 +12,40 @@
 namespace gs {
 namespace {
 
-ConsoleReply Seed(const ConsoleArgs& args) {
-    if (args.words.size() != 1) return ConsoleReply::Err("usage: seed N");
+// Reads the command's one whole-number argument and hands it to `reseed`.
+template <class Reseed>
+ConsoleReply ReseedFromArgument(const ConsoleArgs& args, const char* usage, Reseed reseed) {
+    if (args.words.size() != 1) return ConsoleReply::Err(usage);
     uint64_t seed = 0;
     const std::string& text = args.words[0];
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (ec != std::errc() || end != text.data() + text.size()) {
         return ConsoleReply::Err("'" + text + "' is not a whole number");
     }
-    Random::Game().Seed(seed);
-    const World* world = World::Current();
-    if (BattleContext* battle = world != nullptr ? BattleContext::Find(*world) : nullptr) {
-        battle->GameRandom().Seed(seed);
-    }
+    reseed(seed);
     return ConsoleReply::Ok();
+}
+
+ConsoleReply Seed(const ConsoleArgs& args) {
+    return ReseedFromArgument(args, "usage: seed N", [](uint64_t seed) {
+        Random::Game().Seed(seed);
+        const World* world = World::Current();
+        if (BattleContext* battle = world != nullptr ? BattleContext::Find(*world) : nullptr) {
+            battle->GameRandom().Seed(seed);
+        }
+    });
+}
+
+ConsoleReply LooksSeed(const ConsoleArgs& args) {
+    return ReseedFromArgument(args, "usage: looks-seed N",
+                              [](uint64_t seed) { Random::Looks().Seed(seed); });
 }
 
 }  // namespace
 
-void RegisterSeedCommand() { ConsoleCommands::Register("seed", Seed); }
+void RegisterSeedCommands() {
+    ConsoleCommands::Register("seed", Seed);
+    ConsoleCommands::Register("looks-seed", LooksSeed);
+}
 
 }  // namespace gs

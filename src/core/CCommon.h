@@ -112,8 +112,20 @@ class CCommon {
     static void Save();
     // Reads the save record over the current state, derives stats and reads the loose keys.
     // A record that cannot be read leaves the state as it was, is logged and kept under a backup
-    // key ("save04_bad", "save02_bad") before anything can overwrite it.
+    // key ("save04_bad", "save02_bad") before anything can overwrite it. When no stored copy
+    // reads, progressUnreadable is set: Save and the store write nothing until the player
+    // chooses RestoreBackup or StartNewGame. A record listing more soldiers or heroes than the
+    // tables reads those the tables have and keeps the rest for the next save.
     static void Load();
+    // Loads the newest backup key that reads (plain copies first) and saves; false, with the
+    // hold kept, when none reads.
+    static bool RestoreBackup();
+    // Drops the unreadable progress for a new game (the backup keys stay) and saves.
+    static void StartNewGame();
+    // Set by Load when the stored progress could not be read (see Load).
+    static inline bool& progressUnreadable = state_.progressUnreadable;
+    static inline std::vector<CPlayerUnit>& unitBeyondTable = state_.unitBeyondTable;
+    static inline std::vector<CPlayerHero>& heroBeyondTable = state_.heroBeyondTable;
 
     // Passive map, then every soldier type's stats, then every hero's.
     static void Calc();

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/AES.h"
 #include "core/CCommon.h"
@@ -55,6 +58,21 @@ const std::array<LooseIntKey, 19>& LooseIntKeys() {
     return keys;
 }
 
+// Entry i of a table-sized list: the table's own entry, or past it one kept beyond the table
+// (see ProgressState::unitBeyondTable), so a content edit never drops progress.
+template <class T>
+T& Slot(std::vector<T>& table, std::vector<T>& surplus, size_t i) {
+    if (i < table.size()) return table[i];
+    const size_t extra = i - table.size();
+    if (extra >= surplus.size()) surplus.resize(extra + 1);
+    return surplus[extra];
+}
+
+CPlayerUnit& UnitSlot(size_t i) { return Slot(CCommon::unit, CCommon::unitBeyondTable, i); }
+CPlayerHero& HeroSlot(size_t i) { return Slot(CCommon::hero, CCommon::heroBeyondTable, i); }
+size_t UnitEntries() { return CCommon::unit.size() + CCommon::unitBeyondTable.size(); }
+size_t HeroEntries() { return CCommon::hero.size() + CCommon::heroBeyondTable.size(); }
+
 template <class Io>
 void TransferHero(Io& io, CPlayerHero& h) {
     io.Dec(h.unitData.level);
@@ -89,12 +107,12 @@ void TransferRecord(Io& io) {
     io.Dec(CCommon::curGold);
     io.Int(CCommon::curGem);
     io.Int(CCommon::curTowerIdx);
-    const size_t soldiers = io.Count(CCommon::unit.size(), "soldier types");
-    for (size_t i = 0; i < soldiers; ++i) io.WholeNumber(CCommon::unit[i].level);
+    const size_t soldiers = io.TableCount(UnitEntries(), "soldier types");
+    for (size_t i = 0; i < soldiers; ++i) io.WholeNumber(UnitSlot(i).level);
     io.Int(CCommon::curHeroIdx);
     io.AfterRead([] { CCommon::curSelectedHeroIndex = CCommon::curHeroIdx; });
-    const size_t heroes = io.Count(CCommon::hero.size(), "heroes");
-    for (size_t i = 0; i < heroes; ++i) TransferHero(io, CCommon::hero[i]);
+    const size_t heroes = io.TableCount(HeroEntries(), "heroes");
+    for (size_t i = 0; i < heroes; ++i) TransferHero(io, HeroSlot(i));
     const size_t artifacts = io.ListSize(CCommon::artifactList, "artifacts");
     for (size_t i = 0; i < artifacts; ++i) {
         io.Int(CCommon::artifactList[i].id);
@@ -111,10 +129,10 @@ void TransferRecord(Io& io) {
         if (!(multi > 0)) multi = 2;
     });
     io.Reserved();
-    const size_t heroMedals = io.Count(CCommon::hero.size(), "hero medals");
-    for (size_t i = 0; i < heroMedals; ++i) io.Int(CCommon::hero[i].unitData.metal);
-    const size_t soldierMedals = io.Count(CCommon::unit.size(), "soldier medals");
-    for (size_t i = 0; i < soldierMedals; ++i) io.Int(CCommon::unit[i].metal);
+    const size_t heroMedals = io.TableCount(HeroEntries(), "hero medals");
+    for (size_t i = 0; i < heroMedals; ++i) io.Int(HeroSlot(i).unitData.metal);
+    const size_t soldierMedals = io.TableCount(UnitEntries(), "soldier medals");
+    for (size_t i = 0; i < soldierMedals; ++i) io.Int(UnitSlot(i).metal);
     io.Reserved();
     io.ReservedTail(kReservedTailTokens);
 }
@@ -139,11 +157,6 @@ void WriteLooseKeys() {
     PlayerPrefs::SetInt("TOTAL_METAL", TotalMedals());
     for (const LooseIntKey& k : LooseIntKeys()) PlayerPrefs::SetInt(k.key, *k.field);
     PlayerPrefs::SetString("ONLINE_REWARD_TIME", FloatToString(CCommon::onlineRewardTime));
-}
-
-void ReadLooseKeys() {
-    for (const LooseIntKey& k : LooseIntKeys())
-        *k.field = PlayerPrefs::GetInt(k.key, k.defaultValue);
 }
 
 // A cleared tower hands out its clear rewards: an artifact or hero missing from the progress
@@ -185,31 +198,87 @@ std::string KeepBackup(std::string_view key, const std::string& text) {
     }
 }
 
-// Reads one stored copy; on failure the state is put back as it was, the copy is kept under a
-// backup key, one line is logged and false returned.
-bool LoadStoredCopy(std::string_view key, const std::string& stored, bool enciphered) {
+// Reads one stored copy over the state; on failure the state is put back as it was and the
+// reason is returned.
+std::optional<std::string> ReadStoredCopy(const std::string& stored, bool enciphered) {
     const ProgressState before = CCommon::State();
+    CCommon::unitBeyondTable.clear();  // the record read now lists its own
+    CCommon::heroBeyondTable.clear();
     try {
         const std::string text = enciphered ? AES::decrypt(stored) : stored;
         SaveRecordReader tokens(text, enciphered ? ' ' : kPlainSeparator);
         RecordIn reader(tokens);
         TransferRecord(reader);
-        return true;
+        return std::nullopt;
     } catch (const SaveRecordError& e) {
         CCommon::RestoreState(before);
-        Log::Write(fmt::format("save record \"{}\" cannot be read: {}; kept as \"{}\"", key,
-                               e.what(), KeepBackup(key, stored)));
+        return std::string("cannot be read: ") + e.what();
     } catch (const std::invalid_argument& e) {
         CCommon::RestoreState(before);
-        Log::Write(fmt::format("save record \"{}\" cannot be deciphered: {}; kept as \"{}\"", key,
-                               e.what(), KeepBackup(key, stored)));
+        return std::string("cannot be deciphered: ") + e.what();
     }
+}
+
+// Reads one stored copy; on failure the copy is kept under a backup key, one line is logged and
+// false returned.
+bool LoadStoredCopy(std::string_view key, const std::string& stored, bool enciphered) {
+    const std::optional<std::string> problem = ReadStoredCopy(stored, enciphered);
+    if (!problem) return true;
+    Log::Write(fmt::format("save record \"{}\" {}; kept as \"{}\"", key, *problem,
+                           KeepBackup(key, stored)));
     return false;
+}
+
+// Loose integer keys stored with another type are skipped (their field keeps its value) and
+// logged; the record beside them still loads.
+void ReadLooseKeys() {
+    for (const LooseIntKey& k : LooseIntKeys()) {
+        const std::optional<std::string> type = PlayerPrefs::TypeOf(k.key);
+        if (!type) {
+            *k.field = k.defaultValue;
+        } else if (*type == "int") {
+            *k.field = PlayerPrefs::GetInt(k.key);
+        } else {
+            Log::Write(fmt::format("loose key \"{}\" holds a {}, not an int; skipped", k.key, *type));
+        }
+    }
+}
+
+// What follows a record read (or a choice made): rewards repaired, loose keys, stats.
+void SettleLoadedProgress(bool recordRead) {
+    if (recordRead) RepairAllClearRewards();
+    // The loose keys hold greater-artifact and statue levels, so they are read before the stats
+    // are derived.
+    ReadLooseKeys();
+    CCommon::Calc();
+}
+
+// Backup keys of one stored copy, newest first: "<key>_badN" ... "<key>_bad2", "<key>_bad".
+std::vector<std::string> BackupKeysNewestFirst(std::string_view key) {
+    std::vector<std::string> keys;
+    for (int n = 1;; ++n) {
+        std::string backupKey = fmt::format("{}_bad{}", key, n == 1 ? "" : std::to_string(n));
+        if (!PlayerPrefs::HasKey(backupKey)) break;
+        keys.push_back(std::move(backupKey));
+    }
+    std::reverse(keys.begin(), keys.end());
+    return keys;
+}
+
+// Leaves the unreadable-progress hold: saves write the store again.
+void ReleaseHold() {
+    CCommon::progressUnreadable = false;
+    PlayerPrefs::HoldWrites(false);
 }
 
 }  // namespace
 
 void CCommon::Save() {
+    if (progressUnreadable) {
+        Log::Write("progress not saved: the stored record could not be read and waits for the "
+                   "player's choice");
+        return;
+    }
     const std::string record = BuildRecord();
     PlayerPrefs::SetString(saveFile, AES::encrypt(record));
     std::string plain = record;
@@ -220,6 +289,7 @@ void CCommon::Save() {
 }
 
 void CCommon::Load() {
+    ReleaseHold();  // each load decides anew
     const std::string enciphered = PlayerPrefs::GetString(saveFile, kNoRecord);
     const std::string plain = PlayerPrefs::GetString(kPlainKey, "");
     if (enciphered == kNoRecord && plain.empty()) return;
@@ -228,11 +298,38 @@ void CCommon::Load() {
     // unreadable.
     bool loaded = !plain.empty() && LoadStoredCopy(kPlainKey, plain, false);
     if (!loaded && enciphered != kNoRecord) loaded = LoadStoredCopy(saveFile, enciphered, true);
-    if (loaded) RepairAllClearRewards();
-    // The loose keys hold greater-artifact and statue levels, so they are read before the stats
-    // are derived.
-    ReadLooseKeys();
-    Calc();
+    if (!loaded) {
+        // Nothing may overwrite the stored progress until the player chooses what to do.
+        progressUnreadable = true;
+        PlayerPrefs::HoldWrites(true);
+    }
+    SettleLoadedProgress(loaded);
+}
+
+bool CCommon::RestoreBackup() {
+    std::vector<std::pair<std::string, bool>> candidates;  // key, enciphered
+    for (const std::string& key : BackupKeysNewestFirst(kPlainKey)) candidates.emplace_back(key, false);
+    for (const std::string& key : BackupKeysNewestFirst(saveFile)) candidates.emplace_back(key, true);
+    for (const auto& [key, isEnciphered] : candidates) {
+        if (ReadStoredCopy(PlayerPrefs::GetString(key), isEnciphered)) continue;
+        Log::Write(fmt::format("progress restored from \"{}\"", key));
+        ReleaseHold();
+        SettleLoadedProgress(true);
+        Save();
+        return true;
+    }
+    Log::Write("no readable backup of the progress");
+    return false;
+}
+
+void CCommon::StartNewGame() {
+    ReleaseHold();
+    unitBeyondTable.clear();
+    heroBeyondTable.clear();
+    SetDefault();
+    SettleLoadedProgress(false);
+    Save();
+    Log::Write("a new game was started; the unreadable records stay kept under their backup keys");
 }
 
 }  // namespace gs

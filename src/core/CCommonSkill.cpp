@@ -4,19 +4,11 @@
 
 #include "core/CCommon.h"
 #include "core/SkillBattleLink.h"
+#include "core/SkillValue.h"
 #include "engine/util/Log.h"
 
 namespace gs {
 namespace {
-
-// The skill record of slot `slot` of hero `heroIdx`, or nullptr when the slot names none.
-const CSkillData* SkillOfSlot(int heroIdx, int slot) {
-    const auto& heroes = CDataBase::hero();
-    if (heroIdx < 0 || static_cast<size_t>(heroIdx) >= heroes.size()) return nullptr;
-    const auto& ids = heroes[static_cast<size_t>(heroIdx)].skillId;
-    if (static_cast<size_t>(slot) >= ids.size()) return nullptr;
-    return CDataBase::GetSkillDataByID(ids[static_cast<size_t>(slot)]);
-}
 
 // The skill's cool-down in seconds, shortened by the passive "hero_skillcooltime" percentage.
 float DiscountedCoolTime(const CSkillData& skill) {

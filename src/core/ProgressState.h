@@ -86,6 +86,11 @@ struct ProgressState {
     bool isActiveBossTowerPop = false;
     bool isActiveResultUI = false;
     std::string saveFile = "save02";  // preference key of the enciphered save record
+    bool progressUnreadable = false;  // no stored copy read: nothing is saved until a choice
+    // Soldier and hero entries a save record lists past the end of today's tables (a table
+    // shortened since it was written), kept as read and written back unchanged.
+    std::vector<CPlayerUnit> unitBeyondTable;
+    std::vector<CPlayerHero> heroBeyondTable;
 
     // Every field. (The battle's hero, per-floor index and live soldier counts are the battle
     // context's.)
@@ -144,6 +149,9 @@ struct ProgressState {
         visit("isActiveBossTowerPop", r.isActiveBossTowerPop);
         visit("isActiveResultUI", r.isActiveResultUI);
         visit("saveFile", r.saveFile);
+        visit("progressUnreadable", r.progressUnreadable);
+        visit("unitBeyondTable", r.unitBeyondTable);
+        visit("heroBeyondTable", r.heroBeyondTable);
     }
 };
 

@@ -38,6 +38,8 @@ class RecordOut {
     size_t ListSize(std::vector<T>& list, std::string_view what) {
         return Count(list.size(), what);
     }
+    // How many entries of a list sized by a data table follow: all `have` of them.
+    size_t TableCount(size_t have, std::string_view what) { return Count(have, what); }
     // What a reader derives from the fields just read; nothing to do when writing.
     template <class Fn>
     void AfterRead(Fn&&) {}
@@ -69,6 +71,11 @@ class RecordIn {
     size_t Count(size_t have, std::string_view what) {
         return static_cast<size_t>(tokens_.Count(static_cast<int>(have), what));
     }
+    // Entries of a list sized by a data table: as many as the record lists (up to
+    // kMaxTableEntries), even past the table, so a shortened table keeps what the record holds.
+    size_t TableCount(size_t, std::string_view what) {
+        return static_cast<size_t>(tokens_.Count(kMaxTableEntries, what));
+    }
     // The list takes the record's length.
     template <class T>
     size_t ListSize(std::vector<T>& list, std::string_view what) {
@@ -79,6 +86,8 @@ class RecordIn {
     void AfterRead(Fn&& derive) {
         derive();
     }
+
+    static constexpr int kMaxTableEntries = 4096;
 
   private:
     SaveRecordReader& tokens_;

@@ -1,46 +1,28 @@
 // Drives the built game binary's console with scripts and compares its answers line by line.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/ConsoleRunner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class ConsoleScript : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("gs-console-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-        // Web time and network time point at a closed loopback port: tests never leave the machine.
-        fs::copy_file(fs::path(GS_SOURCE_DIR) / "tests/loopback-settings.toml", dir_ / "data" / "settings.toml");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Runs the console on `script` and returns its output lines.
+  protected:
     std::vector<std::string> Run(const std::string& script) {
-        {
-            std::ofstream(dir_ / "in.txt") << script;
-        }
-        std::string command = std::string("'") + GS_GAME_BINARY + "' console --data-dir '" +
-                              (dir_ / "data").string() + "' < '" + (dir_ / "in.txt").string() +
-                              "' > '" + (dir_ / "out.txt").string() + "' 2>/dev/null";
-        exitCode_ = std::system(command.c_str());
-        std::ifstream out(dir_ / "out.txt");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(out, line);) lines.push_back(line);
+        std::vector<std::string> lines = runner_.Run(script);
+        exitCode_ = runner_.ExitCode();
         return lines;
     }
 
-    fs::path dir_;
+    gs::test::ConsoleRunner runner_{
+        ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     int exitCode_ = -1;
 };
 
@@ -101,6 +83,25 @@ TEST_F(ConsoleScript, PrefsPersistAcrossRunsAndCommentsPrintNothing) {
     EXPECT_EQ(second[4].find("\"count\""), std::string::npos) << second[4];
 }
 
+TEST_F(ConsoleScript, PrefImportKeepsTheReplacedStoreBesideItsFile) {
+    {
+        std::ofstream(runner_.DataDir().parent_path() / "other.xml")
+            << "<map><int name=\"coins\" value=\"3\" /></map>";
+    }
+    const std::string import =
+        "pref import " + (runner_.DataDir().parent_path() / "other.xml").string() + "\n";
+    auto lines = Run("pref set greeting string hello\n" + import + "pref get greeting\n" + import);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "OK");
+    EXPECT_EQ(lines[2], "OK null");
+    std::ifstream kept(runner_.DataDir() / "prefs.xml.before-import");
+    std::stringstream text;
+    text << kept.rdbuf();
+    EXPECT_NE(text.str().find("greeting"), std::string::npos) << text.str();
+    // A second import keeps its own copy rather than overwriting the first.
+    EXPECT_TRUE(fs::exists(runner_.DataDir() / "prefs.xml.before-import.1"));
+}
+
 TEST_F(ConsoleScript, AesRoundTripsAndRejectsGarbage) {
     auto lines = Run("aes encrypt key123 iv456 secret text, with spaces\n");
     ASSERT_EQ(lines.size(), 1u);
@@ -155,9 +156,10 @@ TEST_F(ConsoleScript, ProgressIsSavedBothWaysAndRestoredAfterARestart) {
 
 TEST_F(ConsoleScript, AnUnreadableSaveStartsOnDefaultsAndKeepsTheTextAside) {
     // Written as a file: a console run would save the game over them when it ends.
-    std::ofstream(dir_ / "data" / "prefs.xml")
+    std::ofstream(runner_.DataDir() / "prefs.xml")
         << "<?xml version='1.0' encoding='utf-8' standalone='yes' ?><map>"
-           "<string name=\"save04\">not a record</string><string name=\"save02\">garbage</string></map>";
+           "<string name=\"save04\">not a record</string><string "
+           "name=\"save02\">garbage</string></map>";
     auto lines = Run("get curGold\npref get save04_bad\npref get save02_bad\ncall Save\npref get save04_bad\n");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "OK 0");
@@ -209,7 +211,7 @@ TEST_F(ConsoleScript, ABattleLeftByQuittingKeepsItsGoldAndReachedFloor) {
 // seed replays the same fight and another seed another one.
 TEST_F(ConsoleScript, SeedInABattleReseedsItsRolls) {
     const auto fight = [this](int seed) {
-        fs::remove(dir_ / "data" / "prefs.xml");  // each fight from a new game
+        fs::remove(runner_.DataDir() / "prefs.xml");  // each fight from a new game
         return Run("set difficulty 0\ncall CModeControl.Set GameMode\nwait 60\nseed " + std::to_string(seed) +
                    "\nwait 120\nget curGold\ncall CGameMode.KillCount\n");
     };

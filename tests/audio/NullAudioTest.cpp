@@ -52,6 +52,8 @@ struct VolumeCase {
     float kept;
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.asked; }
+
 class MasterVolume : public ::testing::TestWithParam<VolumeCase> {};
 
 TEST_P(MasterVolume, IsKeptWithinZeroToOne) {

@@ -12,6 +12,12 @@
 #include "engine/util/Log.h"
 
 namespace gs {
+
+// Found by argument-dependent lookup, so it sits in the enumeration's own namespace.
+void PrintTo(SampleFormat format, std::ostream* os) {
+    *os << (format == SampleFormat::Int16 ? "Int16" : "Float32");
+}
+
 namespace {
 
 // Opens devices on a chosen SDL driver, with sounds in a scratch content folder.

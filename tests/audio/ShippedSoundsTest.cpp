@@ -16,6 +16,8 @@ struct ShippedSound {
     double longestSeconds;  // the battle removes coin and gem sounds after 0.5 s, deaths after 1 s
 };
 
+void PrintTo(const ShippedSound& c, std::ostream* os) { *os << c.resourcePath; }
+
 class ShippedSounds : public ::testing::TestWithParam<ShippedSound> {
 protected:
     void SetUp() override {

@@ -43,6 +43,8 @@ struct EncodingCase {
     std::vector<std::uint8_t> data;  // four frames of a constant half-scale sample
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+
 class WavEncodings : public ::testing::TestWithParam<EncodingCase> {};
 
 TEST_P(WavEncodings, ConvertToTheDeviceLayout) {

@@ -4,13 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "battle/BattleDigest.h"
 #include "battle/BattleSceneTest.h"
 #include "battle/BattleSimulator.h"
-#include "battle/SimulationTest.h"
 #include "battle/CUnitMonster.h"
+#include "battle/SimulationTest.h"
 #include "engine/scene/GameObject.h"
 
 namespace gs::test {
@@ -18,16 +20,17 @@ namespace {
 
 class GameModeSimulationTest : public BattleSceneTest {
 protected:
-    // A fresh scene entered into tower 0 on easy, stepped `frames` frames from `seed`.
-    uint64_t Replay(uint64_t seed, int frames) {
-        TearDown();
-        SetUp();
-        Random::Game().Seed(seed);
-        Random::Looks().Seed(seed);
-        EnterBattle(0, enumDifficulty::easy);
-        Step(frames);
-        return BattleStateDigest(GetWorld());
-    }
+  // A fresh scene entered into tower 0 on easy, stepped `frames` frames from the game stream's
+  // `seed` (and the looks stream's `looksSeed`, the same unless given).
+  uint64_t Replay(uint64_t seed, int frames, std::optional<uint64_t> looksSeed = {}) {
+      TearDown();
+      SetUp();
+      Random::Game().Seed(seed);
+      Random::Looks().Seed(looksSeed.value_or(seed));
+      EnterBattle(0, enumDifficulty::easy);
+      Step(frames);
+      return BattleStateDigest(GetWorld());
+  }
 };
 
 TEST_F(GameModeSimulationTest, TheSameSeedGivesTheSameBattle) {
@@ -38,6 +41,16 @@ TEST_F(GameModeSimulationTest, TheSameSeedGivesTheSameBattle) {
     EXPECT_NE(Replay(8, frames), first);
 }
 
+TEST_F(GameModeSimulationTest, TheLooksSeedNeverChangesTheBattle) {
+    const int frames = 120 * 30;
+    const uint64_t reference = Replay(7, frames, 7);
+    const int kills = CGameMode::instance->KillCount();
+    for (const uint64_t looksSeed : {99u, 12345u}) {
+        EXPECT_EQ(Replay(7, frames, looksSeed), reference) << "looks seed " << looksSeed;
+        EXPECT_EQ(CGameMode::instance->KillCount(), kills) << "looks seed " << looksSeed;
+    }
+}
+
 class SimulatorTest : public SimulationTest {
 protected:
     static std::string Text(const std::filesystem::path& file) {
@@ -45,7 +58,26 @@ protected:
         text << std::ifstream(file).rdbuf();
         return text.str();
     }
+    // The last line of a ten-minute run of tower 0 on easy from game seed 7, on a fresh progress.
+    static std::string LastLine(uint64_t looksSeed) {
+        CCommon::ResetState();
+        SimOptions options;
+        options.seed = 7;
+        options.looksSeed = looksSeed;
+        std::ostringstream out;
+        EXPECT_EQ(RunSimulation(options, out, BuildGameScene), 0) << out.str();
+        std::string report = out.str();
+        if (!report.empty() && report.back() == '\n') report.pop_back();
+        return report.substr(report.rfind('\n') + 1);
+    }
 };
+
+TEST_F(SimulatorTest, EndsOnTheDigestWhichTheLooksSeedLeavesAlone) {
+    const std::string last = LastLine(7);
+    ASSERT_EQ(last.rfind("digest ", 0), 0u) << last;
+    EXPECT_EQ(last.size(), std::string("digest ").size() + 16) << last;
+    EXPECT_EQ(LastLine(99), last);
+}
 
 TEST_F(SimulatorTest, ReportsEveryMinuteAndLeavesThePlayersProgressAlone) {
     { std::ofstream(UserPrefs()) << R"(<?xml version="1.0" encoding="utf-8"?><map><int name="keep" value="1" /></map>)"; }
@@ -56,7 +88,7 @@ TEST_F(SimulatorTest, ReportsEveryMinuteAndLeavesThePlayersProgressAlone) {
     EXPECT_NE(report.find("  1:00 game "), std::string::npos) << report;
     EXPECT_NE(report.find("  2:00 game "), std::string::npos) << report;
     EXPECT_NE(report.find("  2:30 game "), std::string::npos) << report;
-    EXPECT_NE(report.find("end: time up digest "), std::string::npos) << report;
+    EXPECT_NE(report.find("end: time up\n"), std::string::npos) << report;
     EXPECT_NE(report.find("speed-up x"), std::string::npos);
     EXPECT_EQ(Text(UserPrefs()), before);
 }

@@ -3,43 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
+#include "BootedConsole.h"
 #include "battle/CUnitHero.h"
-#include "console/Console.h"
-#include "console/ConsoleStartup.h"
 #include "console/TapCommand.h"
-#include "core/CCommon.h"
 #include "engine/scene/GameObject.h"
-#include "engine/util/ContentPaths.h"
 
 namespace gs {
 namespace {
 
-class TapCommandTest : public ::testing::Test {
+class TapCommandTest : public BootedConsole {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gs_tap_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        std::filesystem::copy_file(std::string(GS_SOURCE_DIR) + "/tests/loopback-settings.toml",
-                                   dir_ / "settings.toml");
-        ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
-        ContentPaths::SetDataDir(dir_.string());
-        CCommon::ResetState();
-        ASSERT_EQ(StartConsoleGame(ConsoleOptions{}), "");
+        BootedConsole::SetUp();
         RegisterTapCommand();
     }
-    void TearDown() override {
-        StopConsoleGame();
-        CCommon::ResetState();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(TapCommandTest, ATapOnTheFirstFloorPlacesTheHeroThere) {

@@ -118,6 +118,8 @@ struct AwayCase {
     bool wrongTime;
 };
 
+void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
+
 class OffLineAwayTest : public OffLineRewardTest, public testing::WithParamInterface<AwayCase> {};
 
 TEST_P(OffLineAwayTest, WebTimeOffersTheRewardForTheTimeAway) {
@@ -376,6 +378,8 @@ struct WebCase {
     bool rewardShown;
     bool wrongTime;
 };
+
+void PrintTo(const WebCase& c, std::ostream* os) { *os << c.name; }
 
 class OffLineWebTest : public OffLineRewardTest, public testing::WithParamInterface<WebCase> {};
 

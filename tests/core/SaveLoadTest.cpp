@@ -366,8 +366,7 @@ TEST_F(SaveLoadTest, UnreadableRecordLeavesTheStateAndKeepsABackup) {
         {"gem count with a fraction", &OlderRecord::head, "5000 12.5 1 "},
         {"soldier level not a number", &OlderRecord::units, "3 4 x 2 "},
         {"soldier level past 32 bits", &OlderRecord::units, "3 4 3000000000 2 "},
-        {"more soldier types than the table", &OlderRecord::units, "9 1 1 1 1 1 1 1 1 1 "},
-        {"more heroes than the table", &OlderRecord::heroHead, "1 5 "},
+        {"soldier count past any table", &OlderRecord::units, "5000 1 1 1 "},
         {"more skill slots than a hero has", &OlderRecord::hero0,
          "5 10 0 7 1 0 2 0 0 0 0 0 0 0 0 0 "},
         {"more tower rows than the model", &OlderRecord::towers, "51 "},
@@ -407,7 +406,7 @@ TEST_F(SaveLoadTest, DamagedPlainCopyFallsBackToTheEncipheredOne) {
     EXPECT_EQ(PlayerPrefs::GetString("save04_bad"), damaged);
 }
 
-TEST_F(SaveLoadTest, BothCopiesDamagedKeepsDefaultsAndBackupsSurviveTheNextSave) {
+TEST_F(SaveLoadTest, BothCopiesDamagedHoldEveryWriteUntilANewGameIsChosen) {
     MakeLateGameProgress();
     CCommon::Save();
     const std::string damagedPlain = PlayerPrefs::GetString("save04").substr(0, 300);
@@ -420,16 +419,97 @@ TEST_F(SaveLoadTest, BothCopiesDamagedKeepsDefaultsAndBackupsSurviveTheNextSave)
     StartNewRun();
     CCommon::Load();
     EXPECT_EQ(Log::All().size(), 2u);
+    EXPECT_TRUE(CCommon::progressUnreadable);
+    // The backups were flushed at once, and the save on quit writes nothing.
     CCommon::Save();
+    PlayerPrefs::SetInt("language", 3);
+    PlayerPrefs::Save();
+    PlayerPrefs::Open(PrefsFile());
+    EXPECT_EQ(PlayerPrefs::GetString("save04"), damagedPlain);
+    EXPECT_EQ(PlayerPrefs::GetString("save02"), damagedCipher);
+    EXPECT_EQ(PlayerPrefs::GetString("save04_bad"), damagedPlain);
+    EXPECT_EQ(PlayerPrefs::GetString("save02_bad"), damagedCipher);
+    EXPECT_FALSE(PlayerPrefs::HasKey("language"));
+
+    StartNewRun();
+    CCommon::Load();
+    CCommon::StartNewGame();
+    EXPECT_FALSE(CCommon::progressUnreadable);
     PlayerPrefs::Open(PrefsFile());
     EXPECT_EQ(Spaced(PlayerPrefs::GetString("save04")), NewGameRecord("0"));
-    // The loose keys are intact and read, so the next save does not wipe them as well.
+    // The loose keys are intact and read, so the new game does not wipe them as well.
     EXPECT_EQ(CCommon::betterArtifact3LV, 3);
     EXPECT_EQ(CCommon::curInfinityLv, 37);
-
     EXPECT_EQ(PlayerPrefs::GetString("save04_bad"), damagedPlain);
     EXPECT_EQ(PlayerPrefs::GetString("save02_bad"), damagedCipher);
     EXPECT_EQ(PlayerPrefs::GetInt("BETTER_3"), 3);
+}
+
+TEST_F(SaveLoadTest, RestoreBackupLoadsTheNewestReadableBackup) {
+    OlderRecord older;
+    PlayerPrefs::SetString("save04_bad", Spaced(older.Text()));  // readable, older
+    older.head = "777 12 1 ";
+    StorePlain(older.Text());
+    PlayerPrefs::SetString("save04_bad2", PlayerPrefs::GetString("save04"));  // readable, newer
+    PlayerPrefs::SetString("save04_bad3", "1k2k");                            // newest, unreadable
+    StorePlain("1 2 ");
+    PlayerPrefs::SetString("save02", "not a cipher text");
+    CCommon::Load();
+    ASSERT_TRUE(CCommon::progressUnreadable);
+
+    ASSERT_TRUE(CCommon::RestoreBackup());
+    EXPECT_FALSE(CCommon::progressUnreadable);
+    EXPECT_EQ(CCommon::curGold, Decimal(777));
+    PlayerPrefs::Open(PrefsFile());
+    EXPECT_EQ(PlayerPrefs::GetString("save04").substr(0, 7), "777k12k");
+}
+
+TEST_F(SaveLoadTest, RestoreBackupWithoutAReadableOneKeepsTheHold) {
+    StorePlain("1 2 ");
+    CCommon::Load();
+    EXPECT_FALSE(CCommon::RestoreBackup());
+    EXPECT_TRUE(CCommon::progressUnreadable);
+    EXPECT_TRUE(PlayerPrefs::WritesHeld());
+}
+
+TEST_F(SaveLoadTest, RecordPastTheTablesReadsWhatFitsAndKeepsTheRest) {
+    OlderRecord record;  // two soldier types and three heroes more than the tables have
+    record.units = "10 4 3 2 1 1 1 1 1 9 8 ";
+    record.heroHead = "1 7 ";
+    record.hero1 += "3 0 0 0 " "4 0 0 0 " "5 0 0 0 " "6 0.25 0 0 " "7 0 0 1 3 0 ";
+    record.medals = "7 4 2 1 1 5 6 7 10 1 0 0 0 0 0 0 0 3 4 ";
+    StorePlain(record.Text());
+    CCommon::Load();
+    EXPECT_TRUE(Log::All().empty()) << Log::All().front();
+    EXPECT_FALSE(CCommon::progressUnreadable);
+    EXPECT_EQ(CCommon::curGold, Decimal(5000));
+    EXPECT_EQ(CCommon::unit[7].level, Decimal(1));
+    EXPECT_EQ(CCommon::hero[3].unitData.level, Decimal(4));
+    EXPECT_EQ(CCommon::hero[3].unitData.metal, 1);
+
+    CCommon::Save();
+    const std::string saved = Spaced(PlayerPrefs::GetString("save04"));
+    EXPECT_EQ(saved.substr(0, 32), "5000 12 1 10 4 3 2 1 1 1 1 1 9 8");
+    EXPECT_NE(saved.find(" 7 5 "), std::string::npos) << saved;  // heroes, then hero 0's level
+    EXPECT_NE(saved.find(" 7 0 0 6 3 0 0 0 "), std::string::npos) << saved;
+    EXPECT_NE(saved.find(" 10 1 0 0 0 0 0 0 0 3 4 "), std::string::npos) << saved;
+    // Read again under the same tables, the record comes back unchanged.
+    StartNewRun();
+    CCommon::Load();
+    CCommon::Save();
+    EXPECT_EQ(Spaced(PlayerPrefs::GetString("save04")), saved);
+}
+
+TEST_F(SaveLoadTest, LooseKeyOfTheWrongTypeIsSkippedAndTheRecordStillLoads) {
+    StorePlain(OlderRecord{}.Text());
+    PlayerPrefs::SetString("BETTER_2", "seven");
+    PlayerPrefs::SetInt("BETTER_3", 4);
+    CCommon::Load();
+    EXPECT_EQ(CCommon::curGold, Decimal(5000));
+    EXPECT_EQ(CCommon::betterArtifact2LV, 0);
+    EXPECT_EQ(CCommon::betterArtifact3LV, 4);
+    ASSERT_EQ(Log::All().size(), 1u);
+    EXPECT_NE(Log::All()[0].find("BETTER_2"), std::string::npos);
 }
 
 TEST_F(SaveLoadTest, EveryDifferentDamagedRecordGetsItsOwnBackup) {

@@ -88,13 +88,18 @@ class LobbyScene : public ::testing::Test {
         std::filesystem::remove_all(dir_, ignored);
     }
 
-    // Saves a new game (first run or not), then starts the scene: the mode controller's start-up
-    // loads that save and shows the title mode.
-    void Boot(bool firstRun) {
+    // Saves a new game (first run or not; with both record copies spoiled when asked), then
+    // starts the scene: the mode controller's start-up loads that save and shows the title mode.
+    void Boot(bool firstRun, bool spoilRecord = false) {
         CDataBase::Init();
         CCommon::SetDefault();
         CCommon::isFirstRun = firstRun;
         CCommon::Save();
+        if (spoilRecord) {
+            PlayerPrefs::SetString("save04", "1k2k");
+            PlayerPrefs::SetString("save02", "not a cipher text");
+            PlayerPrefs::Save();
+        }
         CCommon::ResetState();
         world_ = std::make_unique<World>();
         BuildUiRoot();

@@ -30,6 +30,34 @@ TEST_F(LobbyTitle, TheFirstRunPlaysTheIntroPagesInOrderThenTheTitle) {
     EXPECT_TRUE(Shown("TitleUI(Clone)"));
 }
 
+TEST_F(LobbyTitle, UnreadableProgressAsksFirstAndWritesNothingUntilAChoice) {
+    Boot(false, true);
+    ASSERT_TRUE(Press("IntroUI(Clone)/SkipBtn").ok);  // an unread record is a first run so far
+    Step(2);
+    ASSERT_TRUE(Shown("ProgressUnreadablePop(Clone)"));
+    EXPECT_FALSE(Shown("StartGiftPop(Clone)"));
+    EXPECT_EQ(Text("ProgressUnreadablePop(Clone)/Wnd/Message"),
+              CDataBase::GetText("uiprogressunreadable"));
+    const auto StoredRecord = [this] {
+        PlayerPrefs::Open(PrefsFile().string());
+        return PlayerPrefs::GetString("save04");
+    };
+
+    ASSERT_TRUE(Press("ProgressUnreadablePop(Clone)/Wnd/RestoreBtn").ok);
+    Step();
+    ASSERT_TRUE(Shown("ProgressUnreadablePop(Clone)"));  // no backup reads: the pop stays
+    EXPECT_EQ(Text("ProgressUnreadablePop(Clone)/Wnd/Notice"), CDataBase::GetText("uinoreadablebackup"));
+    CCommon::Save();
+    EXPECT_EQ(StoredRecord(), "1k2k");
+
+    ASSERT_TRUE(Press("ProgressUnreadablePop(Clone)/Wnd/NewGameBtn").ok);
+    Step(2);
+    EXPECT_FALSE(Shown("ProgressUnreadablePop(Clone)"));
+    EXPECT_TRUE(Shown("StartGiftPop(Clone)"));  // a new game starts with its gift
+    EXPECT_NE(StoredRecord(), "1k2k");
+    EXPECT_EQ(PlayerPrefs::GetString("save04_bad"), "1k2k");
+}
+
 TEST_F(LobbyTitle, TheStartingGiftIsGrantedAndSavedOnceWhenItAppears) {
     Boot(true);
     const int gems = CCommon::curGem;

@@ -19,6 +19,8 @@ struct DateCase {
     std::optional<sys_seconds> expected;  // nullopt: must be refused
 };
 
+void PrintTo(const DateCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class HttpDateTest : public testing::TestWithParam<DateCase> {};
 
 TEST_P(HttpDateTest, ParsesKnownFormsAndRefusesTheRest) {

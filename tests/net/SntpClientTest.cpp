@@ -43,6 +43,8 @@ struct ReplyCase {
     const char* errorPart;
 };
 
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
+
 class SntpReplyTest : public testing::TestWithParam<ReplyCase> {};
 
 TEST_P(SntpReplyTest, QueryOverLoopbackReadsTheTransmitTime) {

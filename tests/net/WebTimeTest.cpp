@@ -21,6 +21,8 @@ struct WebTimeCase {
     Outcome expected;
 };
 
+void PrintTo(const WebTimeCase& c, std::ostream* os) { *os << c.name; }
+
 class WebTimeTest : public testing::TestWithParam<WebTimeCase> {
 protected:
     static void SetUpTestSuite() { test::LoadNetSettings(); }

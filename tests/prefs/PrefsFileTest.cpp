@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <vector>
 
+#include "engine/prefs/PrefsFile.h"
 #include "prefs/PrefsTestFolder.h"
 
 namespace gs {
@@ -65,13 +68,54 @@ TEST_F(PrefsFile, WrongEntryInTheFileCountsAsMalformed) {
     EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.xml.bad"));
 }
 
+std::vector<std::string>& DurabilityLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+std::string PathOf(int fd) {
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd)).string();
+}
+
+TEST_F(PrefsFile, ADurableWriteSyncsTheFileThenRenamesThenSyncsTheFolder) {
+    const DurabilityCalls real = PrefsDurabilityCalls();
+    PrefsDurabilityCalls().fsync = [](int fd) {
+        DurabilityLog().push_back("fsync " + PathOf(fd));
+        return ::fsync(fd);
+    };
+    PrefsDurabilityCalls().rename = [](const char* from, const char* to) {
+        DurabilityLog().push_back(std::string("rename ") + from + " " + to);
+        return ::rename(from, to);
+    };
+    DurabilityLog().clear();
+    const std::filesystem::path file = std::filesystem::canonical(folder_) / "store.xml";
+    WriteFileAtomically(file, "contents", FileSync::Durable);
+    PrefsDurabilityCalls() = real;
+
+    const std::vector<std::string> log = DurabilityLog();
+    ASSERT_EQ(log.size(), 3u);
+    const std::string temporary = log[0].substr(std::string("fsync ").size());
+    EXPECT_TRUE(temporary.starts_with(file.string() + ".tmp.")) << log[0];
+    EXPECT_EQ(log[1], "rename " + temporary + " " + file.string());
+    EXPECT_EQ(log[2], "fsync " + file.parent_path().string());
+    EXPECT_EQ(ReadText(file), "contents");
+}
+
+TEST_F(PrefsFile, StaleTemporariesAreRemovedAndOthersKept) {
+    WriteText(file_.string() + ".tmp.a1b2c3", "left by a killed writer");
+    WriteText(folder_ / "other.xml.tmp.a1b2c3", "not ours");
+    RemoveStaleTemporaries(file_);
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "other.xml.tmp.a1b2c3"));
+}
+
 TEST_F(PrefsFile, FailedSaveIsReportedAndLeavesNoTemporaryFile) {
     // The file's place is taken by a folder, so the rename over it fails.
     std::filesystem::create_directories(file_ / "inside");
     PlayerPrefs::SetInt("coins", 5);
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_THAT(Log::Take(), ElementsAre(HasSubstr(file_.string())));
-    EXPECT_FALSE(std::filesystem::exists(file_.string() + ".tmp"));
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
     EXPECT_TRUE(std::filesystem::exists(file_ / "inside"));
 
     // The folder's place is taken by a file.
@@ -95,6 +139,47 @@ void FillStore(char fill) {
         FillStore(round % 2 == 0 ? 'b' : 'a');
         PlayerPrefs::Save();
     }
+}
+
+// Saves `saves` times, checking after each that the file holds one of the two contents in full;
+// exits with the number of saves that failed or found a torn or empty file (at most 100).
+[[noreturn]] void SaveAndCheck(char fill, int saves, const std::string& contentsA,
+                               const std::string& contentsB, const std::filesystem::path& file) {
+    FillStore(fill);
+    int bad = 0;
+    for (int i = 0; i < saves; ++i) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const bool whole = text.str() == contentsA || text.str() == contentsB;
+        bad += PlayerPrefs::Save() && whole ? 0 : 1;
+    }
+    ::_exit(std::min(bad, 100));
+}
+
+TEST_F(PrefsFile, TwoProcessesSavingOneFileNeverTearIt) {
+    FillStore('b');
+    const std::string contentsB = PlayerPrefs::ExportXml();
+    FillStore('a');
+    const std::string contentsA = PlayerPrefs::ExportXml();
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    constexpr int kSaves = 1000;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) SaveAndCheck(c == 0 ? 'a' : 'b', kSaves, contentsA, contentsB, file_);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed or saw a torn or empty file";
+    }
+    const std::string text = ReadText(file_);
+    EXPECT_TRUE(text == contentsA || text == contentsB);
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
 }
 
 TEST_F(PrefsFile, KilledFlushLeavesTheOldOrTheNewContents) {

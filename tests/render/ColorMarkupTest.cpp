@@ -15,6 +15,8 @@ struct MarkupCase {
     std::vector<ColoredRun> runs;
 };
 
+void PrintTo(const MarkupCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class ColorMarkupCases : public ::testing::TestWithParam<MarkupCase> {};
 
 TEST_P(ColorMarkupCases, SplitsIntoColouredRuns) {

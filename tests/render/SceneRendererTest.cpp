@@ -64,6 +64,15 @@ TEST_F(SceneRendererTest, DrawsLiveSpritesAtTheirWorldTransformInSortingOrder) {
     EXPECT_EQ(rig_.renderer->LastFrame().drawn, 3u);
 }
 
+TEST_F(SceneRendererTest, ADrawOffsetMovesTheSpriteButNotItsObject) {
+    SpriteRenderer& shaken = Put("red", {0.0f, 0.0f, 0.0f});
+    shaken.drawOffset = {0.5f, 0.0f};  // drawn at 400..420 instead of 350..370
+    Draw();
+    EXPECT_EQ(Pixel(410, 640), kRed);
+    EXPECT_EQ(Pixel(360, 640), kClear);
+    EXPECT_EQ(shaken.Owner().Position().x, 0.0f);
+}
+
 TEST_F(SceneRendererTest, FartherZDrawsFirstWithinASortingOrder) {
     Put("red", {0.0f, 0.0f, -8.0f});  // nearer: on top
     Put("blue", {0.05f, 0.0f, 1.0f});

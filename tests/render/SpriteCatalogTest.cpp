@@ -77,6 +77,8 @@ struct BadTable {
     const char* expected;  // part of the message
 };
 
+void PrintTo(const BadTable& c, std::ostream* os) { *os << c.name; }
+
 class SpriteCatalogErrors : public ::testing::TestWithParam<BadTable> {};
 
 TEST_P(SpriteCatalogErrors, NameTheFileAndTheEntry) {

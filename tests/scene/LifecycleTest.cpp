@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Recorder.h"
 #include "engine/scene/World.h"
@@ -203,6 +204,29 @@ TEST(Lifecycle, DisablingAnotherComponentMidFrameSkipsItsUpdate) {
     world.StepFixed();
     EXPECT_EQ(log, (EventLog{"s.OnDisable"}));
     EXPECT_FALSE(recorder.IsActiveAndEnabled());
+}
+
+// Replays must not depend on what left the scene before: the survivors keep their order.
+TEST(Lifecycle, UpdatesAndTagListsKeepTheirOrderWhenOneLeaves) {
+    EventLog log;  // outlives the world, whose teardown still logs
+    World world;
+    const NameId tag("Unit");
+    std::vector<GameObject*> objects;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        GameObject& object = world.CreateObject(name);
+        object.SetTag(tag);
+        AddRecorder(object, log, name);
+        objects.push_back(&object);
+    }
+    world.StepFixed();
+    objects[1]->SetActive(false);  // outside a frame
+    log.clear();
+    world.StepFixed();
+    std::erase_if(log, [](const std::string& event) { return !event.ends_with(".Update"); });
+    EXPECT_EQ(log, (EventLog{"a.Update", "c.Update", "d.Update"}));
+    std::vector<std::string> tagged;
+    for (const GameObject* object : world.FindObjectsWithTag(tag)) tagged.push_back(object->Name());
+    EXPECT_EQ(tagged, (std::vector<std::string>{"a", "c", "d"}));
 }
 
 TEST(Lifecycle, WorldTeardownDisablesAndDestroysEverything) {

@@ -61,6 +61,18 @@ TEST_F(Triggers, OverlapStartsAndEndsAContactOnBothSides) {
     EXPECT_EQ(Contacts(), (EventLog{"unit.Enter monster", "monster.Enter unit"}));
 }
 
+// Replays must not depend on which colliders left before: contacts on one line are told in the
+// order the colliders were registered.
+TEST_F(Triggers, ContactsOnOneLineAreToldInRegistrationOrderWhateverLeftBefore) {
+    GameObject& early = Box("early", "Player", {9, 0, 0});
+    Box("monster", "Monster", {0, 0, 0}, false);
+    for (const char* name : {"u1", "u2", "u3"}) Box(name, "Player", {0.2f, 0, 0});
+    early.SetActive(false);
+    world.StepFixed();
+    EXPECT_EQ(Contacts(), (EventLog{"monster.Enter u1", "u1.Enter monster", "monster.Enter u2",
+                                    "u2.Enter monster", "monster.Enter u3", "u3.Enter monster"}));
+}
+
 TEST_F(Triggers, OnlyLayersThatMeetAndPairsWithATriggerTouch) {
     Box("a", "Monster", {0, 0, 0});
     Box("b", "Monster", {0, 0, 0});        // monsters do not meet monsters
@@ -132,6 +144,45 @@ TEST_F(Triggers, AHandlerThatHidesItsObjectStopsFurtherContactsOfThatPass) {
     ASSERT_EQ(contacts.size(), 1u);
     EXPECT_TRUE(contacts[0].starts_with("bullet.Enter m")) << contacts[0];
     EXPECT_EQ(bullet.RequireComponent<BoxCollider2D>().ContactCount(), 0u);
+}
+
+// Switches another collider off when its own contact ends.
+class SwitchOffOnExit : public Component {
+public:
+    BoxCollider2D* target = nullptr;
+    void OnTriggerExit(BoxCollider2D&) override { target->SetEnabled(false); }
+};
+
+TEST_F(Triggers, AColliderSwitchedOffInAnExitHandlerHearsNoQueuedExit) {
+    GameObject& a = Box("a", "Player", {0, 0, 0});
+    GameObject& b = Box("b", "Monster", {0, 0, 0});
+    GameObject& c = Box("c", "Player", {10, 0, 0});
+    GameObject& d = Box("d", "Monster", {10, 0, 0});
+    a.AddComponent<SwitchOffOnExit>().target = c.GetComponent<BoxCollider2D>();
+    world.StepFixed();
+    Contacts();
+    // Both pairs part in the same step; a hears first and switches c off before c's exit is due.
+    b.SetLocalPosition({5, 0, 0});
+    d.SetLocalPosition({15, 0, 0});
+    world.StepFixed();
+    EXPECT_EQ(Sorted(Contacts()), (EventLog{"a.Exit b", "b.Exit a", "d.Exit c"}));
+}
+
+TEST_F(Triggers, LayersSetToMeetMeetBothWaysAndStopBothWays) {
+    const int player = PhysicsLayers::Game().IndexOf("Player");
+    const int floor = PhysicsLayers::Game().IndexOf("Floor");
+    Physics2D& physics = world.Physics();
+    ASSERT_FALSE(physics.LayersMeet(player, floor));
+    physics.SetLayersMeet(player, floor, true);
+    EXPECT_TRUE(physics.LayersMeet(player, floor));
+    EXPECT_TRUE(physics.LayersMeet(floor, player));
+    Box("unit", "Player", {0, 0, 0});
+    Box("floor", "Floor", {0, 0, 0});
+    world.StepFixed();
+    EXPECT_EQ(Sorted(Contacts()), (EventLog{"floor.Enter unit", "unit.Enter floor"}));
+    physics.SetLayersMeet(floor, player, false);
+    EXPECT_FALSE(physics.LayersMeet(player, floor));
+    EXPECT_FALSE(physics.LayersMeet(floor, player));
 }
 
 TEST_F(Triggers, PointQueryFindsEveryColliderUnderThePoint) {

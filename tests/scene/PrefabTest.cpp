@@ -176,6 +176,8 @@ struct BadTemplate {
     const char* mention;  // and what it must name
 };
 
+void PrintTo(const BadTemplate& c, std::ostream* os) { *os << c.pointer << " names " << c.mention; }
+
 class TemplateErrors : public TemplateTest, public ::testing::WithParamInterface<BadTemplate> {};
 
 TEST_P(TemplateErrors, NameTheFileThePlaceAndTheField) {

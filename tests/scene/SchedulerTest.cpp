@@ -127,6 +127,13 @@ TEST(FrameTime, FixedStepScaledSmoothedAndUnscaled) {
     EXPECT_EQ(time.TimeScale(), 0);
 }
 
+TEST(FrameTime, AStartUpFrameOfNoLengthLeavesTheSmoothedStepAlone) {
+    World world;
+    world.Step(0);
+    world.StepFixed(1);
+    EXPECT_FLOAT_EQ(world.Time().SmoothDeltaTime(), 1.0f / 30);
+}
+
 TEST(FrameTime, RealTimeFramesAreClampedAndSmoothed) {
     World world;
     FrameTime& time = world.Time();

@@ -101,10 +101,18 @@ TEST_F(GameUIRefreshTest, BoosterGaugesShowWhileTheirTimeRuns) {
 TEST_F(GameUIRefreshTest, JumpGaugeFillsOverTheFiveSecondCoolDown) {
     EnterHud();
     EXPECT_FALSE(Shown("Floor/JumpGauge"));
-    CCommon::jumpCoolTime = 2.5f;
-    Refresh();
-    EXPECT_TRUE(Shown("Floor/JumpGauge"));
-    EXPECT_NEAR(Gauge("Floor/JumpGauge").Value(), 1 - CCommon::jumpCoolTime / 5, 0.05f);
+    // Away from the half-way point, so a gauge emptying instead of filling shows.
+    const struct {
+        float coolTimeLeft;
+        float filled;
+    } cases[] = {{4.5f, 0.1f}, {2.5f, 0.5f}, {1.0f, 0.8f}};
+    for (const auto& c : cases) {
+        CCommon::jumpCoolTime = c.coolTimeLeft;
+        Refresh();
+        EXPECT_TRUE(Shown("Floor/JumpGauge"));
+        // Refresh runs frames, so the cool-down has moved on a little.
+        EXPECT_NEAR(Gauge("Floor/JumpGauge").Value(), c.filled, 0.05f) << c.coolTimeLeft << " s left";
+    }
 }
 
 TEST_F(GameUIRefreshTest, HeroExperienceLevelAndLife) {

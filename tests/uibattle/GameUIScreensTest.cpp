@@ -1,7 +1,9 @@
 #include "BattleScreenTest.h"
 #include "FakeScreens.h"
 #include "ui/battle/CGamePopManager.h"
+#include "ui/panels/BetterPanelView.h"
 #include "core/CBoostManager.h"
+#include "core/CdkeyReward.h"
 #include "core/CCommon.h"
 #include "core/CUiManager.h"
 #include "data/CDataBase.h"
@@ -90,13 +92,11 @@ TEST_F(GameUIScreensTest, HeadButtonIsPressableOnlyWhileTheHeroWaitsToRevive) {
 TEST_F(GameUIScreensTest, MenuTabWithoutItsListSaysSoAndStaysClosed) {
     EnterHud();
     Log::Clear();
-    ASSERT_TRUE(Press("Menu/SoldierTab").ok);
-    EXPECT_EQ(Logged("Soldier list is not available yet"), 1u);
-    EXPECT_FALSE(Hud("Menu/SoldierTab").RequireComponent<UIToggle>().Value());
-    EXPECT_FALSE(Shown("Menu/SoldierTab/On"));
-    EXPECT_FALSE(Shown("Menu/SoldierClose"));
     ASSERT_TRUE(Press("Menu/ShopTab").ok);
     EXPECT_EQ(Logged("Shop is not available yet"), 1u);
+    EXPECT_FALSE(Hud("Menu/ShopTab").RequireComponent<UIToggle>().Value());
+    EXPECT_FALSE(Shown("Menu/ShopTab/On"));
+    EXPECT_FALSE(Shown("Menu/ShopClose"));
 }
 
 TEST_F(GameUIScreensTest, HeroClimbButtonFlipsTheSwitch) {
@@ -109,13 +109,15 @@ TEST_F(GameUIScreensTest, HeroClimbButtonFlipsTheSwitch) {
     EXPECT_FALSE(Shown("Side/HeroUpBtn/On"));
 }
 
-TEST_F(GameUIScreensTest, PanelsOfOtherScreensSayTheyAreMissing) {
+TEST_F(GameUIScreensTest, SideButtonsOpenTheGreaterArtifactAndAutoSealPanels) {
     EnterHud();
-    Log::Clear();
     ASSERT_TRUE(Press("Side/BetterArtifactBtn").ok);
+    Step();
+    EXPECT_TRUE(BetterPanelView::Place(GetWorld()).Panel().shown);
     ASSERT_TRUE(Press("Side/AutoSealBtn").ok);
-    EXPECT_EQ(Log::Take(), (std::vector<std::string>{"Greater-artifact panel is not available yet",
-                                                     "Auto-seal panel is not available yet"}));
+    Step();
+    ASSERT_NE(CdkeyReward::instance, nullptr);
+    EXPECT_TRUE(CdkeyReward::instance->autoSealPanel);
 }
 
 TEST_F(GameUIScreensTest, HeroNoticesShowAtTheScreenCentreForAWhile) {

@@ -1,13 +1,15 @@
-#include "BattleScreenTest.h"
-
+#include <algorithm>
 #include <limits>
 
+#include "BattleScreenTest.h"
 #include "battle/CUnitMonster.h"
 #include "core/CUiManager.h"
 #include "data/CDataBase.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIEventTrigger.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UiWidgetList.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CToolTip.h"
 
@@ -142,6 +144,28 @@ TEST_F(ToolTipTest, BoosterIconsExplainThemselves) {
     EXPECT_EQ(exp.toolTipDescription, CDataBase::GetText("uishopiteminfo6"));
     const CToolTip& fairy = Hud("Hero/Boosters/FairyBooster/Icon").RequireComponent<CToolTip>();
     EXPECT_EQ(fairy.toolTipTitle, CDataBase::GetText("uishopitemname2"));
+}
+
+TEST_F(ToolTipTest, TheWindowDrawsAboveTheHudAndStaysOnTheScreen) {
+    EnterHud();
+    GameObject& corner = MakeIcon("Speed booster", "Doubles the battle's speed for a while");
+    corner.SetLocalPosition({-350, 620, 0});  // the top-left corner, over the hero panel
+    Hold(corner);
+    std::vector<UiWidgetEntry> drawn;
+    CollectWidgets(UIRoot::Find(GetWorld())->Owner(), drawn);
+    const auto window = std::find_if(drawn.begin(), drawn.end(), [](const UiWidgetEntry& entry) {
+        return &entry.widget->Owner() == &Window();
+    });
+    ASSERT_NE(window, drawn.end());
+    const auto hud = GetWorld().Find(CGameUI::kScenePath);
+    for (auto entry = window; entry != drawn.end(); ++entry) {
+        EXPECT_FALSE(entry->widget->Owner().IsChildOf(*hud)) << entry->widget->Owner().Path();
+    }
+    const RectF frame = window->rect;
+    EXPECT_GE(frame.x, -360);
+    EXPECT_LE(frame.Right(), 360);
+    EXPECT_GE(frame.y, -640);
+    EXPECT_LE(frame.Top(), 640);
 }
 
 }  // namespace

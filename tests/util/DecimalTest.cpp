@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -35,6 +36,8 @@ struct BinaryCase {
     const char* right;
     const char* expected;
 };
+
+void PrintTo(const BinaryCase& c, std::ostream* os) { *os << c.left << ' ' << c.op << ' ' << c.right; }
 
 Decimal Apply(char op, const Decimal& a, const Decimal& b) {
     switch (op) {
@@ -180,6 +183,8 @@ struct RoundCase {
     const char* awayFromZero;
 };
 
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value << " to " << c.decimals << " decimals"; }
+
 class DecimalRound : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(DecimalRound, BothMidpointRules) {
@@ -217,6 +222,8 @@ struct WholeCase {
     const char* truncate;
 };
 
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.value; }
+
 class DecimalWhole : public ::testing::TestWithParam<WholeCase> {};
 
 TEST_P(DecimalWhole, FloorCeilingTruncate) {
@@ -242,6 +249,8 @@ struct ParseCase {
     const char* text;
     const char* expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class DecimalParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -322,6 +331,8 @@ struct FromFloatCase {
     const char* expected;
 };
 
+void PrintTo(const FromFloatCase& c, std::ostream* os) { *os << std::setprecision(9) << c.value; }
+
 class DecimalFromFloat : public ::testing::TestWithParam<FromFloatCase> {};
 
 TEST_P(DecimalFromFloat, SevenDigitsWithTheRuntimeTrim) {
@@ -359,6 +370,8 @@ struct FromDoubleCase {
     const char* expected;
 };
 
+void PrintTo(const FromDoubleCase& c, std::ostream* os) { *os << std::setprecision(17) << c.value; }
+
 class DecimalFromDouble : public ::testing::TestWithParam<FromDoubleCase> {};
 
 TEST_P(DecimalFromDouble, FifteenDigits) {
@@ -393,6 +406,8 @@ struct ToBinaryCase {
     uint32_t floatBits;
 };
 
+void PrintTo(const ToBinaryCase& c, std::ostream* os) { *os << c.value; }
+
 class DecimalToBinary : public ::testing::TestWithParam<ToBinaryCase> {};
 
 TEST_P(DecimalToBinary, SameBitsAsTheRuntime) {
@@ -424,6 +439,8 @@ struct ToIntCase {
     const char* int32;
     const char* int64;
 };
+
+void PrintTo(const ToIntCase& c, std::ostream* os) { *os << c.value; }
 
 class DecimalToInt : public ::testing::TestWithParam<ToIntCase> {};
 

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <limits>
 #include <string>
 
@@ -21,6 +22,11 @@ struct FormatCase {
     T value;
     FormatTexts expected;  // in the order of kFormats
 };
+
+template <typename T>
+void PrintTo(const FormatCase<T>& c, std::ostream* os) {
+    *os << std::setprecision(9) << c.value;
+}
 
 template <typename T>
 void ExpectFormats(const T& value, const FormatTexts& expected) {
@@ -111,6 +117,8 @@ struct FloatTextCase {
     const char* expected;
 };
 
+void PrintTo(const FloatTextCase& c, std::ostream* os) { *os << std::setprecision(9) << c.value << " -> " << c.expected; }
+
 class FloatText : public ::testing::TestWithParam<FloatTextCase> {};
 
 TEST_P(FloatText, GeneralForm) { EXPECT_EQ(FloatToString(GetParam().value), GetParam().expected); }
@@ -154,6 +162,8 @@ struct ParseFloatCase {
     const char* text;
     const char* bits;  // hex, or kRefused
 };
+
+void PrintTo(const ParseFloatCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 constexpr const char* kRefused = "<refused>";
 

@@ -105,6 +105,8 @@ struct BadFile {
     std::vector<std::string> messageParts;
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.what; }
+
 class SettingsErrorTest : public SettingsTest, public testing::WithParamInterface<BadFile> {};
 
 TEST_P(SettingsErrorTest, NamesFileLineAndKey) {

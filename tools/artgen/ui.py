@@ -112,12 +112,16 @@ def skill_icon(i, w=72):
     return square_icon(w, bg, g(glyphs.draw(SKILL_GLYPHS[hero][slot]), tr(w / 2, w / 2, 0, w / 48)), GOLD if slot else "#cfd8e3")
 
 
-ARTIFACT_GLYPHS = ["ring", "crown", "sword", "shield", "boots", "book", "potion", "orb", "feather", "gem",
-                   "hourglass", "medal", "eye", "leaf", "moon", "sun", "hammer", "bow", "axe", "dagger",
-                   "skull", "heart", "bolt", "flame", "snowflake", "wing", "cross", "star", "totem", "coin"]
-ARTIFACT_COLOURS = ["#ffd34d", "#ffd34d", "#cfd8e3", "#90a1e8", "#c8903a", "#b85a3a", "#e84f4f", "#5fd0ff", "#f2f6ff", "#ff5ab0",
-                    "#dff6ff", "#ffc83a", "#8ae04a", "#6cc24a", "#c8d8ff", "#ffb03a", "#cfd8e3", "#c9a06a", "#cfd8e3", "#e9eef5",
-                    "#efe6d0", "#ff6a8a", "#ffe066", "#ff8a1c", "#bff0ff", "#ffffff", "#ffd34d", "#ffe066", "#c9a36a", "#ffc83a"]
+# Artifact icons in the artifact table's icon order (iconIdx): sword, bronze shield, vitality,
+# boots, eagle lens, axe, hourglass, merchant seal, twin banners, gauntlet, breastplate, heart,
+# winged sandals, quill, phoenix ember, troll blood, coin purse, moonstone, tome, saints' tome,
+# twilight cloak, titan belt, clover, warlord banner; the last six are spares.
+ARTIFACT_GLYPHS = ["sword", "shield", "plus", "boots", "eye", "axe", "hourglass", "medal", "star", "fist",
+                   "shield", "heart", "wing", "feather", "flame", "drop", "coin", "moon", "book", "cross",
+                   "orb", "hammer", "leaf", "crown", "ring", "gem", "potion", "bolt", "snowflake", "skull"]
+ARTIFACT_COLOURS = ["#cfd8e3", "#c8903a", "#ff6a8a", "#c8903a", "#5fd0ff", "#cfd8e3", "#dff6ff", "#ffc83a", "#ff5a5a", "#b0b8c8",
+                    "#e9eef5", "#e84f4f", "#f2f6ff", "#f2f6ff", "#ff8a1c", "#6cc24a", "#ffc83a", "#c8d8ff", "#b85a3a", "#ffe066",
+                    "#8a6ae8", "#c9a06a", "#6cc24a", "#ffd34d", "#ffd34d", "#ff5ab0", "#e84f4f", "#ffe066", "#bff0ff", "#efe6d0"]
 RARITY = ["#7a8aa8", "#4a9a5a", "#3d6fb8", "#8a4ab8", "#c8903a"]
 
 

@@ -19,11 +19,20 @@ void Physics2D::SetLayersMeet(int a, int b, bool meet) {
     set(meet_[static_cast<size_t>(b)], a);
 }
 
+// The list of colliders is in no fixed order (a leaving one is replaced by the last), so every
+// result is put in registration order, by the life stamps that rise with it: what the game is
+// told never depends on which colliders left before.
+bool Physics2D::RegisteredEarlier(const BoxCollider2D* a, const BoxCollider2D* b) {
+    return a->life_ < b->life_;
+}
+
 void Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask, std::vector<BoxCollider2D*>& out) const {
+    const auto first = static_cast<std::ptrdiff_t>(out.size());
     for (BoxCollider2D* collider : colliders_) {
         if (((layerMask >> collider->Owner().Layer()) & 1u) == 0) continue;
         if (collider->WorldBounds().Contains(point)) out.push_back(collider);
     }
+    std::sort(out.begin() + first, out.end(), RegisteredEarlier);
 }
 
 std::vector<BoxCollider2D*> Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask) const {
@@ -59,8 +68,7 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
         });
         if (back == theirs.end()) continue;
         const bool announced = back->announced;
-        *back = theirs.back();
-        theirs.pop_back();
+        theirs.erase(back);
         if (announced) Send(partner, collider, &Component::OnTriggerExit);
     }
     contacts.clear();
@@ -84,8 +92,12 @@ void Physics2D::BuildProxies() {
         const int layer = collider->Owner().Layer();
         proxies_.push_back({collider->WorldBounds(), collider, meet_[static_cast<size_t>(layer)], 1u << layer});
     }
-    std::sort(proxies_.begin(), proxies_.end(),
-              [](const Proxy& a, const Proxy& b) { return a.box.minY < b.box.minY; });
+    // Colliders on one line are taken in registration order, so contacts are found and told in
+    // an order that does not depend on the history of the list.
+    std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& a, const Proxy& b) {
+        if (a.box.minY != b.box.minY) return a.box.minY < b.box.minY;
+        return RegisteredEarlier(a.collider, b.collider);
+    });
 }
 
 void Physics2D::Sweep() {
@@ -132,10 +144,13 @@ void Physics2D::CollectExits() {
                 continue;
             }
             if (contacts[i].announced) exits_.push_back({collider, collider->life_, contacts[i].other});
-            contacts[i] = contacts.back();
-            contacts.pop_back();
+            contacts.erase(contacts.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
+    std::sort(exits_.begin(), exits_.end(), [](const Event& a, const Event& b) {
+        if (a.receiver != b.receiver) return RegisteredEarlier(a.receiver, b.receiver);
+        return RegisteredEarlier(a.other, b.other);
+    });
 }
 
 void Physics2D::DeliverExits() {

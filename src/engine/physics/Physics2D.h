@@ -65,6 +65,7 @@ private:
         BoxCollider2D* other;
     };
 
+    static bool RegisteredEarlier(const BoxCollider2D* a, const BoxCollider2D* b);
     void Register(BoxCollider2D& collider);
     void Unregister(BoxCollider2D& collider);
 

@@ -14,6 +14,8 @@ namespace {
 struct PrefsState {
     std::string file;
     PrefMap values;
+    bool held = false;
+    bool heldLogged = false;
 };
 
 PrefsState& State() {
@@ -69,7 +71,15 @@ void PlayerPrefs::Open(const std::string& file) {
     PrefsState& state = State();
     state.values = LoadOrSetAside(file);
     state.file = file;
+    HoldWrites(false);
 }
+
+void PlayerPrefs::HoldWrites(bool hold) {
+    State().held = hold;
+    State().heldLogged = false;
+}
+
+bool PlayerPrefs::WritesHeld() { return State().held; }
 
 const std::string& PlayerPrefs::File() { return State().file; }
 
@@ -123,8 +133,13 @@ std::optional<std::string> PlayerPrefs::TypeOf(std::string_view key) {
 }
 
 bool PlayerPrefs::Save() {
-    const PrefsState& state = State();
+    PrefsState& state = State();
     if (state.file.empty()) return true;
+    if (state.held) {
+        if (!state.heldLogged) Log::Write("PlayerPrefs: writes to " + state.file + " are held");
+        state.heldLogged = true;
+        return true;
+    }
     try {
         WriteFileAtomically(state.file, WritePrefsXml(state.values), FileSync::Durable);
         return true;
@@ -132,6 +147,14 @@ bool PlayerPrefs::Save() {
         Log::Write("PlayerPrefs: cannot save " + state.file + ": " + error.what());
         return false;
     }
+}
+
+std::string PlayerPrefs::KeepCopy(std::string_view tag) {
+    const PrefsState& state = State();
+    if (state.file.empty()) return "";
+    const std::filesystem::path copy = FreeAsideName(state.file, tag);
+    WriteFileAtomically(copy, WritePrefsXml(state.values), FileSync::Durable);
+    return copy.string();
 }
 
 std::string PlayerPrefs::ExportXml() { return WritePrefsXml(State().values); }

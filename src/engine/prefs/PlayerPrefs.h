@@ -42,6 +42,15 @@ class PlayerPrefs {
     // cannot be written; the old file then stays as it was. Without a bound file (no Open yet)
     // there is nothing to write and it returns true.
     static bool Save();
+    // While held, Save writes nothing (logged once per hold) and returns true: the file on disk
+    // stays exactly as it is. Open releases the hold.
+    static void HoldWrites(bool hold);
+    static bool WritesHeld();
+
+    // Writes the store as it is now beside its file, as <file>.<tag> (numbered when taken, so
+    // earlier copies stay), and returns that path; throws when it cannot be written. Without a
+    // bound file there is nothing to keep and it returns "".
+    static std::string KeepCopy(std::string_view tag);
 
     // The whole store as the XML file's text (one line), and the reverse. ImportXml replaces the
     // store only when the text parses; otherwise it throws std::runtime_error naming the

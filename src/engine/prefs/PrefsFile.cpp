@@ -1,11 +1,14 @@
 #include "engine/prefs/PrefsFile.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace gs {
 
@@ -26,6 +29,8 @@ class FileDescriptor {
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
 
     int Get() const { return fd_; }
     bool IsOpen() const { return fd_ >= 0; }
@@ -52,12 +57,24 @@ void WriteAll(int fd, std::string_view contents, const fs::path& path) {
 }
 
 void SyncOrThrow(int fd, const fs::path& path) {
-    if (::fsync(fd) != 0) throw ErrnoError("cannot sync", path);
+    if (PrefsDurabilityCalls().fsync(fd) != 0) throw ErrnoError("cannot sync", path);
 }
 
-void WriteTemporary(const fs::path& temporary, std::string_view contents, FileSync sync) {
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.IsOpen()) throw ErrnoError("cannot create", temporary);
+constexpr std::string_view kTemporaryMark = ".tmp.";
+
+// Creates <file>.tmp.XXXXXX under a name no other writer has, so two writers of one file never
+// share (and truncate) each other's temporary file.
+FileDescriptor CreateTemporary(const fs::path& file, fs::path& temporary) {
+    std::string pattern = file.string() + std::string(kTemporaryMark) + "XXXXXX";
+    FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (!fd.IsOpen()) throw ErrnoError("cannot create", pattern);
+    temporary = pattern;
+    if (::fchmod(fd.Get(), 0644) != 0) throw ErrnoError("cannot set the mode of", temporary);
+    return fd;
+}
+
+void WriteTemporary(FileDescriptor& fd, const fs::path& temporary, std::string_view contents,
+                    FileSync sync) {
     WriteAll(fd.Get(), contents, temporary);
     if (sync == FileSync::Durable) SyncOrThrow(fd.Get(), temporary);
     fd.CloseOrThrow(temporary);
@@ -72,18 +89,23 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+DurabilityCalls& PrefsDurabilityCalls() {
+    static DurabilityCalls calls{&::fsync, &::rename};
+    return calls;
+}
+
 void WriteFileAtomically(const fs::path& file, std::string_view contents, FileSync sync) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     fs::create_directories(folder);
-    fs::path temporary = file;
-    temporary += ".tmp";
+    fs::path temporary;
     try {
-        WriteTemporary(temporary, contents, sync);
-        if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        FileDescriptor fd = CreateTemporary(file, temporary);
+        WriteTemporary(fd, temporary, contents, sync);
+        if (PrefsDurabilityCalls().rename(temporary.c_str(), file.c_str()) != 0) {
             throw ErrnoError("cannot rename " + temporary.string() + " to", file);
         }
     } catch (...) {
-        ::unlink(temporary.c_str());
+        if (!temporary.empty()) ::unlink(temporary.c_str());
         throw;
     }
     if (sync == FileSync::Durable) SyncFolder(folder);
@@ -108,13 +130,27 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& file) {
     }
 }
 
-fs::path KeepAside(const fs::path& file) {
+void RemoveStaleTemporaries(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().starts_with(prefix)) fs::remove(entry.path(), error);
+    }
+}
+
+fs::path FreeAsideName(const fs::path& file, std::string_view tag) {
     fs::path target = file;
-    target += ".bad";
+    target += "." + std::string(tag);
     for (int n = 1; fs::exists(target); ++n) {
         target = file;
-        target += ".bad." + std::to_string(n);
+        target += "." + std::string(tag) + "." + std::to_string(n);
     }
+    return target;
+}
+
+fs::path KeepAside(const fs::path& file) {
+    const fs::path target = FreeAsideName(file, "bad");
     fs::rename(file, target);
     return target;
 }

@@ -35,8 +35,10 @@ void SceneRenderer::Submit(const World& world, Renderer& renderer) {
         const GameObject& object = sr->Owner();
         const Vec3 position = object.Position();
         const Vec2 scale = object.LossyScale();
-        DrawItem item = DrawItem::SpriteAt(*sprite, {position.x, position.y}, sr->flipX ? -scale.x : scale.x,
-                                           sr->flipY ? -scale.y : scale.y);
+        const Vec2 drawnAt = Vec2{position.x, position.y} + sr->drawOffset;
+        DrawItem item =
+            DrawItem::SpriteAt(*sprite, {drawnAt.x, drawnAt.y}, sr->flipX ? -scale.x : scale.x,
+                               sr->flipY ? -scale.y : scale.y);
         item.rotation = object.Rotation();
         item.sortingOrder = sr->sortingOrder;
         item.z = position.z;

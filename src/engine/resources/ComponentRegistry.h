@@ -24,6 +24,8 @@ public:
         Component& (*attach)(GameObject& object);
         std::unique_ptr<Component> (*make)();
         TypeKeyValue key;
+        // True for a component of this type or of a type derived from it.
+        bool (*isA)(const Component& component);
     };
 
     // Registering the same type under the same name again is harmless; another type under a
@@ -31,7 +33,7 @@ public:
     template <class T>
     static void Register(std::string_view name) {
         static_assert(std::is_base_of_v<Component, T>);
-        Add(Type{std::string(name), &AttachAs<T>, &MakeAs<T>, TypeKey<T>()});
+        Add(Type{std::string(name), &AttachAs<T>, &MakeAs<T>, TypeKey<T>(), &IsA<T>});
     }
     // The type registered under the name, or nullptr.
     static const Type* Find(std::string_view name);
@@ -40,6 +42,10 @@ private:
     template <class T>
     static Component& AttachAs(GameObject& object) {
         return object.AddComponent<T>();
+    }
+    template <class T>
+    static bool IsA(const Component& component) {
+        return dynamic_cast<const T*>(&component) != nullptr;
     }
     template <class T>
     static std::unique_ptr<Component> MakeAs() {

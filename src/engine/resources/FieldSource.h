@@ -14,6 +14,9 @@ namespace gs {
 class Component;
 class GameObject;
 
+// What kind of value a captured field holds: how it prints and whether it may be written.
+enum class FieldKind { Bool, Int, Float, Double, Text, Decimal, Reference, Other };
+
 // The object a path inside a template names: a live object while instantiating, or only the
 // prototypes of its components while a template is being checked.
 struct FieldTarget {
@@ -34,6 +37,12 @@ struct FieldSource {
     const nlohmann::json* fields = nullptr;
     bool applying = false;
     std::function<FieldTarget(std::string_view path)> lookup;
+
+    // Set to capture a field's value into `captured` instead of reading it (FieldAccess.h).
+    bool capturing = false;
+    nlohmann::json captured;
+    FieldKind capturedKind = FieldKind::Other;
+    std::vector<nlohmann::json*> writing;  // the captured value, then the list items inside it
 
     std::vector<std::string> visited;
     std::string fieldName;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/resources/FieldSource.h"
+#include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/util/Decimal.h"
@@ -63,8 +64,11 @@ bool FieldVisitor::Select(std::string_view name) {
     if (found == source_.fields->end()) return false;
     source_.fieldName = std::string(name);
     source_.stack.push_back({&*found, source_.pointer + "/" + JsonPointerToken(name)});
+    if (source_.capturing) source_.writing = {&source_.captured};
     return true;
 }
+
+bool FieldVisitor::Capturing() const { return source_.capturing; }
 
 void FieldVisitor::Read(bool& value) {
     const Json& json = Current(source_);
@@ -192,5 +196,54 @@ void FieldVisitor::EnterItem(size_t index) {
 }
 
 void FieldVisitor::LeaveItem() { source_.stack.pop_back(); }
+
+namespace {
+
+// Stores a captured value; the kind is the outermost value's.
+void Put(FieldSource& source, Json value, FieldKind kind) {
+    *source.writing.back() = std::move(value);
+    if (source.writing.size() == 1) source.capturedKind = kind;
+}
+
+}  // namespace
+
+void FieldVisitor::Write(bool value) { Put(source_, value, FieldKind::Bool); }
+void FieldVisitor::Write(int value) { Put(source_, value, FieldKind::Int); }
+void FieldVisitor::Write(float value) { Put(source_, value, FieldKind::Float); }
+void FieldVisitor::Write(double value) { Put(source_, value, FieldKind::Double); }
+void FieldVisitor::Write(const std::string& value) { Put(source_, value, FieldKind::Text); }
+void FieldVisitor::Write(const Decimal& value) {
+    Put(source_, value.ToString(), FieldKind::Decimal);
+}
+void FieldVisitor::Write(const Vec2& value) {
+    Put(source_, Json::array({value.x, value.y}), FieldKind::Other);
+}
+
+void FieldVisitor::Write(const Vec3& value) {
+    Put(source_, Json::array({value.x, value.y, value.z}), FieldKind::Other);
+}
+
+void FieldVisitor::Write(const Color& value) {
+    Put(source_, Json::array({value.r, value.g, value.b, value.a}), FieldKind::Other);
+}
+
+void FieldVisitor::Write(const PrefabRef& value) {
+    Put(source_, value != nullptr ? Json(value->Path()) : Json(), FieldKind::Reference);
+}
+
+void FieldVisitor::Write(const ObjectRef& value) { WriteObject(value.Get()); }
+void FieldVisitor::Write(GameObject* const& value) { WriteObject(value); }
+
+void FieldVisitor::WriteObject(const GameObject* object) {
+    Put(source_, object != nullptr ? Json(object->Name()) : Json(), FieldKind::Reference);
+}
+
+void FieldVisitor::BeginWriteList() { Put(source_, Json::array(), FieldKind::Other); }
+
+void FieldVisitor::EnterWrittenItem() {
+    source_.writing.push_back(&source_.writing.back()->emplace_back());
+}
+
+void FieldVisitor::LeaveWrittenItem() { source_.writing.pop_back(); }
 
 }  // namespace gs

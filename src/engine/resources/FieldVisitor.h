@@ -25,6 +25,9 @@
 // Fields the template leaves out keep the value the constructor gave. A field the component does
 // not declare, or a value of the wrong form, is a ContentError naming the file, the JSON pointer
 // and the field.
+//
+// The same visit also reads a live component's field out (FieldAccess.h): a source that asks to
+// capture gets the named field's value in the JSON form above instead of setting it.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -48,9 +51,18 @@ public:
     FieldVisitor(const FieldVisitor&) = delete;
     FieldVisitor& operator=(const FieldVisitor&) = delete;
 
+    // True while the visit reads a live component's field out rather than setting fields: a
+    // Fields() that reacts to new values skips that then.
+    bool Capturing() const;
+
     template <class T>
     FieldVisitor& operator()(std::string_view name, T& value) {
-        if (Select(name)) ReadValue(value);
+        if (!Select(name)) return *this;
+        if (Capturing()) {
+            WriteValue(value);
+        } else {
+            ReadValue(value);
+        }
         return *this;
     }
 
@@ -107,6 +119,27 @@ private:
         }
     }
 
+    template <class T>
+    void WriteValue(const T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            Write(static_cast<int>(value));
+        } else if constexpr (kIsComponentPointer<T>) {
+            WriteObject(value != nullptr ? &value->Owner() : nullptr);
+        } else if constexpr (IsComponentRef<T>::value) {
+            const auto* component = value.Get();
+            WriteObject(component != nullptr ? &component->Owner() : nullptr);
+        } else if constexpr (requires { Write(value); }) {
+            Write(value);
+        } else {
+            BeginWriteList();
+            for (const auto& item : value) {
+                EnterWrittenItem();
+                WriteValue(item);
+                LeaveWrittenItem();
+            }
+        }
+    }
+
     // Makes the named field current; false when the template does not set it.
     bool Select(std::string_view name);
     void Read(bool& value);
@@ -127,6 +160,24 @@ private:
     size_t BeginList();
     void EnterItem(size_t index);
     void LeaveItem();
+
+    void Write(bool value);
+    void Write(int value);
+    void Write(float value);
+    void Write(double value);
+    void Write(const std::string& value);
+    void Write(const Decimal& value);
+    void Write(const Vec2& value);
+    void Write(const Vec3& value);
+    void Write(const Color& value);
+    void Write(const PrefabRef& value);
+    void Write(const ObjectRef& value);
+    void Write(GameObject* const& value);
+    // A reference to a scene object: its name (null for none); such fields are read-only.
+    void WriteObject(const GameObject* object);
+    void BeginWriteList();
+    void EnterWrittenItem();
+    void LeaveWrittenItem();
 
     FieldSource& source_;
 };

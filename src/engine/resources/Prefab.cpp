@@ -241,6 +241,20 @@ PrefabRef Prefab::Parse(std::string_view json, std::string path) {
 
 const std::string& Prefab::Name() const { return root_->name; }
 
+namespace {
+
+bool NodeUses(const Prefab::Node& node, std::string_view typeName) {
+    return std::any_of(
+               node.components.begin(), node.components.end(),
+               [typeName](const ComponentSpec& spec) { return spec.type->name == typeName; }) ||
+           std::any_of(node.children.begin(), node.children.end(),
+                       [typeName](const Prefab::Node& child) { return NodeUses(child, typeName); });
+}
+
+}  // namespace
+
+bool Prefab::Uses(std::string_view typeName) const { return NodeUses(*root_, typeName); }
+
 GameObject& Prefab::Instantiate(World& world, GameObject* parent) const {
     return Build(world, parent, nullptr, 0);
 }

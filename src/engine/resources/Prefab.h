@@ -43,6 +43,8 @@ public:
     const std::string& Path() const { return path_; }
     // The root object's name in the template (instances are named "<name>(Clone)").
     const std::string& Name() const;
+    // Whether some object of the template carries a component of the registered type.
+    bool Uses(std::string_view typeName) const;
 
     // A new instance under `parent` (nullptr: the scene root) with the template's local transform.
     // All fields are set before the first Awake; Awake and OnEnable run before this returns

@@ -10,22 +10,15 @@ void ComponentList::Add(Component& component) {
     items_.push_back(&component);
 }
 
+// The entry becomes a hole that the end of the current (or next) walk closes, so the others keep
+// their order; outside walks the holes are closed once they are half the list.
 void ComponentList::Remove(Component& component) {
     const int32_t slot = component.*slot_;
     if (slot < 0) return;
     component.*slot_ = -1;
-    if (walking_ > 0) {
-        items_[static_cast<size_t>(slot)] = nullptr;
-        ++holes_;
-        return;
-    }
-    // Not walking: there are no holes, so the last entry can fill the gap.
-    Component* last = items_.back();
-    items_.pop_back();
-    if (last != &component) {
-        items_[static_cast<size_t>(slot)] = last;
-        last->*slot_ = slot;
-    }
+    items_[static_cast<size_t>(slot)] = nullptr;
+    ++holes_;
+    if (walking_ == 0 && holes_ * 2 > items_.size()) Compact();
 }
 
 void ComponentList::Compact() {

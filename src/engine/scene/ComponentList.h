@@ -1,9 +1,10 @@
 #pragma once
 // A per-frame call list of components (the Update list, the LateUpdate list, the Start queue).
 // Add and Remove are O(1) through a slot index kept on the component; both are safe while the list
-// is being walked: a removed entry is skipped, an added one waits for the next walk. Holes left by
-// removals during a walk are closed once at its end; outside a walk the last entry fills the gap.
-// The order of entries is therefore not fixed. A frame allocates nothing.
+// is being walked: a removed entry is skipped, an added one waits for the next walk. A removal
+// leaves a hole, closed at the end of a walk. Entries keep the order they were added in, so the
+// order of calls depends only on which components are live, never on which left before (replays
+// of a battle do not depend on what ran earlier in the process). A frame allocates nothing.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

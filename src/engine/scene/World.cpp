@@ -89,13 +89,14 @@ GameObject* World::Find(std::string_view path, FindMode mode) const {
 }
 
 GameObject* World::FindWithTag(NameId tag) const {
-    if (tag.Id() >= tagged_.size() || tagged_[tag.Id()].empty()) return nullptr;
-    return tagged_[tag.Id()].front();
+    return tag.Id() < tagged_.size() ? tagged_[tag.Id()].Front() : nullptr;
 }
 
 void World::FindObjectsWithTag(NameId tag, std::vector<GameObject*>& out) const {
     out.clear();
-    if (tag.Id() < tagged_.size()) out.assign(tagged_[tag.Id()].begin(), tagged_[tag.Id()].end());
+    if (tag.Id() >= tagged_.size()) return;
+    out.reserve(tagged_[tag.Id()].Size());
+    tagged_[tag.Id()].ForEach([&out](GameObject& object) { out.push_back(&object); });
 }
 
 std::vector<GameObject*> World::FindObjectsWithTag(NameId tag) const {
@@ -105,7 +106,7 @@ std::vector<GameObject*> World::FindObjectsWithTag(NameId tag) const {
 }
 
 size_t World::CountWithTag(NameId tag) const {
-    return tag.Id() < tagged_.size() ? tagged_[tag.Id()].size() : 0;
+    return tag.Id() < tagged_.size() ? tagged_[tag.Id()].Size() : 0;
 }
 
 bool World::SendToAll(MessageId id, const MessageArg& arg) {
@@ -235,21 +236,13 @@ void World::RemoveRoot(GameObject& object) {
 }
 
 void World::IndexTag(GameObject& object) {
-    if (object.tag_.Empty() || !object.activeInHierarchy_ || object.tagSlot_ >= 0) return;
+    if (object.tag_.Empty() || !object.activeInHierarchy_) return;
     if (object.tag_.Id() >= tagged_.size()) tagged_.resize(object.tag_.Id() + 1);
-    auto& list = tagged_[object.tag_.Id()];
-    object.tagSlot_ = static_cast<int32_t>(list.size());
-    list.push_back(&object);
+    tagged_[object.tag_.Id()].Add(object);
 }
 
 void World::UnindexTag(GameObject& object) {
-    if (object.tagSlot_ < 0) return;
-    auto& list = tagged_[object.tag_.Id()];
-    GameObject* last = list.back();
-    list[static_cast<size_t>(object.tagSlot_)] = last;
-    last->tagSlot_ = object.tagSlot_;
-    list.pop_back();
-    object.tagSlot_ = -1;
+    if (object.tagSlot_ >= 0) tagged_[object.tag_.Id()].Remove(object);
 }
 
 void World::AddSprite(SpriteRenderer& sprite) {

@@ -29,6 +29,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/time/FrameTime.h"
 #include "engine/time/Scheduler.h"
+#include "engine/util/OrderedSlotList.h"
 
 namespace gs {
 
@@ -156,7 +157,8 @@ private:
     std::vector<GameObject*> roots_;
     size_t rootHoles_ = 0;
     size_t objectCount_ = 0;
-    std::vector<std::vector<GameObject*>> tagged_;  // indexed by tag id: active objects
+    // Indexed by tag id: active objects, in the order they became active.
+    std::vector<OrderedSlotList<GameObject, &GameObject::tagSlot_>> tagged_;
     ComponentList starts_{&Component::startSlot_};
     ComponentList updates_{&Component::updateSlot_};
     ComponentList lateUpdates_{&Component::lateUpdateSlot_};

@@ -11,6 +11,9 @@ void UILabel::Fields(FieldVisitor& fields) {
     UIWidget::Fields(fields);
     fields("text", text_)("fontSize", fontSize_)("alignment", alignment_)("wrapWidth", wrapWidth_);
     fields("outline", outline_)("outlineColor", outlineColor_)("bold", bold_)("markup", markup_);
+    fields("overflow", overflow_);
+    if (fields.Capturing()) return;
+    if (overflow_ != LabelOverflow::Shrink) overflow_ = LabelOverflow::Overflow;
     SetAlign(alignment_);
     Changed();
 }
@@ -40,6 +43,20 @@ void UILabel::SetAlign(Alignment alignment) {
     if (alignment == alignment_) return;
     alignment_ = alignment;
     Changed();
+}
+
+void UILabel::SetOverflow(LabelOverflow overflow) {
+    if (overflow != LabelOverflow::Shrink) overflow = LabelOverflow::Overflow;
+    if (overflow == overflow_) return;
+    overflow_ = overflow;
+    Changed();
+}
+
+float UILabel::ScaleToFit(Vec2 box, Vec2 measured) {
+    float scale = 1;
+    if (box.x > 0 && measured.x > box.x) scale = std::min(scale, box.x / measured.x);
+    if (box.y > 0 && measured.y > box.y) scale = std::min(scale, box.y / measured.y);
+    return scale;
 }
 
 void UILabel::SetWrapWidth(float pixels) {

@@ -31,6 +31,14 @@ std::optional<RectF> Within(const std::optional<RectF>& clip, const RectF& area)
     return clip ? clip->Intersect(area) : area;
 }
 
+// The whole text block scaled alike: glyphs, outline and the wrap width.
+TextStyle Shrunk(TextStyle style, float scale) {
+    style.fontSize *= scale;
+    style.outline *= scale;
+    style.wrapWidth *= scale;
+    return style;
+}
+
 }  // namespace
 
 void UiRenderer::Draw(Renderer& renderer, const UIRoot& root) {
@@ -75,17 +83,38 @@ void UiRenderer::DrawSprite(Renderer& renderer, const UiWidgetEntry& entry,
     Submit(renderer, std::move(item));
 }
 
+TextStyle FittedLabelStyle(Renderer& renderer, int view, const UiWidgetEntry& entry,
+                           const UILabel& label) {
+    // The fit is measured in the label's own units, so a tween scaling the label does not make
+    // it measure again every frame.
+    const TextStyle own = label.Style();
+    const float fit = label.FitScale(label.size, [&](float shrink) {
+        const PointF size = renderer.MeasureText(label.Text(), Shrunk(own, shrink), view);
+        return Vec2{size.x, size.y};
+    });
+    TextStyle style = Shrunk(own, fit);
+    const Vec2 scale = entry.placement.scale;
+    style.fontSize *= scale.y;
+    style.outline *= scale.y;
+    style.wrapWidth *= scale.x;
+    return style;
+}
+
+PlacedText PlaceLabelText(Renderer& renderer, int view, const UiWidgetEntry& entry,
+                          const UILabel& label) {
+    const TextStyle style = FittedLabelStyle(renderer, view, entry, label);
+    const PointF size = renderer.MeasureText(label.Text(), style, view);
+    const PointF at = entry.placement.position;
+    return {style, {at.x - label.pivot.x * size.x, at.y - label.pivot.y * size.y, size.x, size.y}};
+}
+
 void UiRenderer::DrawLabel(Renderer& renderer, const UiWidgetEntry& entry, const UILabel& label) {
     const auto input =
         std::find_if(selectedInputs_.begin(), selectedInputs_.end(),
                      [&label](const UIInput* candidate) { return candidate->Label() == &label; });
     const bool caret = input != selectedInputs_.end();
     if (label.Text().empty() && !caret) return;
-    TextStyle style = label.Style();
-    const float scale = entry.placement.scale.y;
-    style.fontSize *= scale;
-    style.outline *= scale;
-    style.wrapWidth *= entry.placement.scale.x;
+    const TextStyle style = FittedLabelStyle(renderer, view_, entry, label);
     const PointF pivot{label.pivot.x, label.pivot.y};
     if (!label.Text().empty()) {
         DrawItem item = DrawItem::Text(label.Text(), style, entry.placement.position, pivot, view_);

@@ -22,6 +22,19 @@ class UILabel;
 class UIRoot;
 class UISprite;
 
+// A label's style in root units, shrunk to its box when the label asks for that.
+TextStyle FittedLabelStyle(Renderer& renderer, int view, const UiWidgetEntry& entry,
+                           const UILabel& label);
+
+// A label's text as drawn: its style in root units (shrunk to the box when the label asks) and
+// the block it covers in root space.
+struct PlacedText {
+    TextStyle style;
+    RectF block;
+};
+PlacedText PlaceLabelText(Renderer& renderer, int view, const UiWidgetEntry& entry,
+                          const UILabel& label);
+
 class UiRenderer {
   public:
     // The view index the UI draws through: after the world's cameras.

@@ -1,11 +1,18 @@
 #include "ui/battle/BattleScreens.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "ui/battle/CArtifactItem.h"
+#include "ui/battle/CEftGetArtifact.h"
+#include "ui/battle/CGameHeroInfo.h"
+#include "ui/battle/CGameHeroSkill.h"
 #include "ui/battle/CGamePopManager.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
+#include "ui/battle/CPlaceHeroHint.h"
+#include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
+#include "ui/battle/CUseSkillBtn.h"
 
 namespace gs {
 
@@ -15,6 +22,13 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGaugeBase>("CGaugeBase");
     ComponentRegistry::Register<CToolTip>("CToolTip");
     ComponentRegistry::Register<CHudCoinFlight>("CHudCoinFlight");
+    ComponentRegistry::Register<CPlaceHeroHint>("CPlaceHeroHint");
+    ComponentRegistry::Register<CSoldierListItem>("CSoldierListItem");
+    ComponentRegistry::Register<CArtifactItem>("CArtifactItem");
+    ComponentRegistry::Register<CEftGetArtifact>("CEftGetArtifact");
+    ComponentRegistry::Register<CGameHeroInfo>("CGameHeroInfo");
+    ComponentRegistry::Register<CGameHeroSkill>("CGameHeroSkill");
+    ComponentRegistry::Register<CUseSkillBtn>("CUseSkillBtn");
 }
 
 }  // namespace gs

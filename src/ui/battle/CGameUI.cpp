@@ -11,9 +11,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGauge.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/util/Log.h"
 #include "ui/battle/BattleScreenLinks.h"
@@ -27,12 +29,7 @@ namespace {
 const NameId kUpdateUI{"UpdateUI"};
 const NameId kInActiveLvUpEft{"InActiveLvUpEft"};
 
-struct Handler {
-    MessageId message;
-    void (CGameUI::*run)();
-};
-
-const Handler kHandlers[] = {
+const hud::MessageHandler<CGameUI> kHandlers[] = {
     {kInvokeActiveResultUI, &CGameUI::InvokeActiveResultUI},
     {"SetHeroDieEft", &CGameUI::SetHeroDieEft},
     {"SetHeroArtifactReviveEft", &CGameUI::SetHeroArtifactReviveEft},
@@ -45,6 +42,7 @@ const Handler kHandlers[] = {
     {"OpenBetterArtifact", &CGameUI::OpenBetterArtifact},
     {"OpenAutoSeal", &CGameUI::OpenAutoSeal},
     {"OnMainToggleCloseBtn", &CGameUI::OnMainToggleCloseBtn},
+    {"OnRandomArtifact", &CGameUI::OnRandomArtifact},
 };
 
 // The menu tabs' captions; the hero tab has its own.
@@ -116,16 +114,17 @@ void CGameUI::Fields(FieldVisitor& fields) {
     fields("boosterNoticeRes", boosterNoticeRes);
     fields("boosterMaxTime", boosterMaxTime)("timeBoosterMaxTime", timeBoosterMaxTime);
     fields("fairyBoosterMaxTime", fairyBoosterMaxTime);
+    fields("soldierListGrid", soldierListGrid)("soldierListItemRes", soldierListItemRes);
+    fields("artifactUiGrid", artifactUiGrid)("artifactListItemRes", artifactListItemRes);
+    fields("getArtifactBtn", getArtifactBtn)("getArtifactBtnPrice", getArtifactBtnPrice);
+    fields("getArtifactTxt", getArtifactTxt)("getArtifactQntyTxt", getArtifactQntyTxt);
+    fields("getArtifactEftRes", getArtifactEftRes)("artifactGemNeed", artifactGemNeed);
+    fields("heroListTable", heroListTable)("heroListItemRes", heroListItemRes);
+    fields("useSkillBg", useSkillBg)("useSkillItemRes", useSkillItemRes);
 }
 
 bool CGameUI::OnMessage(MessageId id, const MessageArg& arg) {
-    for (const Handler& handler : kHandlers) {
-        if (handler.message == id) {
-            (this->*handler.run)();
-            return true;
-        }
-    }
-    return Component::OnMessage(id, arg);
+    return hud::RunHandler(kHandlers, *this, id) || Component::OnMessage(id, arg);
 }
 
 void CGameUI::Awake() {
@@ -142,19 +141,25 @@ void CGameUI::OnDestroy() {
 
 void CGameUI::Start() {
     SetLanguage();
+    SetArtifactQnty();
     ResetBattleEnd();
+    LoadSpriteSheets();
     MakeLvUpEft();
     Show(heroDieEffect, false);
     Show(heroArtifactReviveEffect, false);
     MakeChildScreens();
     SetTowerName();
     SetDifficulty();
+    BuildSoldierList();
+    BuildArtifactList();
+    MakeHeroList();
     ShowBossTowerParts();
     for (const ObjectRef& mark : mainToggleBtnNew) Show(mark, false);
     SetBoosterTips();
     ListenToTabs();
     UpdateHeroHeadIcon();
     InActiveLvUpEft();
+    UpdateArtifact();
     InvokeRepeating(kUpdateUI, kRefreshPeriod, kRefreshPeriod, &CGameUI::UpdateUI);
 }
 
@@ -178,6 +183,7 @@ void CGameUI::SetLanguage() {
     SetText(newSealTxt, CDataBase::GetText("uiingamenewseal"));
     SetText(dieMsg, CDataBase::GetText("herodiemsg"));
     SetText(reviveMsg, CDataBase::GetText("artifactrevivemsg"));
+    SetText(getArtifactTxt, CDataBase::GetText("uifindartifact"));
 }
 
 void CGameUI::MakeLvUpEft() {

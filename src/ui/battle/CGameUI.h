@@ -6,8 +6,12 @@
 // seconds after the battle ends, shows the hero's death, revive and level-up notices, and renews
 // the speed and experience boosters for the boost manager while it exists.
 //
-// The menu tabs, the boss-tower list, the pop-ups and the result screen are screens of their own;
-// the HUD reaches them through BattleScreenLinks.h and logs a line when one is missing.
+// The menu tabs open their lists below the battle: the hero rows with their skill rows, the
+// soldier rows and the artifact rows with the draw button are made at set-up and filled by the
+// refresh. The boss-tower list, the pop-ups and the result screen are screens of their own; the
+// HUD reaches them through BattleScreenLinks.h and logs a line when one is missing (as a tab
+// without a page does).
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,16 +21,23 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/util/Decimal.h"
+#include "ui/battle/SpriteSheet.h"
 
 namespace gs {
 
 class BattlePopupsLink;
+class CArtifactItem;
+class CSoldierListItem;
+class CGameHeroInfo;
 struct CPlayerHero;
 class CToolTip;
+class CUseSkillBtn;
 class UIButton;
 class UIGauge;
+class UIGrid;
 class UILabel;
 class UISprite;
+class UITable;
 class UIToggle;
 
 class CGameUI : public Component, public BoostRenewalTarget {
@@ -71,6 +82,22 @@ class CGameUI : public Component, public BoostRenewalTarget {
     std::vector<ComponentRef<UIToggle>> mainToggleBtn;
     std::vector<ObjectRef> mainToggleCloseBtn, mainToggleBtnNew, mainTogglePage;
 
+    // Icons by the data tables' icon indices, loaded at set-up.
+    SpriteSheet soldierSprSheet, heroSprSheet, artifactSprSheet, skillIconSprSheet;
+
+    // The soldier rows, in soldier-table order, and the artifact rows, in artifact-table order.
+    ComponentRef<UIGrid> soldierListGrid, artifactUiGrid;
+    PrefabRef soldierListItemRes, artifactListItemRes;
+    std::vector<ComponentRef<CSoldierListItem>> soldierListItem;
+    std::vector<ComponentRef<CArtifactItem>> artifactListItem;
+
+    // The artifact draw button (with a child "Label"), its price and caption, the owned/total
+    // counter, and the notice made after a draw.
+    ObjectRef getArtifactBtn;
+    ComponentRef<UILabel> getArtifactBtnPrice, getArtifactTxt, getArtifactQntyTxt;
+    PrefabRef getArtifactEftRes;
+    int artifactGemNeed = 0;  // gems the next draw costs
+
     // Templates of the layout, and what was made from them at set-up.
     PrefabRef lvUpEftRes, resultUIRes, bossTowerPopRes, boosterNoticeRes;
     ObjectRef lvUpEft, resultUI, bossTowerPop;
@@ -95,6 +122,18 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void SetHeroDieEft();
     void SetHeroArtifactReviveEft();
 
+    // Lists: one row made from its template, filled and laid out.
+    void AddSoldierListItem(int num);
+    void AddArtifactListItem(int num);
+
+    // Artifacts: every row and the draw price again; the owned/total counter; whether every
+    // drawable artifact is owned; the draw button.
+    void UpdateArtifact();
+    void SetArtifactQnty();
+    bool IsGetAllArtifact() const;
+    void SetEnableGetArtifactBtn(bool enabled);
+    void OnRandomArtifact();
+
     // HUD buttons.
     void OnSealBtn();
     void OnGoMapBtn();
@@ -108,6 +147,28 @@ class CGameUI : public Component, public BoostRenewalTarget {
     // credit; gems taken are told in a short notice.
     void OnBuyExpBoosterBtn() override;
     void OnBuyTimeBoosterBtn() override;
+
+    // The hero list: one CGameHeroInfo row per hero, made at set-up under heroListTable, and the
+    // active-skill buttons of the selected hero under useSkillBg (see CGameUIHeroList.cpp).
+    ComponentRef<UITable> heroListTable;
+    std::vector<ComponentRef<CGameHeroInfo>> heroListItem;
+    PrefabRef heroListItemRes;
+    ObjectRef useSkillBg;
+    std::vector<ComponentRef<CUseSkillBtn>> useSkillItem;
+    PrefabRef useSkillItemRes;
+
+    void AddHeroListItem(int num);
+    void AddUseSkillItem(int num);
+    void DeleteUseSkill();
+    // The selected hero's skill buttons made again (after a hero change or a skill upgrade).
+    void RebuildUseSkill();
+
+    // The revive pop-up for one hero (the head button's is the selected hero).
+    void OpenRevivePop(int heroIndex);
+    // The pop-up manager on the HUD's object, or nullptr.
+    BattlePopupsLink* Popups() const;
+    // "<what> is not available yet" in the log.
+    static void Missing(std::string_view what);
 
     void Fields(FieldVisitor& fields) override;
     bool OnMessage(MessageId id, const MessageArg& arg) override;
@@ -128,6 +189,10 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void ShowBossTowerParts();
     void SetBoosterTips();
     void ListenToTabs();
+    void LoadSpriteSheets();
+    void BuildSoldierList();
+    void BuildArtifactList();
+    void MakeHeroList();
 
     // Refresh steps.
     void UpdateBossTowerClock();
@@ -139,15 +204,16 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void UpdateSeal();
     void UpdateBoosterGauges();
     void UpdateJumpGauge();
+    void UpdateSoldierRows();
+    void UpdateArtifactDrawBtn();
     void ShowLvUpWhenLevelRose(int heroIndex, const Decimal& level);
     void ShowSealAffordable(bool affordable);
     void AutoSeal(const Decimal& needGold);
     void ShowBoosterNotice(int gemsSpent);
 
+    void ShowArtifactGot(int artifactIndex);
+
     void OnMainToggle(size_t tab, bool on);
-    BattlePopupsLink* Popups() const;
-    // "<what> is not available yet" in the log.
-    static void Missing(std::string_view what);
 
     static inline CGameUI* stored_ = nullptr;
     int shownHeroIndex_ = -1;

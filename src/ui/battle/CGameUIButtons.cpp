@@ -7,6 +7,8 @@
 #include "engine/ui/UIToggle.h"
 #include "ui/battle/BattleScreenLinks.h"
 #include "ui/battle/CGameUI.h"
+#include "ui/panels/BetterPanelView.h"
+#include "ui/panels/GiftBoxPanel.h"
 
 namespace gs {
 namespace {
@@ -34,13 +36,15 @@ void CGameUI::OnGoMapBtn() {
     }
 }
 
-void CGameUI::OnHeroReviveBtn() {
+void CGameUI::OnHeroReviveBtn() { OpenRevivePop(CCommon::curSelectedHeroIndex); }
+
+void CGameUI::OpenRevivePop(int heroIndex) {
     BattlePopupsLink* popups = Popups();
     if (popups == nullptr) {
         Missing("Revive pop-up");
         return;
     }
-    popups->SetHeroIndex(CCommon::curSelectedHeroIndex);
+    popups->SetHeroIndex(heroIndex);
     popups->OnReviveBtn();
 }
 
@@ -61,9 +65,10 @@ void CGameUI::OpenHeroUpTower() {
     if (GameObject* on = heroUpOn.Get()) on->SetActive(HeroUp);
 }
 
-void CGameUI::OpenBetterArtifact() { Missing("Greater-artifact panel"); }
+void CGameUI::OpenBetterArtifact() { BetterPanelView::Open(GetWorld()); }
 
-void CGameUI::OpenAutoSeal() { Missing("Auto-seal panel"); }
+// The gift box's switch for the automatic seal that the seal button follows.
+void CGameUI::OpenAutoSeal() { GiftBoxPanel::OpenAutoSeal(GetWorld()); }
 
 void CGameUI::OnMainToggleCloseBtn() {
     for (const ObjectRef& close : mainToggleCloseBtn) {

@@ -63,8 +63,10 @@ void CGameUI::UpdateUI() {
     UpdateMoney();
     UpdateHero();
     UpdateSeal();
+    UpdateSoldierRows();
     UpdateBoosterGauges();
     UpdateJumpGauge();
+    UpdateArtifactDrawBtn();
 }
 
 void CGameUI::UpdateBossTowerClock() {

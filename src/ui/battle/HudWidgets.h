@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/NameId.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/UILabel.h"
 
@@ -24,6 +25,25 @@ inline void Show(const ObjectRef& object, bool shown) {
 inline UILabel* ChildLabel(const GameObject* object) {
     GameObject* child = object != nullptr ? object->FindChild("Label") : nullptr;
     return child != nullptr ? child->GetComponent<UILabel>() : nullptr;
+}
+
+// A screen's messages and the operations they run, looked up by OnMessage.
+template <class Screen>
+struct MessageHandler {
+    MessageId message;
+    void (Screen::*run)();
+};
+
+// Runs the operation of message `id` on `screen`; false when the table does not name it.
+template <class Screen, size_t N>
+bool RunHandler(const MessageHandler<Screen> (&handlers)[N], Screen& screen, MessageId id) {
+    for (const MessageHandler<Screen>& handler : handlers) {
+        if (handler.message == id) {
+            (screen.*handler.run)();
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace gs::hud

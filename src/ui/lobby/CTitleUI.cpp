@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/util/Application.h"
 #include "engine/util/Log.h"
+#include "ui/lobby/CProgressUnreadablePop.h"
 #include "ui/lobby/LobbyServices.h"
 #include "ui/lobby/ModeRequest.h"
 #include "ui/lobby/ScreenHandlers.h"
@@ -56,7 +57,8 @@ void Place(const std::vector<ObjectRef>& clouds, const std::vector<Vec3>& start,
 void CTitleUI::Fields(FieldVisitor& fields) {
     fields("backCloud", backCloud)("cloud", cloud)("logo", logo)("startBtnTxt", startBtnTxt);
     fields("quitPopTxt", quitPopTxt)("cancelTxt", cancelTxt)("quitTxt", quitTxt);
-    fields("startGiftPop", startGiftPop)("quitPop", quitPop);
+    fields("startGiftPop", startGiftPop)("progressUnreadablePop", progressUnreadablePop)(
+        "quitPop", quitPop);
 }
 
 bool CTitleUI::OnMessage(MessageId id, const MessageArg& arg) {
@@ -74,7 +76,7 @@ void CTitleUI::Start() {
     Remember(cloud, cloudPos, cXPos);
     SetLanguage();
     SetLogo();
-    ActiveStartGiftPop();
+    ActiveStartPop();
     if (UIPopup* pop = quitPop.Get()) pop->Owner().SetActive(false);
 }
 
@@ -127,12 +129,31 @@ void CTitleUI::SetLogo() {
         sprite->sprite = CCommon::language == enumLanguage::korean ? "logo_ko" : "logo_en";
 }
 
+void CTitleUI::ActiveStartPop() {
+    if (!CCommon::progressUnreadable || !progressUnreadablePop) {
+        ActiveStartGiftPop();
+        return;
+    }
+    GameObject& pop = MakePop(progressUnreadablePop);
+    if (auto* chooser = pop.GetComponent<CProgressUnreadablePop>()) {
+        const ObjectRef title(Owner());
+        chooser->onSettled = [this, title] {
+            if (title.Get() != nullptr) ActiveStartGiftPop();
+        };
+    }
+}
+
 void CTitleUI::ActiveStartGiftPop() {
     if (!CCommon::isFirstRun || !startGiftPop) return;
+    MakePop(startGiftPop);
+}
+
+GameObject& CTitleUI::MakePop(const PrefabRef& pop) {
     GameObject* camera = GetWorld().Find("UI Root/Camera");
-    GameObject& pop = startGiftPop->Instantiate(GetWorld(), camera);
-    pop.SetLocalPosition({0, 0, 0});
-    pop.SetLocalScale({1, 1});
+    GameObject& made = pop->Instantiate(GetWorld(), camera);
+    made.SetLocalPosition({0, 0, 0});
+    made.SetLocalScale({1, 1});
+    return made;
 }
 
 }  // namespace gs

@@ -1,7 +1,7 @@
 #pragma once
 // The title screen: drifting clouds, the logo of the player's language, "touch to start" (which
 // opens the tower map), the quit pop on the back key, and the one-time starting gift on the
-// first run.
+// first run (or, when the stored progress could not be read, the pop that asks what to do).
 #include <string>
 #include <vector>
 
@@ -32,6 +32,7 @@ class CTitleUI : public Component {
     ComponentRef<UISprite> logo;
     ComponentRef<UILabel> startBtnTxt, quitPopTxt, cancelTxt, quitTxt;
     PrefabRef startGiftPop;  // made under "UI Root/Camera" on the first run
+    PrefabRef progressUnreadablePop;  // made instead when the stored progress could not be read
     ComponentRef<UIPopup> quitPop;
     bool isActiveQuitPop = false;
 
@@ -42,6 +43,8 @@ class CTitleUI : public Component {
     void SetLanguage();
     void SetLogo();
     void ActiveStartGiftPop();
+    // The unreadable-progress pop when the progress waits for a choice, else the starting gift.
+    void ActiveStartPop();
 
     void Fields(FieldVisitor& fields) override;
     bool OnMessage(MessageId id, const MessageArg& arg) override;
@@ -52,6 +55,8 @@ class CTitleUI : public Component {
     void Update() override;
 
   private:
+    // A pop made from `pop` under "UI Root/Camera", centred.
+    GameObject& MakePop(const PrefabRef& pop);
     void OnBackKey();
     void DriftClouds(float seconds);
 };

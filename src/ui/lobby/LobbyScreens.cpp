@@ -6,6 +6,7 @@
 #include "ui/lobby/CLoadingUI.h"
 #include "ui/lobby/CMinimapLanguage.h"
 #include "ui/lobby/CMinimapUI.h"
+#include "ui/lobby/CProgressUnreadablePop.h"
 #include "ui/lobby/CStartGiftPop.h"
 #include "ui/lobby/CTitleUI.h"
 
@@ -14,6 +15,7 @@ namespace gs {
 void RegisterLobbyScreens() {
     ComponentRegistry::Register<CTitleUI>("CTitleUI");
     ComponentRegistry::Register<CStartGiftPop>("CStartGiftPop");
+    ComponentRegistry::Register<CProgressUnreadablePop>("CProgressUnreadablePop");
     ComponentRegistry::Register<CIntroUI>("CIntroUI");
     ComponentRegistry::Register<CIntroEvent>("CIntroEvent");
     ComponentRegistry::Register<CLoadingUI>("CLoadingUI");

@@ -1,0 +1,114 @@
+// The battle HUD's lists: the sprite sheets, the soldier and artifact rows made at set-up, and
+// the values the 0.1 s refresh pushes into the soldier rows.
+#include "battle/BattleContext.h"
+#include "core/CCommon.h"
+#include "data/CDataBase.h"
+#include "engine/resources/Prefab.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIGrid.h"
+#include "ui/battle/CArtifactItem.h"
+#include "ui/battle/CGameUI.h"
+#include "ui/battle/CSoldierListItem.h"
+
+namespace gs {
+namespace {
+
+constexpr Vec3 kSoldierGridPosition{0, 186, 0};
+constexpr int kShownSoldierCap = 10;  // the "( n / 10 )" of the rows
+
+// Row `num` made from its template under the grid, at the grid's origin and scale 1, named
+// after its template and number ("SoldierRow12") so that each row has a path of its own; nullptr
+// when the layout has no template or no grid.
+template <class Row>
+Row* MakeRow(const PrefabRef& row, const ComponentRef<UIGrid>& grid, int num) {
+    UIGrid* parent = grid.Get();
+    if (!row || parent == nullptr) return nullptr;
+    GameObject& made = row->Instantiate(parent->GetWorld(), &parent->Owner());
+    made.SetName(row->Name() + std::to_string(num));
+    made.SetLocalPosition({0, 0, 0});
+    made.SetLocalScale({1, 1});
+    return made.GetComponent<Row>();
+}
+
+void Reposition(const ComponentRef<UIGrid>& grid) {
+    if (UIGrid* target = grid.Get()) target->Reposition();
+}
+
+// The active-skill boosts of the soldiers' damage, life and speed, read once per refresh.
+struct SoldierBoosts {
+    Decimal damage, life;
+    float speed = 1;
+
+    static SoldierBoosts Now() {
+        const auto a = [](std::string_view code) { return CCommon::GetActiveSkillCodeValue(code); };
+        static const Decimal kHundred = 100;
+        const Decimal boost = a("unit_boost") + a("all_boost");
+        SoldierBoosts boosts;
+        boosts.damage = Decimal(1) + (a("unit_power") + a("all_power") + boost) / kHundred;
+        boosts.life = Decimal(1) + boost / kHundred;
+        boosts.speed = (Decimal(1) + a("unit_speed") / kHundred).ToFloat();
+        return boosts;
+    }
+};
+
+}  // namespace
+
+void CGameUI::LoadSpriteSheets() {
+    soldierSprSheet = SpriteSheet("soldierIcon");
+    heroSprSheet = SpriteSheet("heroIcon");
+    artifactSprSheet = SpriteSheet("artifact_icon");
+    skillIconSprSheet = SpriteSheet("UI/skill_icon");
+}
+
+void CGameUI::BuildSoldierList() {
+    for (size_t num = 0; num < CDataBase::unit().size(); ++num)
+        AddSoldierListItem(static_cast<int>(num));
+    if (UIGrid* grid = soldierListGrid.Get()) grid->Owner().SetLocalPosition(kSoldierGridPosition);
+}
+
+void CGameUI::BuildArtifactList() {
+    for (size_t num = 0; num < CDataBase::artifact().size(); ++num)
+        AddArtifactListItem(static_cast<int>(num));
+}
+
+void CGameUI::AddSoldierListItem(int num) {
+    CSoldierListItem* row = MakeRow<CSoldierListItem>(soldierListItemRes, soldierListGrid, num);
+    if (row == nullptr) return;
+    const CUnitData& data = CDataBase::unit().at(static_cast<size_t>(num));
+    row->SetSoldierListItem(num, soldierSprSheet[data.iconIndex]);
+    soldierListItem.emplace_back(row);
+    Reposition(soldierListGrid);
+}
+
+void CGameUI::AddArtifactListItem(int num) {
+    CArtifactItem* row = MakeRow<CArtifactItem>(artifactListItemRes, artifactUiGrid, num);
+    if (row == nullptr) return;
+    const CArtifactData& data = CDataBase::artifact().at(static_cast<size_t>(num));
+    const CArtifact* owned = CCommon::GetArtifactByID(data.id);
+    row->SetArtifactData(artifactSprSheet[data.iconIdx], CDataBase::GetText(data.nameTextCode),
+                         CDataBase::GetText(data.descTextCode), owned != nullptr ? owned->level : 0,
+                         data.maxLevel, num);
+    artifactListItem.emplace_back(row);
+    Reposition(artifactUiGrid);
+}
+
+void CGameUI::UpdateSoldierRows() {
+    const SoldierBoosts boosts = SoldierBoosts::Now();
+    const BattleContext* battle = BattleContext::Find(GetWorld());
+    for (const ComponentRef<CSoldierListItem>& ref : soldierListItem) {
+        CSoldierListItem* row = ref.Get();
+        const size_t i =
+            row != nullptr ? static_cast<size_t>(row->unitIndex) : CCommon::unit.size();
+        if (i >= CCommon::unit.size()) continue;
+        const CPlayerUnit& u = CCommon::unit[i];
+        row->UpdateSoldierListItem(
+            u.level, u.spawnTime, Decimal::SaturatingMul(u.power, boosts.damage),
+            Decimal::SaturatingMul(u.maxHP, boosts.life), u.moveSpeed * boosts.speed, u.price);
+        row->UpdateApearSpdGauge(u.spawnTimeMax > 0 ? u.spawnTime / u.spawnTimeMax : 0);
+        const bool counted = battle != nullptr && i < battle->unitCnt.size();
+        row->SetLimitTxt(counted ? battle->unitCnt[i] : 0, kShownSoldierCap);
+        row->SetMedalQnty(u.metal);
+    }
+}
+
+}  // namespace gs
