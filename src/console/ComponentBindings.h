@@ -43,10 +43,9 @@ void ReadArgument(A& value, std::string_view word, std::string& problem) {
     if (problem.empty()) problem = fieldpath::FromText(value, word);
 }
 
-// T is the registered class; the method may be one it inherits from B.
-template <class T, class B, class R, class... A>
-ComponentOperation Bind(R (B::*method)(A...)) {
-    static_assert(std::is_base_of_v<B, T>);
+// The operation of one member function: arguments read from the call's words, the result printed.
+template <class T, class R, class... A, class Method>
+ComponentOperation BindCall(Method method) {
     return [method](Component& component, const ConsoleArgs& args) {
         if (args.words.size() != sizeof...(A)) {
             return ConsoleReply::Err("takes " + std::to_string(sizeof...(A)) + " argument(s)");
@@ -66,6 +65,19 @@ ComponentOperation Bind(R (B::*method)(A...)) {
             return ConsoleReply::Ok(fieldpath::ToText(std::apply(run, values)));
         }
     };
+}
+
+// T is the registered class; the method may be one it inherits from B.
+template <class T, class B, class R, class... A>
+ComponentOperation Bind(R (B::*method)(A...)) {
+    static_assert(std::is_base_of_v<B, T>);
+    return BindCall<T, R, A...>(method);
+}
+
+template <class T, class B, class R, class... A>
+ComponentOperation Bind(R (B::*method)(A...) const) {
+    static_assert(std::is_base_of_v<B, T>);
+    return BindCall<T, R, A...>(method);
 }
 
 }  // namespace componentcall

@@ -2,8 +2,13 @@
 #include "console/ComponentOperations.h"
 
 #include "console/ComponentBindings.h"
+#include "ui/battle/CArtifactItem.h"
+#include "ui/battle/CGameHeroInfo.h"
+#include "ui/battle/CGameHeroSkill.h"
 #include "ui/battle/CGameUI.h"
+#include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
+#include "ui/battle/CUseSkillBtn.h"
 
 namespace gs {
 namespace {
@@ -30,6 +35,51 @@ void DeclareGameUiOperations() {
     DeclareOperation<C>(name, "OnMainToggleCloseBtn", &C::OnMainToggleCloseBtn);
     DeclareOperation<C>(name, "OnBuyExpBoosterBtn", &C::OnBuyExpBoosterBtn);
     DeclareOperation<C>(name, "OnBuyTimeBoosterBtn", &C::OnBuyTimeBoosterBtn);
+    DeclareOperation<C>(name, "UpdateArtifact", &C::UpdateArtifact);
+    DeclareOperation<C>(name, "SetArtifactQnty", &C::SetArtifactQnty);
+    DeclareOperation<C>(name, "IsGetAllArtifact", &C::IsGetAllArtifact);
+    DeclareOperation<C>(name, "OnRandomArtifact", &C::OnRandomArtifact);
+    DeclareOperation<C>(name, "AddUseSkillItem", &C::AddUseSkillItem);
+    DeclareOperation<C>(name, "DeleteUseSkill", &C::DeleteUseSkill);
+}
+
+void DeclareSoldierRowOperations() {
+    using C = CSoldierListItem;
+    const std::string name = "CSoldierListItem";
+    DeclareOperation<C>(name, "OnLvUpBtn", &C::OnLvUpBtn);
+    DeclareOperation<C>(name, "OnUpgrade10Btn", &C::OnUpgrade10Btn);
+    DeclareOperation<C>(name, "OnUpgrade100Btn", &C::OnUpgrade100Btn);
+    DeclareOperation<C>(name, "DoUpgrade", &C::DoUpgrade);
+    DeclareOperation<C>(name, "Check100_10Btn", &C::Check100_10Btn);
+}
+
+void DeclareArtifactRowOperations() {
+    using C = CArtifactItem;
+    DeclareOperation<C>("CArtifactItem", "OnUpBtn", &C::OnUpBtn);
+}
+
+void DeclareHeroRowOperations() {
+    using C = CGameHeroInfo;
+    const std::string name = "CGameHeroInfo";
+    DeclareOperation<C>(name, "UpdateUI", &C::UpdateUI);
+    DeclareOperation<C>(name, "SetReviveGauge", &C::SetReviveGauge);
+    DeclareOperation<C>(name, "SetToggleValue", &C::SetToggleValue);
+    DeclareOperation<C>(name, "ToggleSkillList", &C::ToggleSkillList);
+    DeclareOperation<C>(name, "OnSelectHeroBtn", &C::OnSelectHeroBtn);
+    DeclareOperation<C>(name, "OnUnlockHeroBtn", &C::OnUnlockHeroBtn);
+    DeclareOperation<C>(name, "OnReviveBtn", &C::OnReviveBtn);
+}
+
+void DeclareSkillOperations() {
+    DeclareOperation<CGameHeroSkill>("CGameHeroSkill", "UpdateUI", &CGameHeroSkill::UpdateUI);
+    DeclareOperation<CGameHeroSkill>("CGameHeroSkill", "OnUpgradeBtn",
+                                     &CGameHeroSkill::OnUpgradeBtn);
+    using C = CUseSkillBtn;
+    const std::string name = "CUseSkillBtn";
+    DeclareOperation<C>(name, "UpdateUI", &C::UpdateUI);
+    DeclareOperation<C>(name, "SetCoolTimeGauge", &C::SetCoolTimeGauge);
+    DeclareOperation<C>(name, "SetActiveTimeGauge", &C::SetActiveTimeGauge);
+    DeclareOperation<C>(name, "OnUseSkillBtn", &C::OnUseSkillBtn);
 }
 
 void DeclareToolTipOperations() {
@@ -43,6 +93,10 @@ void DeclareToolTipOperations() {
 void RegisterComponentOperations() {
     DeclareGameUiOperations();
     DeclareToolTipOperations();
+    DeclareSoldierRowOperations();
+    DeclareArtifactRowOperations();
+    DeclareHeroRowOperations();
+    DeclareSkillOperations();
 }
 
 }  // namespace gs

@@ -1,9 +1,14 @@
 #include "console/GameBoot.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "console/ContentCheck.h"
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
 #include "data/CDataBase.h"
@@ -26,6 +31,16 @@ std::unique_ptr<World>& WorldStorage() {
     return world;
 }
 
+// The game starts only on content the data check passes.
+void RefuseUnplayableContent() {
+    const std::vector<std::string> problems = FindContentProblems();
+    if (problems.empty()) return;
+    throw std::runtime_error(problems.size() == 1
+                                 ? problems.front()
+                                 : fmt::format("{} (and {} more problems; check-data lists them)",
+                                               problems.front(), problems.size() - 1));
+}
+
 }  // namespace
 
 World& BootGame(uint64_t seed) {
@@ -37,6 +52,7 @@ World& BootGame(uint64_t seed) {
     PlayerPrefs::Open(prefsFile);
     Random::Game().Seed(seed);
     RegisterGameComponents();
+    RefuseUnplayableContent();
     WorldStorage() = std::make_unique<World>();
     try {
         BuildGameScene(*WorldStorage());

@@ -159,7 +159,7 @@ void RegisterOnInstance(std::string_view method, std::string usage, Fn fn) {
 void RegisterOffLineRewardCalls() {
     using R = OffLineReward;
     RegisterOnInstance<R>("GetWebTime", "", [](R& r) { r.GetWebTime(); });
-    RegisterOnInstance<R>("check_time", "", [](R& r) { return r.check_time(); });
+    RegisterOnInstance<R>("check_time", "", [](R& r) { r.check_time(); });
     RegisterOnInstance<R>("OnClickNormalReward", "", [](R& r) { r.OnClickNormalReward(); });
     RegisterOnInstance<R>("OnClickFiveReward", "", [](R& r) { r.OnClickFiveReward(); });
     RegisterOnInstance<R>("Quit", "", [](R& r) { r.Quit(); });

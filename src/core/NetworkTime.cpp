@@ -67,8 +67,17 @@ NetworkTime& NetworkTime::GetInstance() {
     return instance;
 }
 
-LocalMillis NetworkTime::GetNetworkTime() {
-    const auto reply = SntpClient::Query();
+LocalMillis NetworkTime::GetNetworkTime() { return Apply(SntpClient::Query()); }
+
+SntpRequest NetworkTime::Refresh(std::function<void()> onDone) {
+    return SntpRequest(MainThreadQueue::Main(),
+                       [this, onDone = std::move(onDone)](const NetResult<UnixMillis>& reply) {
+                           Apply(reply);
+                           if (onDone) onDone();
+                       });
+}
+
+LocalMillis NetworkTime::Apply(const NetResult<UnixMillis>& reply) {
     if (!reply.Ok()) {
         Log::Write("NTP query failed: " + reply.Error());
         InsteadLocalTime = DeviceClock::UtcNow();

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/net/SntpRequest.h"
+
 namespace gs {
 
 using UtcMillis = std::chrono::sys_time<std::chrono::milliseconds>;
@@ -31,8 +33,8 @@ std::string DateTimeText(LocalMillis time);
 
 namespace NTP {
 
-// The one SNTP query of the game (host, port and time-out from the net.ntp_* settings). It blocks
-// the calling thread for up to the time-out.
+// The one SNTP query of the game (host, port and time-out from the net.ntp_* settings): blocking
+// (InitTime, for tools) or off the main thread (Refresh, for the game).
 class NetworkTime {
   public:
     // The single instance, made on first use (the creation is thread-safe).
@@ -44,8 +46,11 @@ class NetworkTime {
     // Runs GetNetworkTime.
     LocalMillis InitTime() { return GetNetworkTime(); }
     // Network time in local time. When the query fails, the device's local time stands in for it
-    // (and the device's UTC time is kept in InsteadLocalTime).
+    // (and the device's UTC time is kept in InsteadLocalTime). Blocks up to the time-out.
     LocalMillis GetNetworkTime();
+    // The same query on its own thread: the fields below are updated and `onDone` runs on the
+    // main thread, when MainThreadQueue::Main() is drained. Dropping the request abandons it.
+    [[nodiscard]] SntpRequest Refresh(std::function<void()> onDone);
 
     // Network time of the last query in local time (the device's after a failed one).
     LocalMillis initTime{};
@@ -58,6 +63,7 @@ class NetworkTime {
 
   private:
     NetworkTime() = default;
+    LocalMillis Apply(const NetResult<UnixMillis>& reply);
 };
 
 }  // namespace NTP

@@ -249,19 +249,21 @@ void OffLineReward::OfferReward(int64_t networkStamp) {
     Log::Write("获得离线奖励：" + std::to_string(networkStamp));
 }
 
-bool OffLineReward::check_time() {
-    NTP::NetworkTime& ntp = NTP::NetworkTime::GetInstance();
-    ntp.InitTime();
+void OffLineReward::check_time() {
+    ntpRequest_ = NTP::NetworkTime::GetInstance().Refresh([this] { OnNetworkTime(); });
+}
+
+void OffLineReward::OnNetworkTime() {
+    const NTP::NetworkTime& ntp = NTP::NetworkTime::GetInstance();
     // A query that failed proves nothing about the device clock; the web time still checks it.
     if (ntp.lastQueryOk && ntp.initLocalTime) {
         const auto off = duration_cast<seconds>(*ntp.initLocalTime - ntp.initTime);
         if (std::abs(off.count()) > Settings::Int("offline.ntp_clock_tolerance")) {
             ShowWrongTimePanel();
-            return false;
+            return;
         }
     }
     GetWebTime();
-    return true;
 }
 
 void OffLineReward::PayGems(int gems) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/net/HttpHandle.h"
+#include "engine/net/SntpRequest.h"
 #include "engine/net/WebTime.h"
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Component.h"
@@ -83,9 +84,13 @@ class OffLineReward : public Component {
     void GetWebTime();
     // The continuation of GetWebTime: checks the clock and offers the reward.
     void OnWebTime(const WebTimeReading& reading);
-    // The NTP cross-check on return to the foreground: false (and the wrong-time panel) when the
-    // device clock is off by more than the tolerance; otherwise the web time is read again.
-    bool check_time();
+    // The NTP cross-check on return to the foreground, run off the main thread: when the reply
+    // is drained, the wrong-time panel if the device clock is off by more than the tolerance;
+    // otherwise the web time is read again.
+    void check_time();
+    // The continuation of check_time: the wrong-time panel for a clock that is off, otherwise
+    // the web time is read.
+    void OnNetworkTime();
     void OnClickNormalReward();
     // Five times the gems, and one advert credit.
     void OnClickFiveReward();
@@ -122,6 +127,7 @@ class OffLineReward : public Component {
     OffLineRewardView* view_ = nullptr;
     ObjectRef panelsObject_;
     HttpHandle webTimeRequest_;
+    SntpRequest ntpRequest_;
 };
 
 }  // namespace gs

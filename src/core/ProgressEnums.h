@@ -6,6 +6,8 @@ namespace gs {
 enum class enumDifficulty : int { easy = 0, normal = 1, hard = 2 };
 
 enum class enumUnitType : int { melee = 0, armor = 1, bulletFire = 2, dealer = 3, healer = 4 };
+// How many unit types there are: a template naming another number is refused when it loads.
+constexpr int EnumCount(enumUnitType) { return 5; }
 
 inline constexpr int kDifficultyCount = 3;
 // Tower rows of the progress tables (more than the tower table needs, so new towers fit).

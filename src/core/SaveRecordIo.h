@@ -2,8 +2,8 @@
 // The save record's layout is written once, as a function template over one of these two: the
 // same steps write the record (RecordOut) and read it back (RecordIn), so a field cannot be
 // written in one order and read in another.
+#include <algorithm>
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,10 +76,12 @@ class RecordIn {
     size_t TableCount(size_t, std::string_view what) {
         return static_cast<size_t>(tokens_.Count(kMaxTableEntries, what));
     }
-    // The list takes the record's length.
+    // The list takes the record's length: at most one entry for each token after the count, so
+    // a damaged count cannot ask for more memory than the record itself holds.
     template <class T>
     size_t ListSize(std::vector<T>& list, std::string_view what) {
-        list.assign(static_cast<size_t>(tokens_.Count(std::numeric_limits<int>::max(), what)), T{});
+        const int entriesAtMost = std::max(tokens_.TokensLeft() - 1, 0);
+        list.assign(static_cast<size_t>(tokens_.Count(entriesAtMost, what)), T{});
         return list.size();
     }
     template <class Fn>

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/util/NumberFormat.h"
 
 namespace gs {
@@ -58,6 +61,13 @@ int SaveRecordReader::Count(int limit, std::string_view what) {
         Fail(token, fmt::format("is not a count of {} from 0 to {}", what, limit));
     }
     return *value;
+}
+
+int SaveRecordReader::TokensLeft() const {
+    if (ended_) return 0;
+    const std::string_view rest = text_.substr(pos_);
+    const auto separators = static_cast<size_t>(std::count(rest.begin(), rest.end(), separator_));
+    return static_cast<int>(std::min<size_t>(separators + 1, std::numeric_limits<int>::max()));
 }
 
 void SaveRecordReader::Fail(std::string_view token, std::string_view problem) const {

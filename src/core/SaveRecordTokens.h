@@ -38,6 +38,8 @@ class SaveRecordReader {
     float Float();
     // A count from 0 to `limit`; `what` names it in the error ("soldier types").
     int Count(int limit, std::string_view what);
+    // Tokens not taken yet, the next one included.
+    int TokensLeft() const;
 
   private:
     [[noreturn]] void Fail(std::string_view token, std::string_view problem) const;

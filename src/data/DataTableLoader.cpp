@@ -49,24 +49,27 @@ void NoteFileShape(const CCSV& csv, int width, std::vector<std::string>& notes) 
 
 // Loads `file` and hands each data record (the header record skipped) to `onRecord`.
 void ReadTable(CCSV& csv, const std::string& file, int width, const RecordHandler& onRecord,
-               std::vector<std::string>& notes) {
+               DataTables& tables) {
     if (!csv.Load(file)) {
-        notes.push_back(file + ": file not found");
+        tables.loadNotes.push_back(file + ": file not found");
         return;
     }
-    NoteFileShape(csv, width, notes);
+    NoteFileShape(csv, width, tables.loadNotes);
+    std::vector<int>& lines = tables.recordLines[csv.FileName()];
+    lines.clear();
     int record = 1;
     for (int pos = width; csv.Size() - pos >= width; pos += width) {
-        onRecord(RecordCells(csv, pos, record++));
+        const RecordCells cells(csv, pos, record++);
+        lines.push_back(cells.Line());
+        onRecord(cells);
     }
 }
 
 template <class Record>
-void ReadList(CCSV& csv, const std::string& file, std::vector<Record>& list,
-              std::vector<std::string>& notes) {
+void ReadList(CCSV& csv, const std::string& file, std::vector<Record>& list, DataTables& tables) {
     ReadTable(
         csv, file, RecordWidth<Record>(),
-        [&](const RecordCells& r) { list.push_back(ReadRecord<Record>(r)); }, notes);
+        [&](const RecordCells& r) { list.push_back(ReadRecord<Record>(r)); }, tables);
 }
 
 void AddText(const RecordCells& r, DataTables& tables) {
@@ -89,21 +92,21 @@ void AddText(const RecordCells& r, DataTables& tables) {
 
 DataTables LoadDataTables(CCSV& csv) {
     DataTables t;
-    ReadList(csv, "DataBase/artifact", t.artifact, t.loadNotes);
-    ReadList(csv, "DataBase/tower", t.tower, t.loadNotes);
-    ReadList(csv, "DataBase/hero", t.hero, t.loadNotes);
+    ReadList(csv, "DataBase/artifact", t.artifact, t);
+    ReadList(csv, "DataBase/tower", t.tower, t);
+    ReadList(csv, "DataBase/hero", t.hero, t);
     for (const CTowerData& tower : t.tower) {
         const std::string& key = tower.dataFileName;
         ReadTable(
             csv, "DataBase/" + key, RecordWidth<CMonsterData>(),
             [&](const RecordCells& r) { t.monster[key].push_back(ReadRecord<CMonsterData>(r)); },
-            t.loadNotes);
+            t);
     }
     ReadTable(
         csv, "DataBase/text", RecordWidth<CTextData>(),
-        [&](const RecordCells& r) { AddText(r, t); }, t.loadNotes);
-    ReadList(csv, "DataBase/skill", t.skill, t.loadNotes);
-    ReadList(csv, "DataBase/unit", t.unit, t.loadNotes);
+        [&](const RecordCells& r) { AddText(r, t); }, t);
+    ReadList(csv, "DataBase/skill", t.skill, t);
+    ReadList(csv, "DataBase/unit", t.unit, t);
     return t;
 }
 

@@ -1,5 +1,7 @@
 #include "data/RecordCells.h"
 
+#include <cmath>
+
 #include "data/DataError.h"
 #include "engine/util/NumberFormat.h"
 
@@ -24,8 +26,11 @@ int RecordCells::Int(int column, std::string_view field) const {
 
 float RecordCells::Float(int column, std::string_view field) const {
     const std::string& cell = Str(column);
-    if (std::optional<float> value = ParseFloat(cell)) return *value;
-    Fail(column, field, NotA(cell, "a number"));
+    const std::optional<float> value = ParseFloat(cell);
+    if (!value) Fail(column, field, NotA(cell, "a number"));
+    // NaN or infinity in a speed, a time or an effect value has no playable meaning.
+    if (!std::isfinite(*value)) Fail(column, field, "is not a finite number");
+    return *value;
 }
 
 Decimal RecordCells::Dec(int column, std::string_view field) const {

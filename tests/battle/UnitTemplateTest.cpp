@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/UnitTestWorld.h"
+#include "engine/resources/ContentError.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 
@@ -37,6 +38,31 @@ TEST_F(UnitTemplates, EverySoldierRowHasItsTemplate) {
         types.insert(unit.type);
     }
     EXPECT_EQ(types.size(), 5u);  // every unit type is fielded
+}
+
+// A soldier template naming a unit type the game does not have is refused when it loads, naming
+// the file and the field; the five real types load.
+TEST_F(UnitTemplates, UnknownUnitTypeIsRefusedWhenTheTemplateLoads) {
+    const auto soldierOfType = [](int type) {
+        return R"({"name": "odd", "components": [{"type": "CUnitPlayer", "fields": {"type": )" +
+               std::to_string(type) + "}}]}";
+    };
+    for (const int type : {-1, 5, 2147483647}) {
+        SCOPED_TRACE(type);
+        try {
+            Prefab::Parse(soldierOfType(type), "Prefabs/Player/odd");
+            ADD_FAILURE() << "no ContentError";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("Prefabs/Player/odd.json"), std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("field \"type\" of CUnitPlayer: expected 0 to 4"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    for (int type = 0; type < 5; ++type) {
+        EXPECT_NO_THROW(Prefab::Parse(soldierOfType(type), "Prefabs/Player/odd"));
+    }
 }
 
 TEST_F(UnitTemplates, EveryMonsterKindOfEveryTowerHasItsTemplate) {

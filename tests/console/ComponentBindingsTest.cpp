@@ -125,6 +125,25 @@ TEST_F(ComponentBindingsTest, AMissingComponentNamesWhatMakesIt) {
     EXPECT_EQ(RunConsoleLine("get CdkeyReward.auto_seal_toggle_bool"), "OK false");
 }
 
+// The battle screens' rows answer the forms QA scripts use.
+TEST_F(ComponentBindingsTest, BattleRowsBuyThroughTheirOwnOperations) {
+    ASSERT_EQ(RunConsoleLine("set difficulty 0"), "OK");
+    ASSERT_EQ(RunConsoleLine("call CModeControl.Set GameMode"), "OK");
+    ASSERT_EQ(RunConsoleLine("tick 2"), "OK");
+    ASSERT_EQ(RunConsoleLine("set curGold 1000000"), "OK");
+    ASSERT_EQ(RunConsoleLine("set curGem 1000"), "OK");
+    EXPECT_EQ(RunConsoleLine("call CSoldierListItem[0].OnLvUpBtn"), "OK");
+    EXPECT_EQ(RunConsoleLine("get unit[0].level"), "OK 2");
+    EXPECT_EQ(RunConsoleLine("call CSoldierListItem[0].OnUpgrade10Btn"), "OK");
+    EXPECT_EQ(RunConsoleLine("get unit[0].level"), "OK 12");
+    EXPECT_EQ(RunConsoleLine("call CGameUI.IsGetAllArtifact"), "OK false");
+    EXPECT_EQ(RunConsoleLine("call CGameUI.OnRandomArtifact"), "OK");
+    EXPECT_NE(RunConsoleLine("get artifactList"), "OK []");
+    EXPECT_EQ(RunConsoleLine("call CGameHeroInfo[1].OnUnlockHeroBtn"), "OK");
+    EXPECT_EQ(RunConsoleLine("call CGameHeroInfo[1].OnSelectHeroBtn"), "OK");
+    EXPECT_EQ(RunConsoleLine("get curSelectedHeroIndex"), "OK 1");
+}
+
 TEST_F(ComponentBindingsTest, KeyBackReachesTheTopBackHandler) {
     ConsoleProbe& probe = *MakeRows(1).front();
     probe.ListenForBack();

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "core/NetworkTime.h"
 #include "core/OffLineReward.h"
 #include "core/OffLineTestWorld.h"
 #include "engine/net/HttpHandle.h"
+#include "engine/net/MainThreadQueue.h"
 #include "engine/util/Log.h"
 #include "engine/util/Settings.h"
 
@@ -45,6 +49,18 @@ class NetworkTimeTest : public GiftTest {
     void Serve(std::optional<std::vector<std::byte>> reply) {
         responder_.emplace("127.0.0.1", std::move(reply));
         Settings::Set("net.ntp_port", std::to_string(responder_->Port()));
+    }
+    // The resume check, with its reply drained as the main loop would (the continuation logs
+    // the query's outcome first).
+    static void CheckTime(OffLineReward& reward) {
+        Log::Clear();
+        reward.check_time();
+        ASSERT_TRUE(DrainUntil(MainThreadQueue::Main(), NtpAnswered));
+    }
+    static bool NtpAnswered() {
+        const std::vector<std::string> lines = Log::All();
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.starts_with("NTP "); });
     }
     LocalMillis DeviceLocal() const {
         return LocalMillis(DeviceUtc().time_since_epoch() + hours(8));
@@ -110,7 +126,7 @@ TEST_F(NetworkTimeTest, ResumeCheckFailsOnlyForAClockFarFromNtpTime) {
         } else {
             Serve(std::nullopt);
         }
-        EXPECT_EQ(reward.check_time(), c.passes);
+        CheckTime(reward);
         EXPECT_EQ(reward.wrongTimePanelShown, !c.passes);
         EXPECT_EQ(
             Logged("开始获取服务器时间... 获取地址是: " + Settings::String("net.web_time_url")),
@@ -124,13 +140,52 @@ TEST_F(NetworkTimeTest, ResumeCheckFailsOnlyForAClockFarFromNtpTime) {
 TEST_F(NetworkTimeTest, FailedQueryAfterAGoodOneStillPasses) {
     OffLineReward& reward = AddOffLineReward();
     Serve(ReplyAt(DeviceUtc()));
-    ASSERT_TRUE(reward.check_time());
+    CheckTime(reward);
+    ASSERT_FALSE(reward.wrongTimePanelShown);
     // Later the device clock runs an hour ahead and NTP cannot be reached: the stale time of the
     // last good query is not held against it.
     SetDeviceUtc(DeviceUtc() + hours(1));
     Serve(std::nullopt);
-    EXPECT_TRUE(reward.check_time());
+    CheckTime(reward);
     EXPECT_FALSE(reward.wrongTimePanelShown);
+}
+
+// A silent server holds up neither the check nor the frames after it: the query waits on its own
+// thread, and the game keeps draining and running while it does.
+TEST_F(NetworkTimeTest, SilentServerDoesNotBlockTheMainThread) {
+    Settings::Set("net.ntp_timeout_ms", "2000");
+    OffLineReward& reward = AddOffLineReward();
+    Serve(std::nullopt);
+    const auto started = steady_clock::now();
+    reward.check_time();
+    MainThreadQueue::Main().Drain();
+    EXPECT_LT(steady_clock::now() - started, 500ms);
+    EXPECT_FALSE(
+        Logged("开始获取服务器时间... 获取地址是: " + Settings::String("net.web_time_url")));
+    // The time-out arrives later through the queue, and the check then passes on to the web time.
+    ASSERT_TRUE(DrainUntil(MainThreadQueue::Main(), [&] {
+        return Logged("开始获取服务器时间... 获取地址是: " + Settings::String("net.web_time_url"));
+    }));
+    EXPECT_GE(steady_clock::now() - started, 1900ms);
+    EXPECT_FALSE(reward.wrongTimePanelShown);
+}
+
+// A screen that goes away while its query waits is never called back, and does not wait out the
+// server's time-out either.
+TEST_F(NetworkTimeTest, DroppedCheckIsAbandonedAtOnce) {
+    Settings::Set("net.ntp_timeout_ms", "5000");
+    Serve(std::nullopt);
+    OffLineReward& reward = AddOffLineReward();
+    StartComponents();
+    Log::Clear();
+    const auto started = steady_clock::now();
+    reward.check_time();
+    GetWorld().Destroy(reward.Owner());
+    StartComponents();
+    EXPECT_LT(steady_clock::now() - started, 1s);
+    std::this_thread::sleep_for(100ms);
+    MainThreadQueue::Main().Drain();
+    EXPECT_FALSE(NtpAnswered());
 }
 
 }  // namespace

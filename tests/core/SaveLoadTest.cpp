@@ -392,6 +392,21 @@ TEST_F(SaveLoadTest, UnreadableRecordLeavesTheStateAndKeepsABackup) {
     }
 }
 
+// Taken at its word, this count would ask for 16 GB before the record runs out; it is refused at
+// the count itself, as no longer than the tokens that follow it.
+TEST_F(SaveLoadTest, ListCountLongerThanTheRecordIsRefusedAtTheCount) {
+    OlderRecord record;
+    record.artifacts = "2000000000 ";
+    StorePlain(record.Text());
+    Log::Clear();
+    CCommon::Load();
+    ASSERT_EQ(Log::All().size(), 1u);
+    EXPECT_NE(Log::All()[0].find("\"2000000000\" is not a count of artifacts from 0 to"),
+              std::string::npos)
+        << Log::All()[0];
+    EXPECT_TRUE(CCommon::artifactList.empty());
+}
+
 TEST_F(SaveLoadTest, DamagedPlainCopyFallsBackToTheEncipheredOne) {
     MakeLateGameProgress();
     CCommon::Save();

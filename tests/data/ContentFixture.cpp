@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/util/ContentPaths.h"
+#include "engine/util/Settings.h"
 
 namespace gs::test {
 namespace fs = std::filesystem;
@@ -19,6 +20,7 @@ ContentFixture::ContentFixture() : previousRoot_(ContentPaths::ContentRoot()) {
     fs::create_directories(root_);
     fs::copy(fs::path(GS_SOURCE_DIR) / "tests/data/fixtures", root_, fs::copy_options::recursive);
     ContentPaths::SetContentRoot(root_.string());
+    Settings::Load((fs::path(GS_SOURCE_DIR) / "content/settings.toml").string(), "");
 }
 
 ContentFixture::~ContentFixture() {

@@ -160,7 +160,8 @@ TEST(DataLoad, MissingMonsterFileLeavesItsTowerWithoutMonsters) {
     EXPECT_THROW(CDataBase::GetMonster("monster_b"), std::out_of_range);
     EXPECT_EQ(CDataBase::GetMonster("monster_a").size(), 4u);
     EXPECT_EQ(CDataBase::Validate(), (Lines{"DataBase/monster_b: file not found",
-                                            "DataBase/tower, record 2: monster file "
+                                            "DataBase/tower.csv, record 2 (line 3), column 12 "
+                                            "(dataFileName): monster file "
                                             "\"DataBase/monster_b\" gave no monsters, so the "
                                             "tower cannot be played"}));
 }
@@ -220,14 +221,101 @@ TEST(DataLoad, ValidateNamesBrokenReferences) {
     CDataBase::Init();
     EXPECT_EQ(
         CDataBase::Validate(),
-        (Lines{"DataBase/artifact, record 2: id 5 should be 2 (ids run 1, 2, 3, ... in file order)",
-               "DataBase/artifact, record 2: descTextCode \"nosuchdesc\" is not in DataBase/text",
-               "DataBase/tower, record 3: name2TextCode \"nosuchtitle\" is not in DataBase/text",
-               "DataBase/tower, record 3: rewardHeroID 3 names no hero (0 or 1 to 2)",
-               "DataBase/tower, record 3: rewardArtifactID 2 names no artifact",
-               "DataBase/hero, record 2: descTextID \"nosuchherodesc\" is not in DataBase/text",
-               "DataBase/skill, record 1: nameTextID \"nosuchskill\" is not in DataBase/text",
-               "DataBase/unit, record 1: nameTextID \"nosuchname\" is not in DataBase/text"}));
+        (Lines{"DataBase/artifact.csv, record 2 (line 3), column 0 (id): id 5 should be 2 (ids run "
+               "1, 2, 3, ... in file order)",
+               "DataBase/artifact.csv, record 2 (line 3), column 4 (descTextCode): \"nosuchdesc\" "
+               "is not in DataBase/text",
+               "DataBase/tower.csv, record 3 (line 4), column 2 (name2TextCode): \"nosuchtitle\" "
+               "is not in DataBase/text",
+               "DataBase/tower.csv, record 3 (line 4), column 20 (rewardHeroID): 3 names no hero "
+               "(0 or 1 to 2)",
+               "DataBase/tower.csv, record 3 (line 4), column 21 (rewardArtifactID): 2 names no "
+               "artifact",
+               "DataBase/hero.csv, record 2 (line 3), column 5 (descTextID): \"nosuchherodesc\" "
+               "is not in DataBase/text",
+               "DataBase/skill.csv, record 1 (line 2), column 3 (nameTextID): \"nosuchskill\" is "
+               "not in DataBase/text",
+               "DataBase/unit.csv, record 1 (line 2), column 3 (nameTextID): \"nosuchname\" is "
+               "not in DataBase/text"}));
+}
+
+// What the data check finds in content: the load error, or else every problem the check lists.
+Lines ProblemsOfContent() {
+    try {
+        CDataBase::Init();
+    } catch (const DataError& e) {
+        return {e.what()};
+    }
+    return CDataBase::Validate();
+}
+
+struct UnplayableCase {
+    const char* name;
+    const char* file;
+    int line;                 // 0-based line to replace; -1 replaces the whole file
+    const char* replacement;  // the line, or the whole file
+    const char* problem;      // the start of the problem line expected
+};
+
+TEST(DataLoad, ContentTheGameCannotRunIsAProblemNamingFileRecordAndColumn) {
+    const char* towerHeader =
+        "idx,nameTextCode,name2TextCode,maxFloor,startLevel,levelInc,levelIncRate,"
+        "floorPrefabFolderName,bossFloorPrefabName,groundPrefabName,skyPrefabName,"
+        "cloudPrefabFolderName,dataFileName,bossPrefabName,trapPrefabName,timeLimit,coolTime,"
+        "rewardGem,rewardGold,rewardSkillID,rewardHeroID,rewardArtifactID,cleard_rewardGold,"
+        "cleard_rewardGem\n";
+    const std::string towerRow =
+        "1,towername2,towertitle2,{},10,2,0,Floor2,BossFloor2,Ground2,Sky2,Cloud2,monster_b,boss_2,"
+        "trap_2,0,0,0,0,0,0,0,0,0";
+    const auto towerOf = [&](const char* floors) {
+        std::string row = towerRow;
+        return row.replace(row.find("{}"), 2, floors);
+    };
+    const std::string noFloors = towerOf("0");
+    const std::string tooManyFloors = towerOf("2147483647");
+    const UnplayableCase cases[] = {
+        {"header-only tower table", "DataBase/tower", -1, towerHeader,
+         "DataBase/tower.csv, line 2, column 0: the table holds no tower"},
+        {"empty tower table", "DataBase/tower", -1, "",
+         "DataBase/tower.csv, line 2, column 0: the table holds no tower"},
+        {"tower of 0 floors", "DataBase/tower", 2, noFloors.c_str(),
+         "DataBase/tower.csv, record 2 (line 3), column 3 (maxFloor): 0 floors"},
+        {"tower of 2147483647 floors", "DataBase/tower", 2, tooManyFloors.c_str(),
+         "DataBase/tower.csv, record 2 (line 3), column 3 (maxFloor): 2147483647 floors"},
+        {"NaN hero speed", "DataBase/hero", 1,
+         "1,knight,Knight,heroname1,0,herodesc1,hero_1,10.5,2,100,nan,0,101,102,103,0,0,0",
+         "DataBase/hero.csv, record 1 (line 2), column 10 (moveSpeed): \"nan\" is not a finite"},
+        {"infinite soldier speed", "DataBase/unit", 1,
+         "0,melee,Swordsman,unitname1,0,unitdesc1,unit_0,5,1,50,inf,100,10,1.07",
+         "DataBase/unit.csv, record 1 (line 2), column 10 (moveSpeed): \"inf\" is not a finite"},
+        {"soldier that never moves", "DataBase/unit", 1,
+         "0,melee,Swordsman,unitname1,0,unitdesc1,unit_0,5,1,50,0,100,10,1.07",
+         "DataBase/unit.csv, record 1 (line 2), column 10 (moveSpeed): speed 0 is not above 0"},
+        {"negative soldier price", "DataBase/unit", 1,
+         "0,melee,Swordsman,unitname1,0,unitdesc1,unit_0,5,1,50,0.8,100,-10,1.07",
+         "DataBase/unit.csv, record 1 (line 2), column 12 (priceStart): price -10 is negative"},
+        {"negative hero price", "DataBase/hero", 2,
+         "2,archer,Archer,heroname2,1,herodesc2,hero_2,12,1,80,1.25,-300,201,101,0,0,0,1",
+         "DataBase/hero.csv, record 2 (line 3), column 11 (gem): price -300 is negative"},
+        {"gap in the monster floors", "DataBase/monster_a", -1,
+         "id,prefabName,startFloor,endFloor\n1,slime,1,10\n2,goblin,12,20\n",
+         "DataBase/tower.csv, record 1 (line 2), column 12 (dataFileName): no monster kind in "
+         "DataBase/monster_a.csv appears on floor 11"},
+        {"monster floors backwards", "DataBase/monster_a", 2, "2,goblin,20,5",
+         "DataBase/monster_a.csv, record 2 (line 3), column 2 (startFloor): floors 20 to 5 run "
+         "backwards"},
+    };
+    for (const UnplayableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ContentFixture content;
+        content.Write(c.file, c.line < 0
+                                  ? std::string(c.replacement)
+                                  : test::WithLine(content.Read(c.file), c.line, c.replacement));
+        const Lines problems = ProblemsOfContent();
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& line) {
+            return line.starts_with(c.problem);
+        })) << testing::PrintToString(problems);
+    }
 }
 
 TEST(DataLoad, EmptyTextIsNoted) {

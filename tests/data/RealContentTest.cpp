@@ -2,6 +2,7 @@
 
 #include "data/CDataBase.h"
 #include "engine/util/ContentPaths.h"
+#include "engine/util/Settings.h"
 
 namespace gs {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 TEST(RealContent, LoadsWithoutProblems) {
     const std::string previousRoot = ContentPaths::ContentRoot();
     ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
+    Settings::Load(std::string(GS_SOURCE_DIR) + "/content/settings.toml", "");
     ASSERT_NO_THROW(CDataBase::Init());
     EXPECT_FALSE(CDataBase::artifact().empty());
     EXPECT_FALSE(CDataBase::tower().empty());

@@ -51,6 +51,13 @@ protected:
         routes.Get("/file", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(FileBody(), "application/octet-stream");
         });
+        routes.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider(
+                "application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                    static const std::string chunk(64 * 1024, 'x');
+                    return sink.write(chunk.data(), chunk.size());
+                });
+        });
         routes.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             server_.WaitForRelease();
             response.set_content("late", "text/plain");
@@ -194,6 +201,54 @@ TEST_F(HttpClientTest, FailedDownloadKeepsTheOldFileAndLeavesNoPart) {
 
     EXPECT_EQ(ReadFile(path), "old save");
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+}
+
+// Every body is capped: a response or download over its limit is an error (and leaves no file),
+// one at the limit arrives whole, and a limit of 0 takes the headers and stops.
+TEST_F(HttpClientTest, BodyOverItsLimitIsAnError) {
+    struct Case {
+        const char* name;
+        const char* path;
+        size_t limit;
+        bool download;
+        bool ok;
+    };
+    const size_t fileSize = FileBody().size();
+    const Case cases[] = {
+        {"AtTheLimit", "/file", fileSize, false, true},
+        {"OneByteOver", "/file", fileSize - 1, false, false},
+        {"EndlessBody", "/endless", 1 << 20, false, false},
+        {"EndlessDownload", "/endless", 1 << 20, true, false},
+        {"DownloadAtTheLimit", "/file", fileSize, true, true},
+        {"HeadersOnly", "/hello", 0, false, true},
+        {"HeadersOnlyOfEndless", "/endless", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TempFolder folder;
+        const auto target = folder.Path() / "body.bin";
+        HttpRequest request = Get(c.path);
+        request.maxBodyBytes = c.limit;
+        if (c.download) request.downloadPath = target.string();
+        const HttpResult result = SendAndWait(std::move(request));
+        ASSERT_EQ(result.Ok(), c.ok) << (result.Ok() ? "" : result.Error());
+        if (!c.ok) {
+            EXPECT_THAT(result.Error(), HasSubstr("over the limit"));
+            EXPECT_FALSE(std::filesystem::exists(target));
+            EXPECT_FALSE(std::filesystem::exists(target.string() + ".part"));
+        } else if (c.limit == 0) {
+            EXPECT_TRUE(result.Value().body.empty());
+        } else {
+            EXPECT_EQ(c.download ? ReadFile(target) : result.Value().body, FileBody());
+        }
+    }
+    // The redirect was followed: the headers are the final response's.
+    HttpRequest request = Get("/moved");
+    request.maxBodyBytes = 0;
+    const HttpResult redirected = SendAndWait(std::move(request));
+    ASSERT_TRUE(redirected.Ok());
+    EXPECT_EQ(redirected.Value().status, 201);
+    EXPECT_THAT(redirected.Value().headers.Find("X-Greeting"), Optional(std::string("hi there")));
 }
 
 TEST_F(HttpClientTest, DroppedHandleNeverRunsItsContinuation) {

@@ -34,6 +34,9 @@ HttpHandle HttpClient::Send(HttpRequest request, HttpCallback onDone) {
         request.timeout = SettingMs(request.downloadPath.empty() ? "net.http_timeout_ms"
                                                                  : "net.http_download_timeout_ms");
     }
+    if (!request.maxBodyBytes) {
+        request.maxBodyBytes = static_cast<size_t>(Settings::Int("net.http_max_body_bytes"));
+    }
     const auto connectTimeout = std::min(SettingMs("net.http_connect_timeout_ms"), request.timeout);
     auto state = std::make_shared<HttpRequestState>(std::move(onDone));
     worker_->Submit(std::make_unique<HttpTransfer>(std::move(request), connectTimeout, state));

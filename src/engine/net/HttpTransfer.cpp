@@ -132,7 +132,7 @@ void HttpTransfer::DiscardPartFile() {
 }
 
 HttpResult HttpTransfer::Finish(CURLcode code) {
-    if (code != CURLE_OK) {
+    if (code != CURLE_OK && !stoppedAfterHeaders_) {
         DiscardPartFile();
         if (writeError_) return NetError{*writeError_};
         return NetError{curlError_[0] != '\0' ? curlError_ : curl_easy_strerror(code)};
@@ -151,23 +151,46 @@ HttpResult HttpTransfer::Finish(CURLcode code) {
 }
 
 size_t HttpTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
     const size_t length = size * count;
-    static_cast<HttpTransfer*>(self)->response_.headers.AddRawLine(std::string_view(data, length));
+    const std::string_view line(data, length);
+    transfer.response_.headers.AddRawLine(line);
+    if (transfer.MaxBodyBytes() == 0 && transfer.IsFinalHeaderEnd(line)) {
+        transfer.stoppedAfterHeaders_ = true;
+        return 0;  // makes curl stop before the body
+    }
     return length;
 }
 
+bool HttpTransfer::IsFinalHeaderEnd(std::string_view line) const {
+    if (line != "\r\n" && line != "\n") return false;
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    const bool interim = status < 200;
+    const bool redirect = status / 100 == 3 && response_.headers.Find("Location").has_value();
+    return !interim && !redirect;
+}
+
 size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
-    auto& transfer = *static_cast<HttpTransfer*>(self);
     const size_t length = size * count;
-    if (!transfer.IsDownload()) {
-        transfer.response_.body.append(data, length);
-        return length;
+    return static_cast<HttpTransfer*>(self)->TakeBody(std::string_view(data, length)) ? length : 0;
+}
+
+bool HttpTransfer::TakeBody(std::string_view piece) {
+    if (piece.size() > MaxBodyBytes() - bodyBytes_) {
+        writeError_ = fmt::format("response body over the limit of {} bytes", MaxBodyBytes());
+        return false;
     }
-    if (std::fwrite(data, 1, length, transfer.partFile_) != length) {
-        transfer.writeError_ = fmt::format("cannot write {}: {}", transfer.PartPath(), ErrnoText());
-        return 0;  // makes curl stop with a write error
+    bodyBytes_ += piece.size();
+    if (!IsDownload()) {
+        response_.body.append(piece);
+        return true;
     }
-    return length;
+    if (std::fwrite(piece.data(), 1, piece.size(), partFile_) != piece.size()) {
+        writeError_ = fmt::format("cannot write {}: {}", PartPath(), ErrnoText());
+        return false;
+    }
+    return true;
 }
 
 int HttpTransfer::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/net/HttpRequestState.h"
 #include "engine/net/HttpTypes.h"
@@ -36,6 +37,12 @@ private:
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
     bool IsDownload() const { return !request_.downloadPath.empty(); }
+    size_t MaxBodyBytes() const { return request_.maxBodyBytes.value_or(0); }
+    // At the blank line that ends a header block: whether this is the final response's, so a
+    // headers-only request can stop here.
+    bool IsFinalHeaderEnd(std::string_view line) const;
+    // Takes a piece of the body into the result or the partial file; false to stop the transfer.
+    bool TakeBody(std::string_view piece);
     std::string PartPath() const { return request_.downloadPath + ".part"; }
     std::optional<NetError> SetHeaders();
     std::optional<NetError> OpenPartFile();
@@ -50,6 +57,8 @@ private:
     curl_slist* headerList_ = nullptr;
     std::FILE* partFile_ = nullptr;
     std::optional<std::string> writeError_;
+    size_t bodyBytes_ = 0;
+    bool stoppedAfterHeaders_ = false;
     HttpResponse response_;
     char curlError_[CURL_ERROR_SIZE] = {};
 };

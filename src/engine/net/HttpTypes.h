@@ -1,7 +1,9 @@
 #pragma once
 // What an HTTP request asks for and what its continuation receives.
 #include <chrono>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,10 @@ struct HttpRequest {
     // Whole-request limit; zero takes the setting (net.http_timeout_ms, or
     // net.http_download_timeout_ms for a download).
     std::chrono::milliseconds timeout{0};
+    // Most body bytes taken (for a download, in the file); unset takes the setting
+    // net.http_max_body_bytes. A longer body is an error, except with a limit of 0: then the
+    // transfer stops once the final response's headers are read and succeeds with no body.
+    std::optional<size_t> maxBodyBytes;
 };
 
 // A response of any status; a failed transfer (no connection, time-out, bad certificate, a

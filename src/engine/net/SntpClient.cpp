@@ -55,21 +55,21 @@ NetResult<UnixMillis> SntpClient::ReadReply(std::span<const std::byte> reply) {
 }
 
 NetResult<UnixMillis> SntpClient::Query(const std::string& host, uint16_t port,
-                                        std::chrono::milliseconds timeout) {
+                                        std::chrono::milliseconds timeout, std::stop_token stop) {
     auto socket = UdpSocket::Connect(host, port);
     if (!socket.Ok()) return NetError{socket.Error()};
     const auto request = BuildRequest();
     if (auto sent = socket.Value().Send(request); !sent.Ok()) return NetError{sent.Error()};
     std::array<std::byte, kPacketSize> reply{};
-    const auto received = socket.Value().Receive(reply, timeout);
+    const auto received = socket.Value().Receive(reply, timeout, std::move(stop));
     if (!received.Ok()) return NetError{received.Error()};
     return ReadReply(std::span(reply).first(received.Value()));
 }
 
-NetResult<UnixMillis> SntpClient::Query() {
+NetResult<UnixMillis> SntpClient::Query(std::stop_token stop) {
     return Query(Settings::String("net.ntp_host"),
                  static_cast<uint16_t>(Settings::Int("net.ntp_port")),
-                 std::chrono::milliseconds(Settings::Int("net.ntp_timeout_ms")));
+                 std::chrono::milliseconds(Settings::Int("net.ntp_timeout_ms")), std::move(stop));
 }
 
 }  // namespace gs

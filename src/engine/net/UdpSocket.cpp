@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <system_error>
@@ -16,6 +17,8 @@ namespace gs {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kStopCheckInterval{50};
 
 std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
 
@@ -80,14 +83,17 @@ NetResult<size_t> UdpSocket::Send(std::span<const std::byte> datagram) {
     return static_cast<size_t>(sent);
 }
 
-NetResult<size_t> UdpSocket::Receive(std::span<std::byte> buffer,
-                                     std::chrono::milliseconds timeout) {
+NetResult<size_t> UdpSocket::Receive(std::span<std::byte> buffer, std::chrono::milliseconds timeout,
+                                     std::stop_token stop) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (stop.stop_requested()) return NetError{"stopped while waiting for a datagram"};
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             return NetError{fmt::format("no reply within {} ms", timeout.count())};
         }
+        // A stoppable wait looks at its stop request between short slices.
+        if (stop.stop_possible()) left = std::min(left, kStopCheckInterval);
         pollfd waiting{descriptor_, POLLIN, 0};
         const int ready = ::poll(&waiting, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR) continue;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <string>
 
 #include "engine/net/NetResult.h"
@@ -24,10 +25,12 @@ public:
     // Sends one datagram; returns its size.
     NetResult<size_t> Send(std::span<const std::byte> datagram);
     // Waits up to `timeout` for one datagram and returns its size; a longer one is cut to the
-    // buffer. An error on time-out, or when the peer reported its port closed.
-    NetResult<size_t> Receive(std::span<std::byte> buffer, std::chrono::milliseconds timeout);
+    // buffer. An error on time-out, when the peer reported its port closed, or soon after a stop
+    // is requested through `stop`.
+    NetResult<size_t> Receive(std::span<std::byte> buffer, std::chrono::milliseconds timeout,
+                              std::stop_token stop = {});
 
-private:
+  private:
     explicit UdpSocket(int descriptor) : descriptor_(descriptor) {}
     void Close();
 

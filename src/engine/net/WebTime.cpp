@@ -36,9 +36,13 @@ WebTimeReading ReadDate(const HttpResult& result) {
 }  // namespace
 
 HttpHandle WebTime::Fetch(HttpClient& client, WebTimeCallback onDone) {
-    return client.Get(
-        Settings::String("net.web_time_url"),
-        [onDone = std::move(onDone)](const HttpResult& result) { onDone(ReadDate(result)); });
+    HttpRequest request;
+    request.url = Settings::String("net.web_time_url");
+    // Only the headers are read; a server that goes on sending is cut off after them.
+    request.maxBodyBytes = static_cast<size_t>(Settings::Int("net.web_time_max_body_bytes"));
+    return client.Send(std::move(request), [onDone = std::move(onDone)](const HttpResult& result) {
+        onDone(ReadDate(result));
+    });
 }
 
 }  // namespace gs

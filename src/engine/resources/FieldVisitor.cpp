@@ -246,4 +246,10 @@ void FieldVisitor::EnterWrittenItem() {
 
 void FieldVisitor::LeaveWrittenItem() { source_.writing.pop_back(); }
 
+void FieldVisitor::NeedBelow(int number, int count) {
+    if (number >= 0 && number < count) return;
+    source_.Fail("expected 0 to " + std::to_string(count - 1) + ", found " +
+                 std::to_string(number));
+}
+
 }  // namespace gs

@@ -16,7 +16,8 @@
 //
 // JSON forms per field type:
 //   bool: true | int: 3 (whole numbers only) | float, double: 0.5 | std::string: "text"
-//   Decimal: "12.50" (text keeps the scale) or a plain number | enum: its number
+//   Decimal: "12.50" (text keeps the scale) or a plain number | enum: its number (from 0 to
+//   EnumCount(e) - 1 when the enumeration declares `constexpr int EnumCount(E)` beside it)
 //   Vec2: [x, y] | Vec3: [x, y, z] or [x, y] | Color: [r, g, b] or [r, g, b, a], each 0..1
 //   PrefabRef: "Prefabs/Unit/unit0" (loaded with the template; null for none)
 //   ObjectRef, GameObject*: path inside the template, "." for its root, "HpBar/Fill" below it
@@ -28,6 +29,7 @@
 //
 // The same visit also reads a live component's field out (FieldAccess.h): a source that asks to
 // capture gets the named field's value in the JSON form above instead of setting it.
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -44,6 +46,12 @@ namespace gs {
 class Decimal;
 class GameObject;
 struct FieldSource;
+
+// An enumeration whose numbers run from 0 to EnumCount(value) - 1 (found by argument lookup).
+template <class T>
+concept BoundedEnum = std::is_enum_v<T> && requires(T value) {
+    { EnumCount(value) } -> std::convertible_to<int>;
+};
 
 class FieldVisitor {
 public:
@@ -89,6 +97,7 @@ private:
         if constexpr (std::is_enum_v<T>) {
             int number = static_cast<int>(value);
             Read(number);
+            if constexpr (BoundedEnum<T>) NeedBelow(number, EnumCount(value));
             value = static_cast<T>(number);
         } else if constexpr (kIsComponentPointer<T>) {
             ReadComponentPointer(value);
@@ -154,6 +163,8 @@ private:
     void Read(PrefabRef& value);
     void Read(ObjectRef& value);
     void Read(GameObject*& value);
+    // Refuses a number outside 0 to count - 1.
+    void NeedBelow(int number, int count);
     // Finds the first component `match` accepts on the object at the current path (nullptr for
     // a null value). False while only checking a template, when nothing may be assigned.
     bool ReadComponent(ComponentMatch match, Component*& found);
