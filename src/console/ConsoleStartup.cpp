@@ -10,6 +10,7 @@
 #include "console/EconomyBindings.h"
 #include "console/GameBoot.h"
 #include "console/GiftBindings.h"
+#include "console/LobbyBindings.h"
 #include "console/PanelBindings.h"
 #include "console/PopBindings.h"
 #include "console/ProgressBindings.h"
@@ -37,6 +38,7 @@ void RegisterAllCommands() {
     RegisterGiftBindings();
     RegisterPanelBindings();
     RegisterPopBindings();
+    RegisterLobbyBindings();
     RegisterKeyCommand();
     RegisterComponentOperations();
     // Last: component paths answer only what no other binding knows.

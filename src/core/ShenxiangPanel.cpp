@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/CCommon.h"
+#include "data/CDataBase.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/Random.h"
 
@@ -18,14 +19,14 @@ constexpr double kSayingDelay = 1.0;
 constexpr double kEffectTailDelay = 0.3;
 const std::string kUnknown = "?";
 
-const std::array<std::string, ShenxiangPanel::kOfferedStatues> kLabelPrefixes = {
-    "离线收益+",       "士兵勋章能力+", "英雄勋章能力+",     "英雄防御力+",
-    "英雄最大生命值+", "英雄移动速度+", "击杀怪物获得金币+",
-};
+// Text ids: "statuebonus1" ... (the bonus of statue n, with its percent) and "statuesaying1" ...
+constexpr std::string_view kBonusText = "statuebonus";
+constexpr std::string_view kSayingText = "statuesaying";
+constexpr int kSayingCount = 7;
 
-const std::array<std::string, 7> kSayings = {
-    "满意你这次的捐赠", "敬顺真如", "向你注入了力量", "升华", "感受到你的虔诚", "凝神", "凝聚",
-};
+std::string NumberedText(std::string_view prefix, int number) {
+    return std::string(prefix) + std::to_string(number);
+}
 
 bool NoStatueRaised() {
     for (int number = 1; number <= ShenxiangPanel::kOfferedStatues; ++number) {
@@ -63,7 +64,9 @@ float ShenxiangPanel::RaiseChance(int offeringPoints, int gem, bool noStatueRais
 
 void ShenxiangPanel::Awake() {
     instance = this;
-    niceSayList.assign(kSayings.begin(), kSayings.end());
+    niceSayList.clear();
+    for (int saying = 1; saying <= kSayingCount; ++saying)
+        niceSayList.push_back(CDataBase::GetText(NumberedText(kSayingText, saying)));
     effShown = false;
     shenxiangSayText.clear();
     zhufuzhi = PlayerPrefs::GetInt(kOfferingPointsKey, 0);
@@ -89,7 +92,7 @@ void ShenxiangPanel::RefreshUI() {
         const int level = StatueLevel(number);
         const auto label = static_cast<size_t>(number - 1);
         shenxiangAddTextList[label] =
-            level <= 0 ? kUnknown : kLabelPrefixes[label] + std::to_string(level) + "%";
+            level <= 0 ? kUnknown : CDataBase::GetText(NumberedText(kBonusText, number), {level});
     }
 }
 

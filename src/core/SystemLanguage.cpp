@@ -6,7 +6,8 @@
 namespace gs {
 
 enumLanguage LanguageForSystem(std::string_view code) {
-    static constexpr std::array<std::pair<std::string_view, enumLanguage>, 7> kMapped = {{
+    static constexpr std::array<std::pair<std::string_view, enumLanguage>, 8> kMapped = {{
+        {"en", enumLanguage::english},
         {"fr", enumLanguage::french},
         {"de", enumLanguage::german},
         {"id", enumLanguage::Indonesian},
@@ -18,7 +19,8 @@ enumLanguage LanguageForSystem(std::string_view code) {
     for (const auto& [system, language] : kMapped) {
         if (code == system) return language;
     }
-    return enumLanguage::korean;
+    // No language at all (a "C" or "POSIX" locale) is the desktop's English.
+    return code.empty() ? enumLanguage::english : enumLanguage::korean;
 }
 
 }  // namespace gs

@@ -67,23 +67,25 @@ protected:
     CountingMode* modeB_ = nullptr;
 };
 
-TEST(SystemLanguage, MapsTheSevenLanguagesAndEverythingElseToKorean) {
+TEST(SystemLanguage, MapsEightLanguagesAndNoLanguageAndEverythingElseToKorean) {
     const std::pair<const char*, enumLanguage> cases[] = {
-        {"fr", enumLanguage::french},  {"de", enumLanguage::german},  {"id", enumLanguage::Indonesian},
-        {"pt", enumLanguage::brazilian}, {"ru", enumLanguage::russian}, {"es", enumLanguage::spanish},
-        {"th", enumLanguage::Thai},    {"en", enumLanguage::korean},  {"zh", enumLanguage::korean},
+        {"fr", enumLanguage::french},     {"de", enumLanguage::german},
+        {"id", enumLanguage::Indonesian}, {"pt", enumLanguage::brazilian},
+        {"ru", enumLanguage::russian},    {"es", enumLanguage::spanish},
+        {"th", enumLanguage::Thai},       {"en", enumLanguage::english},
+        {"", enumLanguage::english},      {"zh", enumLanguage::korean},
         {"ko", enumLanguage::korean},
     };
     for (const auto& [code, language] : cases) EXPECT_EQ(LanguageForSystem(code), language) << code;
 }
 
-TEST_F(ModeControlTest, FirstLaunchOnEnglishStoresKoreanAndAStoredChoiceIsKept) {
+TEST_F(ModeControlTest, FirstLaunchOnEnglishStoresEnglishAndAStoredChoiceIsKept) {
     BuildCountingScene();
-    EXPECT_EQ(PlayerPrefs::GetInt("language", -1), 0);
-    EXPECT_EQ(CCommon::language, enumLanguage::korean);
-    EXPECT_EQ(Log::All().back(), "Language korean");
+    EXPECT_EQ(PlayerPrefs::GetInt("language", -1), 1);
+    EXPECT_EQ(CCommon::language, enumLanguage::english);
+    EXPECT_EQ(Log::All().back(), "Language english");
 
-    PlayerPrefs::SetInt("language", 1);
+    PlayerPrefs::SetInt("language", 4);
     setenv("LANG", "fr_FR.UTF-8", 1);
     World second;
     GameObject& mode = second.CreateObject("A");
@@ -91,8 +93,8 @@ TEST_F(ModeControlTest, FirstLaunchOnEnglishStoresKoreanAndAStoredChoiceIsKept) 
     CModeControl& control = second.CreateObject("ModeControl").AddComponent<CModeControl>();
     control.modeObject = {{"A", ObjectRef(&mode), true}};
     second.Step(0);
-    EXPECT_EQ(PlayerPrefs::GetInt("language", -1), 1);
-    EXPECT_EQ(CCommon::language, enumLanguage::english);
+    EXPECT_EQ(PlayerPrefs::GetInt("language", -1), 4);
+    EXPECT_EQ(CCommon::language, enumLanguage::german);
 }
 
 TEST_F(ModeControlTest, StartUpActivatesOnlyTheDefaultMode) {

@@ -221,8 +221,8 @@ TEST_F(ShenxiangPanelTest, StartsFromTheStoredPointsAndTheSevenSayings) {
     EXPECT_EQ(panel_->zhufuzhi, 4200);
     EXPECT_EQ(panel_->zhufuNumText, "4200");
     ASSERT_EQ(panel_->niceSayList.size(), 7u);
-    EXPECT_EQ(panel_->niceSayList.front(), "满意你这次的捐赠");
-    EXPECT_EQ(panel_->niceSayList.back(), "凝聚");
+    EXPECT_EQ(panel_->niceSayList.front(), "Your offering pleases me");
+    EXPECT_EQ(panel_->niceSayList.back(), "The power gathers");
     EXPECT_FALSE(panel_->effShown);
     EXPECT_TRUE(panel_->shenxiangSayText.empty());
 }
@@ -235,8 +235,8 @@ TEST_F(ShenxiangPanelTest, LabelsShowEachStatuesBonusAndClosingGivesTheInputBack
     panel_->onClose = [&] { ++inputsRestored; };
     panel_->OpenPanel();
     EXPECT_TRUE(panel_->panelShown);
-    const std::array<std::string, 7> expected = {"离线收益+3%",         "?", "?", "?", "?", "?",
-                                                 "击杀怪物获得金币+12%"};
+    const std::array<std::string, 7> expected = {"Offline earnings +3%", "?", "?", "?", "?", "?",
+                                                 "Gold per kill +12%"};
     EXPECT_EQ(panel_->shenxiangAddTextList, expected);
     panel_->OnClose();
     EXPECT_FALSE(panel_->panelShown);

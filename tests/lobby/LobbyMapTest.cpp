@@ -8,22 +8,13 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/lobby/CGameCenter.h"
 #include "ui/lobby/CMinimapUI.h"
 
 namespace gs::test {
 namespace {
 
 const std::string kMap = "MinimapUI(Clone)/";
-
-// A pop of another room: records the messages the map sends it.
-class ServicePopProbe : public Component {
-  public:
-    std::vector<std::string> heard;
-    bool OnMessage(MessageId id, const MessageArg& arg) override {
-        heard.emplace_back(id.Text());
-        return Component::OnMessage(id, arg);
-    }
-};
 
 using LobbyMap = LobbyScene;
 
@@ -125,8 +116,6 @@ TEST_F(LobbyMap, ServicesNotYetInstalledSayLoudlyAndGrantNothing) {
     const std::pair<const char*, const char*> doors[] = {
         {"BottomBar/ShopBtn", "The shop is not available yet"},
         {"Board/BossTowers", "The boss-tower list is not available yet"},
-        {"Board/Palace", "The report to the king is not available yet"},
-        {"Board/GameService/LogInBtn", "The game-service sign-in is not available yet"},
     };
     for (const auto& [door, line] : doors) {
         ASSERT_TRUE(Press(kMap + door).ok) << door;
@@ -187,21 +176,36 @@ TEST_F(LobbyMap, WithoutTheGiftBoxItsPanelsLeaveTheLobbyUsable) {
     EXPECT_FALSE(Shown(kMap + "InputShield"));
 }
 
-TEST_F(LobbyMap, InstalledServicesRunAndTheGameServiceButtonsFollowTheSignIn) {
-    int leaderboards = 0;
-    bool online = false;
-    LobbyServices::Provide(LobbyService::Leaderboard, [&] { ++leaderboards; });
-    LobbyServices::Provide(LobbyService::SignIn, [&] { online = true; });
-    LobbyServices::gameServiceOnline = [&] { return online; };
+TEST_F(LobbyMap, TheGameServiceSignsInAndShowsTheLocalRecordAndTheAchievements) {
+    PlayerPrefs::SetInt("MAX_FLOOR", 37);
+    PlayerPrefs::SetInt("HIGH_SCORE", 1234);
+    CGameCenter::UnlockAchievement("seal");
     OpenMap();
     EXPECT_FALSE(Shown(kMap + "Board/GameService/RankBtn"));
 
     ASSERT_TRUE(Press(kMap + "Board/GameService/LogInBtn").ok);
     StepSeconds(0.1);
     EXPECT_FALSE(Shown(kMap + "Board/GameService/LogInBtn"));
-    ASSERT_TRUE(Press(kMap + "Board/GameService/RankBtn").ok);
-    EXPECT_EQ(leaderboards, 1);
     EXPECT_TRUE(CMinimapUI::instance()->isLogIn);
+    ASSERT_TRUE(Press(kMap + "Board/GameService/RankBtn").ok);
+    const std::string rows = "GameServicePop(Clone)/Wnd/Rows/";
+    EXPECT_EQ(Text("GameServicePop(Clone)/Wnd/TitleBg/Title"),
+              CDataBase::GetText("uiinfinitylobbyleaderboard"));
+    EXPECT_EQ(Text(rows + "Row0/Value"), "37");
+    EXPECT_EQ(Text(rows + "Row1/Value"), "1,234");
+    EXPECT_FALSE(Shown(rows + "Row2"));
+
+    ASSERT_TRUE(Press("GameServicePop(Clone)/Wnd/CloseBtn").ok);
+    Step();
+    ASSERT_TRUE(Press(kMap + "Board/GameService/AchieveBtn").ok);
+    EXPECT_EQ(Text(rows + "Row0/Name"), CDataBase::GetText("achievementseal"));
+    EXPECT_TRUE(Shown(rows + "Row0/Done"));
+    EXPECT_FALSE(Shown(rows + "Row0/Lock"));
+    EXPECT_TRUE(Shown(rows + "Row6/Lock"));
+    BackKey();  // closes the list, not the map
+    Step();
+    EXPECT_FALSE(Shown("GameServicePop(Clone)"));
+    EXPECT_EQ(Mode(), "MinimapMode");
 }
 
 TEST_F(LobbyMap, AServicePopIsMadeFromItsLayoutOpenedAndClosedByTheBackKey) {

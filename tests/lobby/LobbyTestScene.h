@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/CCommon.h"
 #include "core/CLobbyModes.h"
@@ -32,10 +33,21 @@
 #include "engine/util/Random.h"
 #include "engine/util/Settings.h"
 #include "registry/GameScene.h"
+#include "ui/lobby/CGameCenter.h"
 #include "ui/lobby/LobbyScreens.h"
 #include "ui/lobby/LobbyServices.h"
 
 namespace gs::test {
+
+// A pop of another room (the shop, the boss-tower list): records the messages a screen sends it.
+class ServicePopProbe : public Component {
+  public:
+    std::vector<std::string> heard;
+    bool OnMessage(MessageId id, const MessageArg& arg) override {
+        heard.emplace_back(id.Text());
+        return Component::OnMessage(id, arg);
+    }
+};
 
 // Counts how often the battle was entered and shows the battle's screen, as the battle does.
 class BattleModeStandIn : public CModeObject {
@@ -76,9 +88,8 @@ class LobbyScene : public ::testing::Test {
     void TearDown() override {
         world_.reset();
         CCommon::ResetState();
-        for (int service = 0; service < static_cast<int>(LobbyService::Count); ++service)
-            LobbyServices::Provide(static_cast<LobbyService>(service), {});
-        LobbyServices::gameServiceOnline = nullptr;
+        CGameCenter::connected = false;
+        LobbyServices::webViewShowing = nullptr;
         OffLineReward::free_gem_limit = 0;
         LobbyServices::bannerMode = nullptr;
         Audio::Device().SetMasterVolume(1);
@@ -156,7 +167,7 @@ class LobbyScene : public ::testing::Test {
 
   private:
     // "UI Root" with its "Camera" and the screen switcher, showing the lobby's layouts; the
-    // battle's and the infinity lobby's screens are empty.
+    // battle's screen is empty.
     void BuildUiRoot() {
         GameObject& root = world_->CreateObject("UI Root");
         root.AddComponent<UIRoot>();
@@ -167,7 +178,7 @@ class LobbyScene : public ::testing::Test {
         screens.minimapUI = Resources::Load("ui/Lobby/MinimapUI");
         screens.LoadingUI = Resources::Load("ui/Lobby/LoadingUI");
         screens.gameUI = Prefab::Parse(R"({"name": "GameUI"})", "ui/Test/GameUI");
-        screens.LobbyUI = Prefab::Parse(R"({"name": "LobbyUI"})", "ui/Test/LobbyUI");
+        screens.LobbyUI = Resources::Load("ui/Lobby/LobbyUI");
     }
 
     template <class Mode>

@@ -66,13 +66,13 @@ TEST_F(BetterPanelViewTest, NextButtonFlipsThePages) {
     BetterPanelView::Open(GetWorld());
     EXPECT_TRUE(Shown(Window("Page1")));
     EXPECT_FALSE(Shown(Window("Page2")));
-    EXPECT_EQ(Text(Window("NextBtn/Label")), "下一页");
+    EXPECT_EQ(Text(Window("NextBtn/Label")), "Next Page");
 
     ASSERT_TRUE(Press(Window("NextBtn")).ok);
     EXPECT_FALSE(Shown(Window("Page1")));
     EXPECT_TRUE(Shown(Row(8, "Name")));
     EXPECT_EQ(Text(Window("PageNumber")), "2/2");
-    EXPECT_EQ(Text(Window("NextBtn/Label")), "上一页");
+    EXPECT_EQ(Text(Window("NextBtn/Label")), "Previous Page");
 
     ASSERT_TRUE(Press(Window("NextBtn")).ok);
     EXPECT_TRUE(Shown(Window("Page1")));

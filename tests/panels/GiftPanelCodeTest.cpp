@@ -78,7 +78,7 @@ TEST_F(GiftPanelCodeTest, EachPressAnswersInThePanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         Submit(c.code);
-        EXPECT_EQ(Text(Code("Status")), c.status);
+        EXPECT_EQ(Text(Code("Status")), c.status.empty() ? "" : CDataBase::GetText(c.status));
         EXPECT_EQ(CCommon::curGem, c.gems);
     }
     EXPECT_EQ(CCommon::boostSpeedTimeMulti, 3);
@@ -110,7 +110,7 @@ TEST_F(GiftPanelCodeTest, CloudCodeWaitsForTheCloudAndPaysThroughThePopup) {
     AnsweringCloud cloud;
     const std::string code = "CLOUD-GIFT-0123456789-XY";
     Submit(code);
-    EXPECT_EQ(Text(Code("Status")), GiftBoxPanel::kCloudCheckText);
+    EXPECT_EQ(Text(Code("Status")), CDataBase::GetText(GiftBoxPanel::kCloudCheckText));
     ASSERT_EQ(cloud.codes, std::vector<std::string>{code});
     EXPECT_FALSE(Shown(Reward("")));
 

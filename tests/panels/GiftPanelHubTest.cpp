@@ -69,13 +69,13 @@ TEST_F(GiftPanelHubTest, HubShowsTheCreditsAndLeadsToEveryPanel) {
 
 TEST_F(GiftPanelHubTest, AutoSealSwitchIsStoredAndFollowsTheGiftBox) {
     GiftBoxPanel::OpenAutoSeal(GetWorld());
-    EXPECT_EQ(Text(Gift("AutoSealPanel/Window/State")), "已关闭");
+    EXPECT_EQ(Text(Gift("AutoSealPanel/Window/State")), "Off");
 
     ASSERT_TRUE(Press(Gift("AutoSealPanel/Window/Switch")).ok);
     EXPECT_TRUE(CdkeyReward::auto_seal_toggle_bool);
     EXPECT_EQ(PlayerPrefs::GetInt("AUTO_SEAL"), 1);
     Refreshed();
-    EXPECT_EQ(Text(Gift("AutoSealPanel/Window/State")), "已开启");
+    EXPECT_EQ(Text(Gift("AutoSealPanel/Window/State")), "On");
     EXPECT_TRUE(Shown(Gift("AutoSealPanel/Window/Switch/On")));
 
     Box().SetAutoSeal(false);  // changed elsewhere: the switch follows

@@ -41,9 +41,9 @@ class GiftPanelOnlineTest : public PanelTest {
 
 TEST_F(GiftPanelOnlineTest, RowsTellRewardAndOnlineTime) {
     EXPECT_EQ(Text(Gift(0, "Reward")), "×50");
-    EXPECT_EQ(Text(Gift(0, "Caption")), "在线5分钟");
+    EXPECT_EQ(Text(Gift(0, "Caption")), "5 min online");
     EXPECT_EQ(Text(Gift(3, "Reward")), "×300");
-    EXPECT_EQ(Text(Gift(4, "Caption")), "在线60分钟");
+    EXPECT_EQ(Text(Gift(4, "Caption")), "60 min online");
 }
 
 TEST_F(GiftPanelOnlineTest, ButtonsOpenOnlyAtTheirThresholds) {
@@ -59,7 +59,7 @@ TEST_F(GiftPanelOnlineTest, ButtonsOpenOnlyAtTheirThresholds) {
     EXPECT_FALSE(Claimable(2));
     EXPECT_TRUE(Shown(Gift(2, "Timer")));
     EXPECT_EQ(Text(Gift(2, "Timer")), "0:10:00");
-    EXPECT_EQ(Text(PanelPath("OnlineGift", "Panel/Window/OnlineTime")), "今日已在线 0:10:00");
+    EXPECT_EQ(Text(PanelPath("OnlineGift", "Panel/Window/OnlineTime")), "Online today 0:10:00");
 }
 
 TEST_F(GiftPanelOnlineTest, ClaimPaysOnceAndMarksTheRow) {

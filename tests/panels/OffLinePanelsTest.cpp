@@ -9,10 +9,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UiCommands.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/util/Application.h"
 #include "engine/util/ContentPaths.h"
 #include "ui/panels/OffLineRewardPanels.h"
+#include "ui/panels/PanelViews.h"
 
 namespace gs::test {
 namespace {
@@ -21,7 +21,7 @@ const std::string kPanels = "UI Root/Camera/OffLineReward(Clone)";
 
 // The game's layout, read from the game's content (the fixture folder has no layouts).
 PrefabRef PanelsLayout() {
-    RegisterUiComponents();
+    RegisterPanelViews();
     const std::string fixtures = ContentPaths::ContentRoot();
     ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
     PrefabRef layout = Resources::Load("ui/OffLineReward");

@@ -43,7 +43,7 @@ TEST_F(ShenxiangPanelViewTest, ShowsStatuesPointsAndGems) {
     ShenxiangPanelView::Open(GetWorld());
     EXPECT_TRUE(Shown(Window("")));
     EXPECT_EQ(Text(Window("Bonuses/Bonus1/Text")), "?");
-    EXPECT_EQ(Text(Window("Bonuses/Bonus2/Text")), "士兵勋章能力+3%");
+    EXPECT_EQ(Text(Window("Bonuses/Bonus2/Text")), "Soldier medal power +3%");
     EXPECT_EQ(Text(Window("Points/Count")), "0");
     EXPECT_EQ(Text(Window("Gems/Count")), "250");
     EXPECT_EQ(Text(Offer(0) + "/Amount"), std::to_string(OfferGems(0)));

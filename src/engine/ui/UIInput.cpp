@@ -46,6 +46,11 @@ void UIInput::SetValue(std::string_view utf8) {
     Edited();
 }
 
+void UIInput::SetPlaceholder(std::string_view text) {
+    placeholder_ = std::string(text);
+    ShowValue();
+}
+
 std::string UIInput::TextBeforeCaret() const {
     return EncodeUtf8(std::u32string_view(chars_).substr(0, caret_));
 }

@@ -25,6 +25,8 @@ class UIInput : public Component, public UIPointerHandler, public UITextReceiver
     const std::string& Value() const { return value_; }
     // Cut to maxLength; the caret goes to the end.
     void SetValue(std::string_view utf8);
+    // The text shown while the field is empty and not selected.
+    void SetPlaceholder(std::string_view text);
     int MaxLength() const { return maxLength_; }
     size_t Caret() const { return caret_; }
     size_t Length() const { return chars_.size(); }

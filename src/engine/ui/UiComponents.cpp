@@ -16,6 +16,7 @@
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UITooltip.h"
 #include "engine/ui/UITweens.h"
+#include "engine/ui/UITypewriter.h"
 #include "engine/ui/UIWidget.h"
 
 namespace gs {
@@ -38,6 +39,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<UIScrollView>("UIScrollView");
     ComponentRegistry::Register<UIPopup>("UIPopup");
     ComponentRegistry::Register<UITooltip>("UITooltip");
+    ComponentRegistry::Register<UITypewriter>("UITypewriter");
 }
 
 }  // namespace gs

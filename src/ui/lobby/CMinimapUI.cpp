@@ -27,6 +27,7 @@ namespace {
 
 const ScreenHandler<CMinimapUI> kHandlers[] = {
     {"OnTowerInfinityBtn", &CMinimapUI::OnTowerInfinityBtn},
+    {"OnInfinityTowerBtn", &CMinimapUI::OnInfinityTowerBtn},
     {"OnDifficultyPopEasyBtn", &CMinimapUI::OnDifficultyPopEasyBtn},
     {"OnDifficultyPopNormalBtn", &CMinimapUI::OnDifficultyPopNormalBtn},
     {"OnDifficultyPopHardBtn", &CMinimapUI::OnDifficultyPopHardBtn},
@@ -35,6 +36,7 @@ const ScreenHandler<CMinimapUI> kHandlers[] = {
     {"OnShopPopBtn", &CMinimapUI::OnShopPopBtn},
     {"setSndChangeState", &CMinimapUI::setSndChangeState},
     {"OnLogInBtn", &CMinimapUI::OnLogInBtn},
+    {"OnLogOutBtn", &CMinimapUI::OnLogOutBtn},
     {"OnRankBtn", &CMinimapUI::OnRankBtn},
     {"OnAchieveBtn", &CMinimapUI::OnAchieveBtn},
     {"OnOptionBtn", &CMinimapUI::OnOptionBtn},
@@ -81,7 +83,9 @@ void CMinimapUI::Fields(FieldVisitor& fields) {
     fields("rankingBtn", rankingBtn)("achieveBtn", achieveBtn);
     fields("shopPopTemplate", shopPopTemplate)("bossTowerPopTemplate", bossTowerPopTemplate);
     fields("difficultyPop", difficultyPop)("difficultyPopWnd", difficultyPopWnd);
-    fields("optionPop", optionPop)("reportGuide", reportGuide)("lanBtn", lanBtn);
+    fields("optionPop", optionPop)("reportPop", reportPop)("reportPopWnd", reportPopWnd);
+    fields("reportSceneTemplate", reportSceneTemplate);
+    fields("reportGuide", reportGuide)("lanBtn", lanBtn);
     fields("langPopPanel", langPopPanel)("langBackBtnPanel", langBackBtnPanel);
     fields("inputShield", inputShield);
 }
@@ -116,11 +120,12 @@ void CMinimapUI::OnDestroy() {
 void CMinimapUI::Start() {
     ReadSoundOption();
     SetStar();
-    for (const ComponentRef<UIPopup>& pop : {difficultyPop, optionPop, langPopPanel}) {
+    for (const ComponentRef<UIPopup>& pop : {difficultyPop, optionPop, reportPop, langPopPanel}) {
         if (UIPopup* popup = pop.Get()) popup->Owner().SetActive(false);
     }
     if (UIPopup* pop = difficultyPop.Get()) pop->onClosed.Add([this] { CloseDifficultyPop(); });
     if (UIPopup* pop = optionPop.Get()) pop->onClosed.Add([this] { CloseOptionPop(); });
+    if (UIPopup* pop = reportPop.Get()) pop->onClosed.Add([this] { CloseReportPop(); });
     if (GameObject* panel = langBackBtnPanel.Get()) panel->SetActive(false);
     FindDifficultyWidgets();
     if (UISprite* flag = lanBtn.Get()) flag->sprite = std::string(FlagOf(CCommon::language));
@@ -180,6 +185,12 @@ void CMinimapUI::OnTowerBtn(int tower) {
 
 void CMinimapUI::OnTowerInfinityBtn() {
     CCommon::curTowerIdx = kInfinityTower;
+    GoInfinityTowerMode();
+}
+
+// The lobby's own infinity button: the tower chosen last stays chosen.
+void CMinimapUI::OnInfinityTowerBtn() {
+    Log::Write("On Infinity Tower Btn");
     GoInfinityTowerMode();
 }
 

@@ -55,6 +55,11 @@ class CMinimapUI : public Component {
     bool isActiveDifficultyPop = false;
     ComponentRef<UIPopup> optionPop;
     bool isActiveOptionPop = false;
+    // The report pop (its window carries the CReportPop) and the scene a confirmed report plays.
+    ComponentRef<UIPopup> reportPop;
+    ObjectRef reportPopWnd;
+    bool isActiveReportPop = false;
+    PrefabRef reportSceneTemplate;
     ObjectRef reportGuide;          // shown while a report to the king would give medals
     ComponentRef<UISprite> lanBtn;  // the flag of the current language
     ComponentRef<UIPopup> langPopPanel;
@@ -67,6 +72,7 @@ class CMinimapUI : public Component {
     // OnTowerBtn, the nine language buttons SelectLanguage).
     void OnTowerBtn(int tower);
     void OnTowerInfinityBtn();
+    void OnInfinityTowerBtn();
     void OnDifficultyPopEasyBtn();
     void OnDifficultyPopNormalBtn();
     void OnDifficultyPopHardBtn();
@@ -75,12 +81,15 @@ class CMinimapUI : public Component {
     void OnShopPopBtn();
     void setSndChangeState();
     void OnLogInBtn();
+    void OnLogOutBtn();
     void OnRankBtn();
     void OnAchieveBtn();
     void OnOptionBtn();
     void OnOptionPopCancelBtn();
     void OnGiftCodeBtn();
     void OnReportToKingBtn();
+    void OnReportPopOkBtn();
+    void OnReportPopCancelBtn();
     void SetLanguageState();
     void OnCloseLangPopBtn();
     void SelectLanguage(const LanguageChoice& choice);
@@ -96,6 +105,8 @@ class CMinimapUI : public Component {
     void CloseDifficultyPop();
     void OpenOptionPop();
     void CloseOptionPop();
+    void OpenReportPop();
+    void CloseReportPop();
     void GoGameMode();
     void GoInfinityTowerMode();
     // Whether the lobby takes presses; a panel of another room calls SetLobbyInput(true) when
@@ -114,13 +125,11 @@ class CMinimapUI : public Component {
     static void ShowStars(int tower, const GameObject& button);
     void FindDifficultyWidgets();
     void MakeServicePops();
-    GameObject* MakePop(const PrefabRef& layout);
     void ShowGameServiceButtons();
     void ChooseDifficulty(enumDifficulty chosen, std::string_view logLine);
     void CancelDifficultyPop();
     void ReadSoundOption();
     void ShowSoundState();
-    void OpenServicePop(ObjectRef& pop, bool& flag, std::string_view name);
     // Opens a panel of the gift box or the statues over the lobby, which takes no presses until
     // the panel closes.
     void OpenCoveringPanel(void (*open)(World&, std::function<void()>));

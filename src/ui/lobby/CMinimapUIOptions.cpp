@@ -12,6 +12,7 @@
 #include "ui/lobby/CMinimapLanguage.h"
 #include "ui/lobby/CMinimapUI.h"
 #include "ui/lobby/LanguageChoices.h"
+#include "ui/lobby/ServicePops.h"
 
 namespace gs {
 namespace {
@@ -94,7 +95,9 @@ void CMinimapUI::SelectLanguage(const LanguageChoice& choice) {
     OnCloseLangPopBtn();
 }
 
+// While the in-app web view shows, the back key is the web view's.
 void CMinimapUI::OnBackKey() {
+    if (LobbyServices::WebViewShowing()) return;
     Log::Write("isActiveLangPop : " + FlagText(isActiveLangPop));
     Log::Write("isActiveDifficultyPop : " + FlagText(isActiveDifficultyPop));
     Log::Write("isActiveOptionPop : " + FlagText(isActiveOptionPop));
@@ -110,12 +113,11 @@ bool CMinimapUI::CloseTopPop() {
         OnDifficultyPopCancelBtn();
     } else if (isActiveOptionPop) {
         OnOptionPopCancelBtn();
-    } else if (CCommon::isActiveBossTowerPop && bossTowerPop && bossTowerPop->ActiveInHierarchy()) {
-        bossTowerPop->SendMessage(MessageId("OnCloseBtn"));
-    } else if (CCommon::isActiveShopPop && shopPop && shopPop->ActiveInHierarchy()) {
-        shopPop->SendMessage(MessageId("OnCloseBtn"));
+    } else if (isActiveReportPop) {
+        OnReportPopCancelBtn();
     } else {
-        return false;
+        return CloseServicePop(bossTowerPop, CCommon::isActiveBossTowerPop) ||
+               CloseServicePop(shopPop, CCommon::isActiveShopPop);
     }
     return true;
 }

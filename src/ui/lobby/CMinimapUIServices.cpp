@@ -1,6 +1,5 @@
 // The tower map's doors to the services of other rooms: the boss-tower list and shop pops, the
-// gift box (free gems, online gifts, mail, gift codes), the statues, the platform game service
-// and the report to the king.
+// gift box (free gems, online gifts, mail, gift codes), the statues and the game service.
 #include <string>
 
 #include "core/CCommon.h"
@@ -12,7 +11,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UIButton.h"
 #include "engine/util/Log.h"
+#include "ui/lobby/CGameCenter.h"
 #include "ui/lobby/CMinimapUI.h"
+#include "ui/lobby/ServicePops.h"
 #include "ui/panels/GiftBoxPanel.h"
 #include "ui/panels/MailPanel.h"
 #include "ui/panels/OnlineGiftPanel.h"
@@ -26,17 +27,8 @@ constexpr std::string_view kFreeGemLimitKey = "FREE_GEM_LIMIT2";  // free-gem cl
 }  // namespace
 
 void CMinimapUI::MakeServicePops() {
-    shopPop = MakePop(shopPopTemplate);
-    bossTowerPop = MakePop(bossTowerPopTemplate);
-}
-
-GameObject* CMinimapUI::MakePop(const PrefabRef& layout) {
-    if (!layout) return nullptr;
-    GameObject& pop = layout->Instantiate(GetWorld(), &Owner());
-    pop.SetLocalPosition({0, 0, 0});
-    pop.SetLocalScale({1, 1});
-    pop.SetActive(false);
-    return &pop;
+    shopPop = MakeServicePop(GetWorld(), Owner(), shopPopTemplate);
+    bossTowerPop = MakeServicePop(GetWorld(), Owner(), bossTowerPopTemplate);
 }
 
 void CMinimapUI::OnBossTowerPopBtn() {
@@ -47,17 +39,6 @@ void CMinimapUI::OnBossTowerPopBtn() {
 void CMinimapUI::OnShopPopBtn() {
     Log::Write("On Shop Pop Btn");
     OpenServicePop(shopPop, CCommon::isActiveShopPop, "The shop");
-}
-
-void CMinimapUI::OpenServicePop(ObjectRef& pop, bool& flag, std::string_view name) {
-    GameObject* object = pop.Get();
-    if (object == nullptr) {
-        Log::Write(std::string(name) + " is not available yet");
-        return;
-    }
-    object->SetActive(true);
-    object->SendMessage(MessageId("SetActivePop"));
-    flag = true;
 }
 
 void CMinimapUI::OpenShenXiang() { OpenCoveringPanel(&ShenxiangPanelView::Open); }
@@ -78,7 +59,7 @@ void CMinimapUI::OpenCoveringPanel(void (*open)(World&, std::function<void()>)) 
 // The leaderboard and achievement buttons show only while the game service is signed in; the
 // sign-in button only while it is not.
 void CMinimapUI::ShowGameServiceButtons() {
-    isLogIn = LobbyServices::GameServiceOnline();
+    isLogIn = CGameCenter::IsOnline();
     for (const ComponentRef<UIButton>& button : {rankingBtn, achieveBtn}) {
         if (UIButton* widget = button.Get()) {
             widget->SetInteractable(isLogIn);
@@ -90,24 +71,20 @@ void CMinimapUI::ShowGameServiceButtons() {
 
 void CMinimapUI::OnLogInBtn() {
     Log::Write("On Log-In Btn");
-    LobbyServices::Run(LobbyService::SignIn);
+    CGameCenter::Init();
 }
+
+// The game service keeps its sign-in: the button only says it was pressed.
+void CMinimapUI::OnLogOutBtn() { Log::Write("On Log-Out Btn"); }
 
 void CMinimapUI::OnRankBtn() {
     Log::Write("On Rank Btn");
-    if (!LobbyServices::GameServiceOnline()) LobbyServices::Run(LobbyService::SignIn);
-    LobbyServices::Run(LobbyService::Leaderboard);
+    CGameCenter::SignInAndShowLeaderboard();
 }
 
 void CMinimapUI::OnAchieveBtn() {
     Log::Write("On Achieve Btn");
-    if (!LobbyServices::GameServiceOnline()) LobbyServices::Run(LobbyService::SignIn);
-    LobbyServices::Run(LobbyService::Achievements);
-}
-
-void CMinimapUI::OnReportToKingBtn() {
-    Log::Write("On Report to King In Palace Btn");
-    LobbyServices::Run(LobbyService::ReportToKing);
+    CGameCenter::SignInAndShowAchievement();
 }
 
 // Twenty gems, fifty times a day, through the gift box's reward pop-up; every press counts an

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/CDataBase.h"
 #include "engine/resources/FieldVisitor.h"
 #include "engine/resources/Prefab.h"
 #include "engine/ui/UIGrid.h"
@@ -12,8 +13,8 @@
 namespace gs {
 namespace {
 
-constexpr std::string_view kNextPageText = "下一页";
-constexpr std::string_view kPreviousPageText = "上一页";
+constexpr std::string_view kNextPageText = "uinextpage";
+constexpr std::string_view kPreviousPageText = "uiprevpage";
 
 }  // namespace
 
@@ -95,7 +96,8 @@ void BetterPanelView::ShowRows() {
     page1_->SetActive(panel_.content1Shown);
     page2_->SetActive(panel_.content2Shown);
     pageNumber_->SetText(panel_.content1Shown ? "1/2" : "2/2");
-    nextLabel_->SetText(panel_.content1Shown ? kNextPageText : kPreviousPageText);
+    nextLabel_->SetText(
+        CDataBase::GetText(panel_.content1Shown ? kNextPageText : kPreviousPageText));
 }
 
 void BetterPanelView::NextPage() {

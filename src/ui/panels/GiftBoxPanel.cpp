@@ -6,6 +6,7 @@
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
 #include "core/CloudGiftService.h"
+#include "data/CDataBase.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameTime.h"
 #include "engine/ui/UIInput.h"
@@ -22,8 +23,8 @@ namespace gs {
 namespace {
 
 const std::string kBetterIconSheet = "better_icon_";
-constexpr std::string_view kAutoSealOnText = "已开启";
-constexpr std::string_view kAutoSealOffText = "已关闭";
+constexpr std::string_view kAutoSealOnText = "uiswitchon";
+constexpr std::string_view kAutoSealOffText = "uiswitchoff";
 constexpr Color kGoodText{0.2f, 0.85f, 0.3f, 1};
 constexpr Color kBadText{1, 0.3f, 0.25f, 1};
 
@@ -105,7 +106,8 @@ void GiftBoxPanel::RefreshLabels() {
     tipsCredits_->SetText(box->tips_ad_count_text);
     if (autoSealSwitch_->Value() != box->auto_seal_toggle)
         autoSealSwitch_->Set(box->auto_seal_toggle);
-    autoSealState_->SetText(box->auto_seal_toggle ? kAutoSealOnText : kAutoSealOffText);
+    autoSealState_->SetText(
+        CDataBase::GetText(box->auto_seal_toggle ? kAutoSealOnText : kAutoSealOffText));
     if (box->reward_panel && !reward_.IsOpen()) {
         rewardGem_->SetText("×" + box->reward_gem);
         // A paid code needs no more words in the code panel.
@@ -163,8 +165,9 @@ void GiftBoxPanel::ShowCodeOutcome(const Visible& before, size_t codeLength) {
     }
 }
 
-void GiftBoxPanel::ShowCodeStatus(std::string_view text, bool good) {
-    codeStatus_->SetText(text);
+// `textId` names the answer; an empty id clears it.
+void GiftBoxPanel::ShowCodeStatus(std::string_view textId, bool good) {
+    codeStatus_->SetText(textId.empty() ? std::string() : CDataBase::GetText(textId));
     codeStatus_->SetColor(good ? kGoodText : kBadText);
 }
 

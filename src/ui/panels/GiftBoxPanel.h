@@ -23,12 +23,12 @@ class GiftBoxPanel : public Component {
   public:
     static constexpr std::string_view kLayout = "ui/Gift/GiftBox";
 
-    // The texts the gift-code panel answers a press with.
-    static constexpr std::string_view kEmptyCodeText = "请输入兑换码";
-    static constexpr std::string_view kWrongCodeText = "兑换码无效或已领取";
-    static constexpr std::string_view kSpeedCodeText = "兑换成功";
-    static constexpr std::string_view kCloudCheckText = "正在验证兑换码…";
-    static constexpr std::string_view kCloudDownText = "网络不可用，请稍后再试";
+    // The text ids of the answers the gift-code panel gives a press.
+    static constexpr std::string_view kEmptyCodeText = "uigiftcodeempty";
+    static constexpr std::string_view kWrongCodeText = "uigiftcodewrong";
+    static constexpr std::string_view kSpeedCodeText = "uigiftcodedone";
+    static constexpr std::string_view kCloudCheckText = "uigiftcodechecking";
+    static constexpr std::string_view kCloudDownText = "uinetworkdown";
 
     // The view of the layout, placed under the UI camera on the first call.
     static GiftBoxPanel& Place(World& world);

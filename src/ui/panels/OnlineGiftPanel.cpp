@@ -7,6 +7,7 @@
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
 #include "core/OffLineReward.h"
+#include "data/CDataBase.h"
 #include "engine/resources/FieldVisitor.h"
 #include "engine/resources/Prefab.h"
 #include "engine/ui/UIButton.h"
@@ -18,12 +19,9 @@
 namespace gs {
 namespace {
 
-constexpr std::string_view kOnlineTimePrefix = "今日已在线 ";
-constexpr std::string_view kBetterGiftText = "随机超越神器+1";
-
 std::string CaptionOf(const OnlineGift::Info& gift) {
     const auto minutes = static_cast<int>((OnlineGift::kDaySeconds - gift.threshold) / 60);
-    return "在线" + std::to_string(minutes) + "分钟";
+    return CDataBase::GetText("uionlineminutes", {std::to_string(minutes)});
 }
 
 }  // namespace
@@ -65,7 +63,8 @@ OnlineGiftPanel::Row OnlineGiftPanel::MakeRow(GameObject& parent, int num) {
     const bool better = num == OnlineGift::kBetterGift;
     panelview::Part<UISprite>(object, row, "Icon").sprite = better ? "icon_trophy" : "gem";
     panelview::Part<UILabel>(object, row, "Reward")
-        .SetText(better ? std::string(kBetterGiftText) : "×" + std::to_string(gift.gems));
+        .SetText(better ? CDataBase::GetText("uirandomgreaterartifact")
+                        : "×" + std::to_string(gift.gems));
     panelview::Part<UILabel>(object, row, "Caption").SetText(CaptionOf(gift));
     auto& claim = panelview::Part<UIButton>(object, row, "ClaimBtn");
     claim.onClick.Add([this, num] { Claim(num); });
@@ -86,8 +85,9 @@ void OnlineGiftPanel::Refresh() {
             row.taken->SetActive(!shown);
         }
         const double online = OnlineGift::kDaySeconds - std::max(CCommon::onlineRewardTime, 0.0f);
-        onlineTime_->SetText(std::string(kOnlineTimePrefix) +
-                             OffLineReward::ToDataTime(static_cast<int64_t>(std::floor(online))));
+        onlineTime_->SetText(CDataBase::GetText(
+            "uionlinetoday",
+            {OffLineReward::ToDataTime(static_cast<int64_t>(std::floor(online)))}));
     }
     panel_.Sync();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
 #include "ui/panels/BetterPanelView.h"
+#include "ui/panels/CTextCaption.h"
 #include "ui/panels/GiftBoxPanel.h"
 #include "ui/panels/MailPanel.h"
 #include "ui/panels/OffLineRewardPanels.h"
@@ -29,6 +30,7 @@ void RegisterPanelViews() {
     ComponentRegistry::Register<OnlineGiftPanel>("OnlineGiftPanel");
     ComponentRegistry::Register<BetterPanelView>("BetterPanelView");
     ComponentRegistry::Register<ShenxiangPanelView>("ShenxiangPanelView");
+    ComponentRegistry::Register<CTextCaption>("CTextCaption");
 }
 
 void PlacePanelViews(World& world) {
