@@ -21,15 +21,17 @@ using BattleCall = std::function<ConsoleReply(CGameMode&, const ConsoleArgs&)>;
 
 // A call that needs the battle to be running and takes `wordCount` words.
 void RegisterBattleCall(const std::string& name, size_t wordCount, BattleCall call) {
-    ConsoleBindings::RegisterCall(name, [name, wordCount, call = std::move(call)](const ConsoleArgs& args) {
-        if (args.words.size() != wordCount) {
-            return ConsoleReply::Err("call " + name + " takes " + std::to_string(wordCount) + " word(s)");
-        }
-        if (CGameMode::instance == nullptr || !CGameMode::instance->IsActiveAndEnabled()) {
-            return ConsoleReply::Err("no battle is running (call CModeControl.Set GameMode)");
-        }
-        return call(*CGameMode::instance, args);
-    });
+    ConsoleBindings::RegisterCall(
+        name, [name, wordCount, call = std::move(call)](const ConsoleArgs& args) {
+            if (args.words.size() != wordCount) {
+                return ConsoleReply::Err("call " + name + " takes " + std::to_string(wordCount) +
+                                         " word(s)");
+            }
+            if (CGameMode::instance == nullptr || !CGameMode::instance->IsActiveAndEnabled()) {
+                return ConsoleReply::Err("no battle is running (call CModeControl.Set GameMode)");
+            }
+            return call(*CGameMode::instance, args);
+        });
 }
 
 std::optional<int> IntArg(const ConsoleArgs& args, size_t index) {
@@ -46,11 +48,13 @@ CFloor* FloorArg(CGameMode& mode, const ConsoleArgs& args) {
 ConsoleReply Done() { return ConsoleReply::Ok(); }
 
 void RegisterGameModeCalls() {
-    RegisterBattleCall("CGameMode.GetMonsterLevelByFloor", 1, [](CGameMode& mode, const ConsoleArgs& args) {
-        auto floor = IntArg(args, 0);
-        if (!floor) return ConsoleReply::Err("usage: call CGameMode.GetMonsterLevelByFloor FLOOR");
-        return ConsoleReply::Ok(mode.GetMonsterLevelByFloor(*floor).ToString());
-    });
+    RegisterBattleCall(
+        "CGameMode.GetMonsterLevelByFloor", 1, [](CGameMode& mode, const ConsoleArgs& args) {
+            auto floor = IntArg(args, 0);
+            if (!floor)
+                return ConsoleReply::Err("usage: call CGameMode.GetMonsterLevelByFloor FLOOR");
+            return ConsoleReply::Ok(mode.GetMonsterLevelByFloor(*floor).ToString());
+        });
     ConsoleBindings::RegisterCall("CGameMode.GetCoinDropByLevel", [](const ConsoleArgs& args) {
         if (args.words.size() != 1) return ConsoleReply::Err("usage: call CGameMode.GetCoinDropByLevel LEVEL");
         return ConsoleReply::Ok(CGameMode::GetCoinDropByLevel(Decimal::Parse(args.words[0])).ToString());
@@ -76,7 +80,8 @@ void RegisterGameModeCalls() {
     RegisterBattleCall("CGameMode.CreateMonster", 2, [](CGameMode& mode, const ConsoleArgs& args) {
         auto kind = IntArg(args, 0);
         auto floor = IntArg(args, 1);
-        if (!kind || !floor || *floor < 1) return ConsoleReply::Err("usage: call CGameMode.CreateMonster KIND FLOOR");
+        if (!kind || !floor || *floor < 1)
+            return ConsoleReply::Err("usage: call CGameMode.CreateMonster KIND FLOOR");
         const float lineY = static_cast<float>(*floor - 1) * 1.9f - 4.75f;
         return ConsoleReply::Ok(mode.CreateMonster(*kind, Vec3{0, lineY, 0}, *floor).Name());
     });
@@ -90,11 +95,14 @@ void RegisterGameModeCalls() {
 
 void RegisterFloorCalls() {
     const auto floorCall = [](const std::string& name, std::function<ConsoleReply(CFloor&)> run) {
-        RegisterBattleCall("CFloor." + name, 1, [name, run](CGameMode& mode, const ConsoleArgs& args) {
-            CFloor* floor = FloorArg(mode, args);
-            if (floor == nullptr) return ConsoleReply::Err("usage: call CFloor." + name + " FLOOR (a built floor)");
-            return run(*floor);
-        });
+        RegisterBattleCall("CFloor." + name, 1,
+                           [name, run](CGameMode& mode, const ConsoleArgs& args) {
+                               CFloor* floor = FloorArg(mode, args);
+                               if (floor == nullptr)
+                                   return ConsoleReply::Err("usage: call CFloor." + name +
+                                                            " FLOOR (a built floor)");
+                               return run(*floor);
+                           });
     };
     floorCall("isUnlocked", [](CFloor& f) { return ConsoleReply::Ok(f.isUnlocked() ? "true" : "false"); });
     floorCall("isSealed", [](CFloor& f) { return ConsoleReply::Ok(f.isSealed() ? "true" : "false"); });

@@ -24,10 +24,18 @@ std::string EscapeReplyText(std::string_view text) {
     escaped.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '\\': escaped += "\\\\"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\r': escaped += "\\r"; break;
-            case '\t': escaped += "\\t"; break;
+            case '\\':
+                escaped += "\\\\";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
             default:
                 if (const auto byte = static_cast<unsigned char>(c); byte < 0x20 || byte == 0x7f) {
                     escaped += fmt::format("\\x{:02X}", byte);
@@ -57,7 +65,9 @@ const ConsoleHandler* ConsoleCommands::Find(std::string_view name) {
 
 ConsoleHandler NoArguments(std::function<ConsoleReply()> run) {
     return [run = std::move(run)](const ConsoleArgs& args) {
-        return args.words.empty() ? run() : ConsoleReply::Err("takes no arguments, not '" + args.rest + "'");
+        return args.words.empty()
+                   ? run()
+                   : ConsoleReply::Err("takes no arguments, not '" + args.rest + "'");
     };
 }
 

@@ -36,20 +36,23 @@ void RegisterModeBindings() {
     ConsoleBindings::RegisterCall("CModeControl.Set", [](const ConsoleArgs& args) {
         if (auto usage = NeedsOneWord(args, "call CModeControl.Set MODE"); !usage.ok) return usage;
         return WithModeControl([&](CModeControl& control) {
-            if (!HasMode(control, args.words[0])) return ConsoleReply::Err("unknown mode '" + args.words[0] + "'");
+            if (!HasMode(control, args.words[0]))
+                return ConsoleReply::Err("unknown mode '" + args.words[0] + "'");
             control.Set(args.words[0]);
             return ConsoleReply::Ok();
         });
     });
     ConsoleBindings::RegisterCall("CModeControl.Reload", NoArguments([] {
-        return WithModeControl([](CModeControl& control) {
-            control.Reload();
-            return ConsoleReply::Ok();
-        });
-    }));
+                                      return WithModeControl([](CModeControl& control) {
+                                          control.Reload();
+                                          return ConsoleReply::Ok();
+                                      });
+                                  }));
     ConsoleBindings::RegisterCall("CModeControl.GetCurrentMode", NoArguments([] {
-        return WithModeControl([](CModeControl& control) { return ConsoleReply::Ok(control.GetCurrentMode()); });
-    }));
+                                      return WithModeControl([](CModeControl& control) {
+                                          return ConsoleReply::Ok(control.GetCurrentMode());
+                                      });
+                                  }));
     ConsoleBindings::RegisterCall("CUiManager.SetUI", [](const ConsoleArgs& args) {
         if (auto usage = NeedsOneWord(args, "call CUiManager.SetUI MODE"); !usage.ok) return usage;
         auto mode = ParseInt(args.words[0]);
@@ -60,14 +63,16 @@ void RegisterModeBindings() {
         });
     });
     ConsoleBindings::RegisterCall("CUiManager.GetUI", NoArguments([] {
-        return WithUiManager([](CUiManager& ui) { return ConsoleReply::Ok(std::to_string(ui.GetUI())); });
-    }));
+                                      return WithUiManager([](CUiManager& ui) {
+                                          return ConsoleReply::Ok(std::to_string(ui.GetUI()));
+                                      });
+                                  }));
     ConsoleBindings::RegisterCall("CUiManager.SetLoadingUI", NoArguments([] {
-        return WithUiManager([](CUiManager& ui) {
-            ui.SetLoadingUI();
-            return ConsoleReply::Ok();
-        });
-    }));
+                                      return WithUiManager([](CUiManager& ui) {
+                                          ui.SetLoadingUI();
+                                          return ConsoleReply::Ok();
+                                      });
+                                  }));
 }
 
 }  // namespace gs

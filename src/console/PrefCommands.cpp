@@ -1,4 +1,6 @@
 // `pref get|set|del|keys|export|import`: the preference store as QA sees it.
+#include "console/PrefCommands.h"
+
 #include <exception>
 #include <fstream>
 #include <istream>
@@ -9,7 +11,6 @@
 #include "console/Console.h"
 #include "console/JsonText.h"
 #include "console/LineWords.h"
-#include "console/PrefCommands.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/Log.h"
 #include "engine/util/NumberFormat.h"
@@ -83,7 +84,8 @@ ConsoleReply PrefImport(const ConsoleArgs& args) {
     const auto limit = static_cast<size_t>(Settings::Int("console.max_import_bytes"));
     const std::optional<std::string> text = ReadAtMost(in, limit);
     if (!text) {
-        return ConsoleReply::Err("'" + args.words[1] + "' is larger than " + std::to_string(limit) + " bytes");
+        return ConsoleReply::Err("'" + args.words[1] + "' is larger than " + std::to_string(limit) +
+                                 " bytes");
     }
     // The store being replaced is kept beside its file first, so an import never loses it.
     try {

@@ -24,15 +24,18 @@ bool IsPlayableSpeed(float speed) {
 }
 
 float BoundedSpeed(float speed) {
-    return std::clamp(std::isnan(speed) ? kDefaultSpeedFactor : speed, SlowestSpeed(), FastestSpeed());
+    return std::clamp(std::isnan(speed) ? kDefaultSpeedFactor : speed, SlowestSpeed(),
+                      FastestSpeed());
 }
 
 float StoredSpeed(float stored) {
     // Records hold "never chosen" as 0, which reads as the default without a word.
     if (stored == 0) return kDefaultSpeedFactor;
-    const float read = BoundedSpeed(std::isfinite(stored) && stored > 0 ? stored : kDefaultSpeedFactor);
+    const float read =
+        BoundedSpeed(std::isfinite(stored) && stored > 0 ? stored : kDefaultSpeedFactor);
     if (read != stored) {
-        Log::Write("stored game speed " + FloatToString(stored) + " reads as " + FloatToString(read));
+        Log::Write("stored game speed " + FloatToString(stored) + " reads as " +
+                   FloatToString(read));
     }
     return read;
 }

@@ -126,7 +126,8 @@ TEST_F(ConsoleScript, UnknownAndRefusedCommandsAnswerErrAndTheConsoleGoesOn) {
 // so it can neither split a reply nor fake an `OK` line of its own.
 TEST_F(ConsoleScript, RepliesAreOneLineWhateverTheirTextHolds) {
     {
-        std::ofstream(runner_.DataDir() / "note.xml") << "<map><string name=\"note\">x&#10;OK fake&#13;</string></map>";
+        std::ofstream(runner_.DataDir() / "note.xml")
+            << "<map><string name=\"note\">x&#10;OK fake&#13;</string></map>";
     }
     auto lines = Run("pref import " + (runner_.DataDir() / "note.xml").string() + "\n" +
                      "pref get note\n"
@@ -148,8 +149,10 @@ TEST_F(ConsoleScript, OutOfBoundNumbersUnknownModesAndExtraWordsAnswerErr) {
         std::ofstream(runner_.DataDir() / "settings.toml", std::ios::app)
             << "\"console.max_step_frames\" = 60\n\"console.max_import_bytes\" = 1024\n";
         const std::string store = "<map></map>";
-        std::ofstream(runner_.DataDir() / "fits.xml") << store << std::string(1024 - store.size(), ' ');
-        std::ofstream(runner_.DataDir() / "over.xml") << store << std::string(1025 - store.size(), ' ');
+        std::ofstream(runner_.DataDir() / "fits.xml")
+            << store << std::string(1024 - store.size(), ' ');
+        std::ofstream(runner_.DataDir() / "over.xml")
+            << store << std::string(1025 - store.size(), ' ');
     }
     const std::string refused[] = {
         "wait 1e8",
@@ -171,7 +174,8 @@ TEST_F(ConsoleScript, OutOfBoundNumbersUnknownModesAndExtraWordsAnswerErr) {
     };
     std::string script;
     for (const std::string& line : refused) script += line + "\n";
-    script += "tick 60\nwait 2\npref import " + (runner_.DataDir() / "fits.xml").string() + "\nmode\n";
+    script +=
+        "tick 60\nwait 2\npref import " + (runner_.DataDir() / "fits.xml").string() + "\nmode\n";
     auto lines = Run(script);
     ASSERT_EQ(lines.size(), std::size(refused) + 4);
     for (size_t i = 0; i < std::size(refused); ++i) {

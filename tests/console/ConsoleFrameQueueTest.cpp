@@ -1,4 +1,5 @@
-// What worker threads hand to the main thread runs while the console steps frames, as in the window.
+// What worker threads hand to the main thread runs while the console steps frames, as in the
+// window.
 #include <functional>
 
 #include "console/BootedConsole.h"

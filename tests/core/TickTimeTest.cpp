@@ -41,7 +41,8 @@ TEST_F(TickTimeTest, LeftTimeIsNeverNegative) {
 // which can lag a second behind just after a boundary.
 std::time_t SystemSecondsNow() {
     using namespace std::chrono;
-    return static_cast<std::time_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+    return static_cast<std::time_t>(
+        duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }
 
 TEST_F(TickTimeTest, DeviceClockIsLocalTimeSinceYearOne) {

@@ -30,7 +30,9 @@ public:
     float TimeScale() const { return timeScale_; }
     // Negative, infinite and non-number scales are treated as 0. Takes effect from the next frame's
     // DeltaTime; the smoothed delta follows at once.
-    void SetTimeScale(float scale) { timeScale_ = scale > 0 && std::isfinite(scale) ? scale : 0.0f; }
+    void SetTimeScale(float scale) {
+        timeScale_ = scale > 0 && std::isfinite(scale) ? scale : 0.0f;
+    }
 
     double MaximumDeltaTime() const { return maximumDeltaTime_; }
     void SetMaximumDeltaTime(double seconds) { maximumDeltaTime_ = seconds; }

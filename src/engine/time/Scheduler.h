@@ -58,7 +58,7 @@ public:
     // At least 1.
     void SetMaxRunsPerFrame(int runs) { maxRunsPerFrame_ = std::max(runs, 1); }
 
-private:
+  private:
     static constexpr double kEpsilon = 1e-6;
 
     struct Task {
