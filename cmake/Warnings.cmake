@@ -3,6 +3,13 @@ function(gs_apply_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
                                            -Wnull-dereference -Wimplicit-fallthrough)
+  # GCC 12's -Wrestrict misreads libstdc++'s operator+(const char*, std::string&&) once inlined
+  # ("memcpy accessing 9223372036854775810 or more bytes at offset -3": GCC bug 105329), so an
+  # optimised build flags every `"x" + std::string(y)`. Off for GCC 12 only.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(GS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

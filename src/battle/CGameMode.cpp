@@ -12,6 +12,7 @@
 #include "battle/GameCenterLink.h"
 #include "core/CCommon.h"
 #include "core/CUiManager.h"
+#include "core/SpeedLimits.h"
 #include "data/CDataBase.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/ContentError.h"
@@ -269,7 +270,8 @@ void CGameMode::UpdateSpeed() {
     if (CCommon::isClear) {
         time.SetTimeScale(0);
     } else if (time.TimeScale() < kManualSpeedFrom) {
-        time.SetTimeScale(CCommon::boostSpeedTime > 0 ? CCommon::boostSpeedTimeMulti : 1.0f);
+        time.SetTimeScale(CCommon::boostSpeedTime > 0 ? BoundedSpeed(CCommon::boostSpeedTimeMulti)
+                                                      : 1.0f);
     }
 }
 

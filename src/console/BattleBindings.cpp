@@ -19,14 +19,19 @@ namespace {
 
 using BattleCall = std::function<ConsoleReply(CGameMode&, const ConsoleArgs&)>;
 
-// A call that needs the battle to be running.
-void RegisterBattleCall(const std::string& name, BattleCall call) {
-    ConsoleBindings::RegisterCall(name, [call = std::move(call)](const ConsoleArgs& args) {
-        if (CGameMode::instance == nullptr || !CGameMode::instance->IsActiveAndEnabled()) {
-            return ConsoleReply::Err("no battle is running (call CModeControl.Set GameMode)");
-        }
-        return call(*CGameMode::instance, args);
-    });
+// A call that needs the battle to be running and takes `wordCount` words.
+void RegisterBattleCall(const std::string& name, size_t wordCount, BattleCall call) {
+    ConsoleBindings::RegisterCall(
+        name, [name, wordCount, call = std::move(call)](const ConsoleArgs& args) {
+            if (args.words.size() != wordCount) {
+                return ConsoleReply::Err("call " + name + " takes " + std::to_string(wordCount) +
+                                         " word(s)");
+            }
+            if (CGameMode::instance == nullptr || !CGameMode::instance->IsActiveAndEnabled()) {
+                return ConsoleReply::Err("no battle is running (call CModeControl.Set GameMode)");
+            }
+            return call(*CGameMode::instance, args);
+        });
 }
 
 std::optional<int> IntArg(const ConsoleArgs& args, size_t index) {
@@ -43,55 +48,61 @@ CFloor* FloorArg(CGameMode& mode, const ConsoleArgs& args) {
 ConsoleReply Done() { return ConsoleReply::Ok(); }
 
 void RegisterGameModeCalls() {
-    RegisterBattleCall("CGameMode.GetMonsterLevelByFloor", [](CGameMode& mode, const ConsoleArgs& args) {
-        auto floor = IntArg(args, 0);
-        if (!floor) return ConsoleReply::Err("usage: call CGameMode.GetMonsterLevelByFloor FLOOR");
-        return ConsoleReply::Ok(mode.GetMonsterLevelByFloor(*floor).ToString());
-    });
+    RegisterBattleCall(
+        "CGameMode.GetMonsterLevelByFloor", 1, [](CGameMode& mode, const ConsoleArgs& args) {
+            auto floor = IntArg(args, 0);
+            if (!floor)
+                return ConsoleReply::Err("usage: call CGameMode.GetMonsterLevelByFloor FLOOR");
+            return ConsoleReply::Ok(mode.GetMonsterLevelByFloor(*floor).ToString());
+        });
     ConsoleBindings::RegisterCall("CGameMode.GetCoinDropByLevel", [](const ConsoleArgs& args) {
         if (args.words.size() != 1) return ConsoleReply::Err("usage: call CGameMode.GetCoinDropByLevel LEVEL");
         return ConsoleReply::Ok(CGameMode::GetCoinDropByLevel(Decimal::Parse(args.words[0])).ToString());
     });
-    RegisterBattleCall("CGameMode.Seal", [](CGameMode& mode, const ConsoleArgs&) {
+    RegisterBattleCall("CGameMode.Seal", 0, [](CGameMode& mode, const ConsoleArgs&) {
         mode.Seal();
         return Done();
     });
-    RegisterBattleCall("CGameMode.CreateUnit", [](CGameMode& mode, const ConsoleArgs&) {
+    RegisterBattleCall("CGameMode.CreateUnit", 0, [](CGameMode& mode, const ConsoleArgs&) {
         mode.CreateUnit();
         return Done();
     });
-    RegisterBattleCall("CGameMode.CheckFloorHasPlayer", [](CGameMode& mode, const ConsoleArgs&) {
+    RegisterBattleCall("CGameMode.CheckFloorHasPlayer", 0, [](CGameMode& mode, const ConsoleArgs&) {
         mode.CheckFloorHasPlayer();
         return Done();
     });
-    RegisterBattleCall("CGameMode.AddNewFloor", [](CGameMode& mode, const ConsoleArgs& args) {
+    RegisterBattleCall("CGameMode.AddNewFloor", 1, [](CGameMode& mode, const ConsoleArgs& args) {
         auto floor = IntArg(args, 0);
         if (!floor) return ConsoleReply::Err("usage: call CGameMode.AddNewFloor FLOOR");
         mode.AddNewFloor(*floor);
         return Done();
     });
-    RegisterBattleCall("CGameMode.CreateMonster", [](CGameMode& mode, const ConsoleArgs& args) {
+    RegisterBattleCall("CGameMode.CreateMonster", 2, [](CGameMode& mode, const ConsoleArgs& args) {
         auto kind = IntArg(args, 0);
         auto floor = IntArg(args, 1);
-        if (!kind || !floor || *floor < 1) return ConsoleReply::Err("usage: call CGameMode.CreateMonster KIND FLOOR");
+        if (!kind || !floor || *floor < 1)
+            return ConsoleReply::Err("usage: call CGameMode.CreateMonster KIND FLOOR");
         const float lineY = static_cast<float>(*floor - 1) * 1.9f - 4.75f;
         return ConsoleReply::Ok(mode.CreateMonster(*kind, Vec3{0, lineY, 0}, *floor).Name());
     });
-    RegisterBattleCall("CGameMode.KillCount", [](CGameMode& mode, const ConsoleArgs&) {
+    RegisterBattleCall("CGameMode.KillCount", 0, [](CGameMode& mode, const ConsoleArgs&) {
         return ConsoleReply::Ok(std::to_string(mode.KillCount()));
     });
-    RegisterBattleCall("CGameMode.FloorCount", [](CGameMode& mode, const ConsoleArgs&) {
+    RegisterBattleCall("CGameMode.FloorCount", 0, [](CGameMode& mode, const ConsoleArgs&) {
         return ConsoleReply::Ok(std::to_string(mode.floorList.size()));
     });
 }
 
 void RegisterFloorCalls() {
     const auto floorCall = [](const std::string& name, std::function<ConsoleReply(CFloor&)> run) {
-        RegisterBattleCall("CFloor." + name, [name, run](CGameMode& mode, const ConsoleArgs& args) {
-            CFloor* floor = FloorArg(mode, args);
-            if (floor == nullptr) return ConsoleReply::Err("usage: call CFloor." + name + " FLOOR (a built floor)");
-            return run(*floor);
-        });
+        RegisterBattleCall("CFloor." + name, 1,
+                           [name, run](CGameMode& mode, const ConsoleArgs& args) {
+                               CFloor* floor = FloorArg(mode, args);
+                               if (floor == nullptr)
+                                   return ConsoleReply::Err("usage: call CFloor." + name +
+                                                            " FLOOR (a built floor)");
+                               return run(*floor);
+                           });
     };
     floorCall("isUnlocked", [](CFloor& f) { return ConsoleReply::Ok(f.isUnlocked() ? "true" : "false"); });
     floorCall("isSealed", [](CFloor& f) { return ConsoleReply::Ok(f.isSealed() ? "true" : "false"); });

@@ -58,6 +58,9 @@ public:
     static const ConsoleHandler* FindCall(std::string_view name);
 };
 
+// A handler for a command or operation that takes no words: any word after its name is refused.
+ConsoleHandler NoArguments(std::function<ConsoleReply()> run);
+
 // Runs one line; returns the printed line, or an empty string for blank and comment lines.
 std::string RunConsoleLine(std::string_view line);
 // Game start-up, then the read–answer loop until end of input or `quit`. Returns the exit status.

@@ -16,6 +16,8 @@
 #include "console/ProgressBindings.h"
 #include "console/SeedCommand.h"
 #include "console/TapCommand.h"
+#include "engine/net/MainThreadQueue.h"
+#include "engine/scene/World.h"
 
 namespace gs {
 namespace {
@@ -48,6 +50,11 @@ void RegisterAllCommands() {
 }  // namespace
 
 World& ConsoleWorld() { return BootedWorld(); }
+
+void StepConsoleFrame() {
+    BootedWorld().StepFixed(1);
+    MainThreadQueue::Main().Drain();
+}
 
 std::string StartConsoleGame(const ConsoleOptions& options) {
     RegisterAllCommands();

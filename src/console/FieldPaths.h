@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -106,7 +107,7 @@ std::string ScalarText(const T& v) {
 // Reads a scalar from text; returns an error message, empty on success.
 template <class T>
 std::string ScalarFromText(T& v, std::string_view text) {
-    const std::string quoted = "'" + std::string(text) + "'";
+    const std::string quoted = fmt::format("'{}'", text);
     if constexpr (std::is_same_v<T, Decimal>) {
         auto parsed = Decimal::TryParse(text);
         if (!parsed) return quoted + " is not a decimal number";
@@ -187,7 +188,7 @@ std::string ListFromJson(T& list, const Json& json) {
     }
     for (size_t i = 0; i < list.size(); ++i) {
         if (std::string problem = FromJson(list[i], json[i]); !problem.empty()) {
-            return "[" + std::to_string(i) + "]: " + problem;
+            return fmt::format("[{}]: {}", i, problem);
         }
     }
     return {};

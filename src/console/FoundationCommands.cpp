@@ -22,7 +22,7 @@ ConsoleReply AesCommand(const ConsoleArgs& args) {
     return ConsoleReply::Ok(DecryptText(key, iv, text));
 }
 
-ConsoleReply LogCommand(const ConsoleArgs&) { return ConsoleReply::Ok(ToJsonText(Log::Take())); }
+ConsoleReply LogCommand() { return ConsoleReply::Ok(ToJsonText(Log::Take())); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void RegisterFoundationCommands() {
     ConsoleCommands::Register("dec", DecCommand);
     ConsoleCommands::Register("fmt", FmtCommand);
     ConsoleCommands::Register("aes", AesCommand);
-    ConsoleCommands::Register("log", LogCommand);
+    ConsoleCommands::Register("log", NoArguments(LogCommand));
 }
 
 }  // namespace gs

@@ -166,9 +166,10 @@ void RegisterOffLineRewardCalls() {
     RegisterOnInstance<R>("OnPause", "", [](R& r) { r.OnPause(); });
     RegisterOnInstance<R>("OnResume", "", [](R& r) { r.OnResume(); });
     RegisterOnInstance<R>("OnApplicationQuit", "", [](R& r) { r.OnApplicationQuit(); });
-    ConsoleBindings::RegisterCall("OffLineReward.CheckLastLogIn", [](const ConsoleArgs&) {
-        return ConsoleReply::Ok(std::to_string(OffLineReward::CheckLastLogIn()));
-    });
+    ConsoleBindings::RegisterCall(
+        "OffLineReward.CheckLastLogIn", NoArguments([] {
+            return ConsoleReply::Ok(std::to_string(OffLineReward::CheckLastLogIn()));
+        }));
     ConsoleBindings::RegisterCall("OffLineReward.ToDataTime", [](const ConsoleArgs& a) {
         int seconds = 0;
         if (a.words.size() != 1) return ConsoleReply::Err("usage: OffLineReward.ToDataTime S");
@@ -177,9 +178,10 @@ void RegisterOffLineRewardCalls() {
         }
         return ConsoleReply::Ok(OffLineReward::ToDataTime(seconds));
     });
-    ConsoleBindings::RegisterCall("NetworkTime.InitTime", [](const ConsoleArgs&) {
-        return ConsoleReply::Ok(DateTimeText(NTP::NetworkTime::GetInstance().InitTime()));
-    });
+    ConsoleBindings::RegisterCall(
+        "NetworkTime.InitTime", NoArguments([] {
+            return ConsoleReply::Ok(DateTimeText(NTP::NetworkTime::GetInstance().InitTime()));
+        }));
 }
 
 void RegisterCdkeyRewardCalls() {
@@ -195,9 +197,10 @@ void RegisterCdkeyRewardCalls() {
     RegisterOnInstance<C, int>("refresh_ui", " CREDITS", [](C& c, int n) { c.refresh_ui(n); });
     RegisterOnInstance<C, bool>("SetAutoSeal", " true|false",
                                 [](C& c, bool on) { c.SetAutoSeal(on); });
-    ConsoleBindings::RegisterCall("CloudGiftService.Available", [](const ConsoleArgs&) {
-        return ConsoleReply::Ok(fieldpath::ToText(CloudGiftService::Current().Available()));
-    });
+    ConsoleBindings::RegisterCall(
+        "CloudGiftService.Available", NoArguments([] {
+            return ConsoleReply::Ok(fieldpath::ToText(CloudGiftService::Current().Available()));
+        }));
 }
 
 }  // namespace

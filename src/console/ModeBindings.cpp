@@ -1,4 +1,7 @@
 // `call` operations of the mode switcher and the screen switcher.
+#include <algorithm>
+#include <string_view>
+
 #include "console/CommandGroups.h"
 #include "console/Console.h"
 #include "core/CModeControl.h"
@@ -17,6 +20,11 @@ ConsoleReply WithModeControl(const std::function<ConsoleReply(CModeControl&)>& r
     return run(*CModeControl::instance);
 }
 
+bool HasMode(const CModeControl& control, std::string_view name) {
+    return std::any_of(control.modeObject.begin(), control.modeObject.end(),
+                       [name](const CModeData& mode) { return mode.name == name; });
+}
+
 ConsoleReply WithUiManager(const std::function<ConsoleReply(CUiManager&)>& run) {
     if (CUiManager::instance == nullptr) return ConsoleReply::Err("no UI manager");
     return run(*CUiManager::instance);
@@ -28,19 +36,23 @@ void RegisterModeBindings() {
     ConsoleBindings::RegisterCall("CModeControl.Set", [](const ConsoleArgs& args) {
         if (auto usage = NeedsOneWord(args, "call CModeControl.Set MODE"); !usage.ok) return usage;
         return WithModeControl([&](CModeControl& control) {
+            if (!HasMode(control, args.words[0]))
+                return ConsoleReply::Err("unknown mode '" + args.words[0] + "'");
             control.Set(args.words[0]);
             return ConsoleReply::Ok();
         });
     });
-    ConsoleBindings::RegisterCall("CModeControl.Reload", [](const ConsoleArgs&) {
-        return WithModeControl([](CModeControl& control) {
-            control.Reload();
-            return ConsoleReply::Ok();
-        });
-    });
-    ConsoleBindings::RegisterCall("CModeControl.GetCurrentMode", [](const ConsoleArgs&) {
-        return WithModeControl([](CModeControl& control) { return ConsoleReply::Ok(control.GetCurrentMode()); });
-    });
+    ConsoleBindings::RegisterCall("CModeControl.Reload", NoArguments([] {
+                                      return WithModeControl([](CModeControl& control) {
+                                          control.Reload();
+                                          return ConsoleReply::Ok();
+                                      });
+                                  }));
+    ConsoleBindings::RegisterCall("CModeControl.GetCurrentMode", NoArguments([] {
+                                      return WithModeControl([](CModeControl& control) {
+                                          return ConsoleReply::Ok(control.GetCurrentMode());
+                                      });
+                                  }));
     ConsoleBindings::RegisterCall("CUiManager.SetUI", [](const ConsoleArgs& args) {
         if (auto usage = NeedsOneWord(args, "call CUiManager.SetUI MODE"); !usage.ok) return usage;
         auto mode = ParseInt(args.words[0]);
@@ -50,15 +62,17 @@ void RegisterModeBindings() {
             return ConsoleReply::Ok();
         });
     });
-    ConsoleBindings::RegisterCall("CUiManager.GetUI", [](const ConsoleArgs&) {
-        return WithUiManager([](CUiManager& ui) { return ConsoleReply::Ok(std::to_string(ui.GetUI())); });
-    });
-    ConsoleBindings::RegisterCall("CUiManager.SetLoadingUI", [](const ConsoleArgs&) {
-        return WithUiManager([](CUiManager& ui) {
-            ui.SetLoadingUI();
-            return ConsoleReply::Ok();
-        });
-    });
+    ConsoleBindings::RegisterCall("CUiManager.GetUI", NoArguments([] {
+                                      return WithUiManager([](CUiManager& ui) {
+                                          return ConsoleReply::Ok(std::to_string(ui.GetUI()));
+                                      });
+                                  }));
+    ConsoleBindings::RegisterCall("CUiManager.SetLoadingUI", NoArguments([] {
+                                      return WithUiManager([](CUiManager& ui) {
+                                          ui.SetLoadingUI();
+                                          return ConsoleReply::Ok();
+                                      });
+                                  }));
 }
 
 }  // namespace gs

@@ -1,16 +1,20 @@
 // `pref get|set|del|keys|export|import`: the preference store as QA sees it.
+#include "console/PrefCommands.h"
+
 #include <exception>
 #include <fstream>
+#include <istream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "console/Console.h"
 #include "console/JsonText.h"
 #include "console/LineWords.h"
-#include "console/PrefCommands.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/Log.h"
 #include "engine/util/NumberFormat.h"
+#include "engine/util/Settings.h"
 
 namespace gs {
 namespace {
@@ -52,18 +56,37 @@ ConsoleReply PrefDel(const ConsoleArgs& args) {
     return PlayerPrefs::Save() ? ConsoleReply::Ok() : ConsoleReply::Err("the store could not be written");
 }
 
-ConsoleReply PrefKeys(const ConsoleArgs&) {
+ConsoleReply PrefKeys(const ConsoleArgs& args) {
+    if (args.words.size() != 1) return ConsoleReply::Err("usage: pref keys");
     return ConsoleReply::Ok(ToJsonText(PlayerPrefs::Keys()));
 }
 
-ConsoleReply PrefExport(const ConsoleArgs&) { return ConsoleReply::Ok(PlayerPrefs::ExportXml()); }
+ConsoleReply PrefExport(const ConsoleArgs& args) {
+    if (args.words.size() != 1) return ConsoleReply::Err("usage: pref export");
+    return ConsoleReply::Ok(PlayerPrefs::ExportXml());
+}
+
+// The file's text, or nothing when it holds more than `limit` bytes (a device such as /dev/zero
+// never ends).
+std::optional<std::string> ReadAtMost(std::istream& in, size_t limit) {
+    std::string text(limit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    const auto got = static_cast<size_t>(in.gcount());
+    if (got > limit) return std::nullopt;
+    text.resize(got);
+    return text;
+}
 
 ConsoleReply PrefImport(const ConsoleArgs& args) {
     if (args.words.size() != 2) return ConsoleReply::Err("usage: pref import FILE");
     std::ifstream in(args.words[1], std::ios::binary);
     if (!in) return ConsoleReply::Err("cannot read '" + args.words[1] + "'");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const auto limit = static_cast<size_t>(Settings::Int("console.max_import_bytes"));
+    const std::optional<std::string> text = ReadAtMost(in, limit);
+    if (!text) {
+        return ConsoleReply::Err("'" + args.words[1] + "' is larger than " + std::to_string(limit) +
+                                 " bytes");
+    }
     // The store being replaced is kept beside its file first, so an import never loses it.
     try {
         const std::string copy = PlayerPrefs::KeepCopy("before-import");
@@ -71,7 +94,7 @@ ConsoleReply PrefImport(const ConsoleArgs& args) {
     } catch (const std::exception& e) {
         return ConsoleReply::Err(std::string("the store could not be kept aside: ") + e.what());
     }
-    PlayerPrefs::ImportXml(text.str());
+    PlayerPrefs::ImportXml(*text);
     return PlayerPrefs::Save() ? ConsoleReply::Ok() : ConsoleReply::Err("the store could not be written");
 }
 

@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "battle/BattleDigest.h"
 #include "console/CommandGroups.h"
@@ -13,16 +15,26 @@
 #include "engine/scene/World.h"
 #include "engine/time/FrameTime.h"
 #include "engine/util/NumberFormat.h"
+#include "engine/util/Settings.h"
 
 namespace gs {
 namespace {
+
+// One command steps at most console.max_step_frames frames, so a typed number cannot run for days.
+ConsoleReply StepFrames(double frames) {
+    const auto most = Settings::Int("console.max_step_frames");
+    if (frames > static_cast<double>(most)) {
+        return ConsoleReply::Err("at most " + std::to_string(most) + " frames a command");
+    }
+    for (auto i = static_cast<int64_t>(frames); i > 0; --i) StepConsoleFrame();
+    return ConsoleReply::Ok();
+}
 
 ConsoleReply Tick(const ConsoleArgs& args) {
     if (args.words.size() != 1) return ConsoleReply::Err("usage: tick N");
     auto frames = ParseInt(args.words[0]);
     if (!frames || *frames < 0) return ConsoleReply::Err("'" + args.words[0] + "' is not a frame count");
-    ConsoleWorld().StepFixed(*frames);
-    return ConsoleReply::Ok();
+    return StepFrames(static_cast<double>(*frames));
 }
 
 ConsoleReply Wait(const ConsoleArgs& args) {
@@ -32,12 +44,10 @@ ConsoleReply Wait(const ConsoleArgs& args) {
         return ConsoleReply::Err("'" + args.words[0] + "' is not a number of seconds");
     }
     // Whole frames, rounded up; a hair of tolerance so 1.0 s is 30 frames, not 31.
-    double frames = std::ceil(*seconds / FrameTime::kFixedStep - 1e-6);
-    ConsoleWorld().StepFixed(static_cast<int>(frames));
-    return ConsoleReply::Ok();
+    return StepFrames(std::ceil(*seconds / FrameTime::kFixedStep - 1e-6));
 }
 
-ConsoleReply Mode(const ConsoleArgs&) {
+ConsoleReply Mode() {
     if (CModeControl::instance == nullptr) return ConsoleReply::Err("no mode controller");
     std::string mode = CModeControl::instance->GetCurrentMode();
     return ConsoleReply::Ok(mode.empty() ? "null" : mode);
@@ -65,7 +75,7 @@ ConsoleReply Digest(const ConsoleArgs&) {
 void RegisterSceneCommands() {
     ConsoleCommands::Register("tick", Tick);
     ConsoleCommands::Register("wait", Wait);
-    ConsoleCommands::Register("mode", Mode);
+    ConsoleCommands::Register("mode", NoArguments(Mode));
     ConsoleCommands::Register("tags", Tags);
     ConsoleCommands::Register("find", Find);
     ConsoleCommands::Register("digest", Digest);

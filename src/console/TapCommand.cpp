@@ -44,7 +44,7 @@ ConsoleReply Tap(const ConsoleArgs& args) {
     const PointF at{screen.x, screen.y};
     root->Events().PointerDown(kFinger, at);
     root->Events().PointerUp(kFinger, at);
-    world.StepFixed(1);
+    StepConsoleFrame();
     return ConsoleReply::Ok();
 }
 

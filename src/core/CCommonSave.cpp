@@ -14,6 +14,7 @@
 #include "core/CCommon.h"
 #include "core/DecimalMath.h"
 #include "core/SaveRecordIo.h"
+#include "core/SpeedLimits.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/Log.h"
 #include "engine/util/NumberFormat.h"
@@ -99,6 +100,15 @@ void TransferTowers(Io& io) {
     }
 }
 
+// Boost timers and the speed factor as read: a damaged or hand-edited record cannot hang or stop
+// the battle with them.
+void CheckStoredBoosts() {
+    CCommon::boostExpTime = StoredSeconds(CCommon::boostExpTime, "boostExpTime");
+    CCommon::boostSpeedTime = StoredSeconds(CCommon::boostSpeedTime, "boostSpeedTime");
+    CCommon::boostFairyTime = StoredSeconds(CCommon::boostFairyTime, "boostFairyTime");
+    CCommon::boostSpeedTimeMulti = StoredSpeed(CCommon::boostSpeedTimeMulti);
+}
+
 // The record, field by field in record order, written (RecordOut) or read over the state
 // (RecordIn, which throws SaveRecordError). Entries the record does not list (an older, smaller
 // data set) keep their values when read.
@@ -124,10 +134,7 @@ void TransferRecord(Io& io) {
     io.Float(CCommon::boostSpeedTime);
     io.Float(CCommon::boostFairyTime);
     io.Float(CCommon::boostSpeedTimeMulti);
-    io.AfterRead([] {
-        float& multi = CCommon::boostSpeedTimeMulti;
-        if (!(multi > 0)) multi = 2;
-    });
+    io.AfterRead(CheckStoredBoosts);
     io.Reserved();
     const size_t heroMedals = io.TableCount(HeroEntries(), "hero medals");
     for (size_t i = 0; i < heroMedals; ++i) io.Int(HeroSlot(i).unitData.metal);

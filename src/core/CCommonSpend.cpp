@@ -1,13 +1,11 @@
 // Gem purchases of the shop and the battle screen (gold, experience boost, speed boost, automatic
 // fairy) and the speed factor of the speed boost.
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "core/CCommon.h"
 #include "core/DecimalMath.h"
-#include "engine/util/Log.h"
-#include "engine/util/NumberFormat.h"
+#include "core/SpeedLimits.h"
 
 namespace gs {
 namespace {
@@ -18,14 +16,6 @@ constexpr int kAutoFairyPriceGems = 30;
 constexpr float kExpBoostSeconds = 1800;
 constexpr float kTimeBoostSeconds = 3600;
 constexpr float kAutoFairySeconds = 3600;
-
-// A game speed the battle can run at: a factor of 0 or less would stop the battle for the whole
-// boost (the save record reads such a factor back as 2 for the same reason).
-bool IsPlayableSpeed(float speed) {
-    if (std::isfinite(speed) && speed > 0) return true;
-    Log::Write("game speed " + FloatToString(speed) + " refused: it must be above 0");
-    return false;
-}
 
 }  // namespace
 

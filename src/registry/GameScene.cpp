@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/util/Settings.h"
 #include "ui/panels/PanelViews.h"
 
 namespace gs {
@@ -29,6 +30,7 @@ void RegisterCoreComponents() {
 
 void BuildGameScene(World& world) {
     RegisterCoreComponents();
+    world.Timers().SetMaxRunsPerFrame(static_cast<int>(Settings::Int("sim.max_catch_up_runs")));
     // The UI root first: the modes ask its manager for their screens during start-up.
     Resources::Load("Prefabs/Scene/MainCamera")->Instantiate(world).SetName("Main Camera");
     Resources::Load("Prefabs/Scene/UIRoot")->Instantiate(world).SetName("UI Root");

@@ -122,6 +122,72 @@ TEST_F(ConsoleScript, UnknownAndRefusedCommandsAnswerErrAndTheConsoleGoesOn) {
     EXPECT_EQ(lines[3].rfind("OK [", 0), 0u);
 }
 
+// A stored or looked-up text holding a line break, a tab or a backslash still answers one line,
+// so it can neither split a reply nor fake an `OK` line of its own.
+TEST_F(ConsoleScript, RepliesAreOneLineWhateverTheirTextHolds) {
+    {
+        std::ofstream(runner_.DataDir() / "note.xml")
+            << "<map><string name=\"note\">x&#10;OK fake&#13;</string></map>";
+    }
+    auto lines = Run("pref import " + (runner_.DataDir() / "note.xml").string() + "\n" +
+                     "pref get note\n"
+                     "pref set path string a\tb\\c\x01\n"
+                     "pref get path\n"
+                     "call GetText uipopgomap\n"
+                     "get no\tsuch\n");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1], "OK x\\nOK fake\\r");
+    EXPECT_EQ(lines[3], "OK a\\tb\\\\c\\x01");
+    EXPECT_NE(lines[4].find("\\n"), std::string::npos) << lines[4];
+    EXPECT_EQ(lines[5].rfind("ERR ", 0), 0u) << lines[5];
+}
+
+// Numbers past the console's bounds, unknown modes and words a command does not take each answer
+// ERR at once and change nothing; the limits themselves are accepted.
+TEST_F(ConsoleScript, OutOfBoundNumbersUnknownModesAndExtraWordsAnswerErr) {
+    {
+        std::ofstream(runner_.DataDir() / "settings.toml", std::ios::app)
+            << "\"console.max_step_frames\" = 60\n\"console.max_import_bytes\" = 1024\n";
+        const std::string store = "<map></map>";
+        std::ofstream(runner_.DataDir() / "fits.xml")
+            << store << std::string(1024 - store.size(), ' ');
+        std::ofstream(runner_.DataDir() / "over.xml")
+            << store << std::string(1025 - store.size(), ' ');
+    }
+    const std::string refused[] = {
+        "wait 1e8",
+        "wait 7e7",
+        "wait 2.04",
+        "tick 61",
+        "tick 2147483647",
+        "tick 99999999999",
+        "pref import /dev/zero",
+        "pref import " + (runner_.DataDir() / "over.xml").string(),
+        "call CModeControl.Set Bogus",
+        "mode now",
+        "log all",
+        "pref keys extra",
+        "pref export extra",
+        "call CModeControl.GetCurrentMode extra",
+        "call CModeControl.Reload extra",
+        "call CGameMode.FloorCount 3",
+    };
+    std::string script;
+    for (const std::string& line : refused) script += line + "\n";
+    script +=
+        "tick 60\nwait 2\npref import " + (runner_.DataDir() / "fits.xml").string() + "\nmode\n";
+    auto lines = Run(script);
+    ASSERT_EQ(lines.size(), std::size(refused) + 4);
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        EXPECT_EQ(lines[i].rfind("ERR ", 0), 0u) << refused[i] << " -> " << lines[i];
+    }
+    const size_t accepted = std::size(refused);
+    EXPECT_EQ(lines[accepted], "OK");
+    EXPECT_EQ(lines[accepted + 1], "OK");
+    EXPECT_EQ(lines[accepted + 2], "OK");
+    EXPECT_EQ(lines[accepted + 3], "OK TitleMode");
+}
+
 TEST_F(ConsoleScript, ProgressIsSavedBothWaysAndRestoredAfterARestart) {
     auto first = Run(
         "get curGold\n"

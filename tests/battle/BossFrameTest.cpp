@@ -19,7 +19,8 @@ class BossFrame : public BossTrapTestWorld {
     static constexpr int kInfinityTower = 6;
 
     static bool BodyShown(const CUnitBoss& boss) {
-        return boss.Owner().GetComponentInChildren<SpriteRenderer>(true)->Enabled();
+        const auto* body = boss.Owner().GetComponentInChildren<SpriteRenderer>(true);
+        return body != nullptr && body->Enabled();
     }
     static std::string AppearPath(int n) { return "Prefabs/Boss/eftPrefab_BossAppear_" + std::to_string(n); }
     static std::string ClearPath(int n) { return "Prefabs/Boss/eftPrefab_clear_" + std::to_string(n); }

@@ -45,7 +45,7 @@ class BossSpecials : public BossTrapTestWorld {
     // A soldier only for the proximity test: nothing touches it.
     CUnitPlayer& Bystander(int floor, float x) {
         CUnitPlayer& unit = StandingSoldier(floor, x);
-        unit.Owner().GetComponent<BoxCollider2D>()->SetEnabled(false);
+        unit.Owner().RequireComponent<BoxCollider2D>().SetEnabled(false);
         return unit;
     }
 };
@@ -60,7 +60,7 @@ TEST_F(BossSpecials, TheRocSendsAtMostFiveFeathersAVolleyAndItsTornadoPushesItsF
     std::set<float> angles;
     std::set<GameObject*> targets;
     for (GameObject* object : ActiveCloneObjects(feather)) {
-        const auto& shot = *object->GetComponent<CGuideBullet>();
+        const auto& shot = object->RequireComponent<CGuideBullet>();
         angles.insert(shot.curAngle);
         targets.insert(shot.targetObj.Get());
         EXPECT_FALSE(shot.isPlayer);
@@ -111,7 +111,7 @@ TEST_F(BossSpecials, TheYetiRollsAPiercingSnowballAlongItsFacing) {
     CUnitPlayer& target = StandingSoldier(kBossFloor, 0);
     const std::string path = "Prefabs/Eft/eftPrefab_rollingSnow";
     StepUntil([&] { return ActiveClones(path) > 0; }, 120);
-    const auto& ball = *ActiveCloneObjects(path).front()->GetComponent<CSnowBullet>();
+    const auto& ball = ActiveCloneObjects(path).front()->RequireComponent<CSnowBullet>();
     EXPECT_TRUE(ball.isPierce);
     EXPECT_FALSE(ball.isPlayer);
     EXPECT_EQ(ball.direction, yeti.direction);
@@ -215,7 +215,7 @@ TEST_F(BossSpecials, TheLichDrainsAtMostThreeUnitsAndHealsByExactlyTheDamageThey
     EXPECT_EQ(Struck(near), 3);
     Decimal drained = 0;
     for (const CUnitPlayer* unit : near) drained += LifeLost(*unit);
-    for (GameObject* object : ActiveCloneObjects(orb)) EXPECT_EQ(object->GetComponent<CLifeDrain>()->targetObj.Get(), &lich.Owner());
+    for (GameObject* object : ActiveCloneObjects(orb)) EXPECT_EQ(object->RequireComponent<CLifeDrain>().targetObj.Get(), &lich.Owner());
 
     StepUntil([&] { return ActiveClones(orb) == 0; }, 85);  // the orbs are back before the next volley
     EXPECT_EQ(Struck(near), 3);

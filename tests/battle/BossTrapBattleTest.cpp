@@ -35,18 +35,18 @@ class BossBattle : public BattleSceneTest {
         CFloor& floor = mode.GetFloorData(kBossFloor);
         floor.CreateBoss();
         Step(60);
-        return *floor.GetMonster().back()->GetComponent<CUnitBoss>();
+        return floor.GetMonster().back()->RequireComponent<CUnitBoss>();
     }
     // A sturdy soldier standing still at x on the boss's floor, out of every contact (only the
     // bosses' strikes reach it).
     CUnitPlayer& StandingSoldier(float x) {
         GameObject& object = CObjectPool::Instance().GetObject(Resources::Load("Prefabs/Player/soldier_swordsman"),
                                                                CGameMode::kOffstage);
-        auto& soldier = *object.GetComponent<CUnitPlayer>();
+        auto& soldier = object.RequireComponent<CUnitPlayer>();
         soldier.SetLevel(1, 0, 0, Decimal(1000000000), 0, 0, 1, -1);
         soldier.SetFloor(kBossFloor);
         soldier.position.x = x;
-        object.GetComponent<BoxCollider2D>()->SetEnabled(false);
+        object.RequireComponent<BoxCollider2D>().SetEnabled(false);
         return soldier;
     }
     // Active monsters of the template on the boss's floor that no floor lists.

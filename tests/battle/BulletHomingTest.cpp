@@ -107,7 +107,7 @@ TEST_F(HomingShot, AMonsterSideShotHomesInOnAPlayerUnit) {
     GameObject& feather =
         CObjectPool::Instance().GetObject(Resources::Load("Prefabs/Eft/EftPrefab_boss_feather"),
                                           boss.Owner().Position() + Vec3{0, 1, 0});
-    CGuideBullet& guided = *feather.GetComponent<CGuideBullet>();
+    CGuideBullet& guided = feather.RequireComponent<CGuideBullet>();
     guided.Init(shot.shooter, shot.level, shot.damage, shot.direction, shot.isPlayer,
                 shot.criticalRate, shot.criticalDamage, shot.autoMove);
     guided.SetTarget(&soldier.Owner());

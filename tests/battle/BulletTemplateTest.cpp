@@ -45,7 +45,7 @@ TEST_F(BulletTemplates, EveryRangedSoldierFiresAStraightPlayerShot) {
     int ranged = 0;
     for (const CUnitData& row : CDataBase::unit()) {
         const PrefabRef res = Resources::Load("Prefabs/Player/" + row.prefabFilename);
-        const CUnitPlayer& soldier = *res->Instantiate(GetWorld()).GetComponent<CUnitPlayer>();
+        const CUnitPlayer& soldier = res->Instantiate(GetWorld()).RequireComponent<CUnitPlayer>();
         if (soldier.type != enumUnitType::bulletFire) continue;
         SCOPED_TRACE(row.prefabFilename);
         ++ranged;

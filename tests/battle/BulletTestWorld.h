@@ -41,7 +41,7 @@ class BulletTestWorld : public UnitTestWorld {
             if (object->Position() == at) fired = object;
         }
         EXPECT_NE(fired, nullptr) << "no bullet at the muzzle";
-        return *fired->GetComponent<CBullet>();
+        return fired->RequireComponent<CBullet>();
     }
 
     // A still monster on floor 1 with plenty of life and no armour, so every hit's damage shows

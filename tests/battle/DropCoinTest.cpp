@@ -93,7 +93,7 @@ TEST_F(CoinTest, CoinIsCollectedIntoGoldFiveToSixSecondsAfterTheDrop) {
     EXPECT_EQ(ActiveGlyphs(), 3u);  // "299" in yellow
     for (GameObject* root : world().Roots()) {
         if (root->ActiveSelf() && root->GetComponent<CDamageNumber>() != nullptr) {
-            Color shown = root->GetComponent<SpriteRenderer>()->color;
+            Color shown = root->RequireComponent<SpriteRenderer>().color;
             shown.a = 1;  // fading
             EXPECT_EQ(shown, CDamageNumberManager::kCollected);
         }

@@ -34,7 +34,7 @@ protected:
         GameObject& fairy = CObjectPool::Instance().GetObject(Resources::Load("Prefabs/Fairy_Prefab"), {0, 0, 0});
         fairy.SetParent(&camera);
         fairy.SetLocalPosition({2, 5, 1});
-        return *fairy.GetComponent<Fairy>();
+        return fairy.RequireComponent<Fairy>();
     }
     // Shares of each reward kind over many draws.
     static std::array<double, 4> RewardShares(Fairy& fairy, int draws) {

@@ -26,7 +26,7 @@ protected:
         hit.damage = Decimal::Max;
         hit.push = false;
         hit.criticalDamage = 1;
-        monster.GetComponent<CUnitMonster>()->SetDamage(hit);
+        monster.RequireComponent<CUnitMonster>().SetDamage(hit);
     }
 };
 
@@ -71,7 +71,7 @@ TEST_F(FloorTest, TheTopFloorHoldsSevenMonstersAndTheBossWhoseDeathClearsTheTowe
     ASSERT_EQ(top.GetMonster().size(), 8u);
     GameObject& bossObject = *top.GetMonster().back();
     EXPECT_EQ(bossObject.Name(), "boss_1(Clone)");
-    const auto& boss = *bossObject.GetComponent<CUnitMonster>();
+    const auto& boss = bossObject.RequireComponent<CUnitMonster>();
     EXPECT_TRUE(boss.isBoss);
     EXPECT_EQ(boss.powerMulti, 100);
     EXPECT_EQ(boss.curFloor, 50);
@@ -113,10 +113,10 @@ TEST_F(FloorTest, TheInfinityTowersMidBossComesWithEveryFloorOpenedAtTheHighestF
     ASSERT_EQ(floor.GetMonster().size(), 8u);
     GameObject& midBoss = *floor.GetMonster().back();
     EXPECT_EQ(midBoss.Name(), "boss_4(Clone)");
-    EXPECT_FALSE(midBoss.GetComponent<CUnitMonster>()->isBoss);
+    EXPECT_FALSE(midBoss.RequireComponent<CUnitMonster>().isBoss);
     // Normal triples it (infinity level 1); an ordinary monster may also roll an elite.
     const Decimal life = mode.GetMonsterLevelByFloor(150) * 1000 * 3;
-    const Decimal hp = midBoss.GetComponent<CUnitMonster>()->maxHP;
+    const Decimal hp = midBoss.RequireComponent<CUnitMonster>().maxHP;
     EXPECT_TRUE(hp == life || hp == life * 3) << hp;
 
     Kill(midBoss);

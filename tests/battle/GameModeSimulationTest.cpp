@@ -54,8 +54,9 @@ TEST_F(GameModeSimulationTest, TheLooksSeedNeverChangesTheBattle) {
 class SimulatorTest : public SimulationTest {
 protected:
     static std::string Text(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        std::ostringstream text;
+        text << std::ifstream(file).rdbuf();
+        return text.str();
     }
     // The last line of a ten-minute run of tower 0 on easy from game seed 7, on a fresh progress.
     static std::string LastLine(uint64_t looksSeed) {

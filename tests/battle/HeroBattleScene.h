@@ -29,7 +29,7 @@ class HeroBattleScene : public BattleSceneTest {
     float CameraY() { return MainCameraObject().Position().y; }
 
     PointF ScreenOf(Vec3 world) {
-        const Vec2 screen = MainCameraObject().GetComponent<Camera>()->WorldToScreenPoint(world);
+        const Vec2 screen = MainCameraObject().RequireComponent<Camera>().WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
     static Vec3 FloorPoint(int floor, float x) {

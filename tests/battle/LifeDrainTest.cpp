@@ -26,7 +26,7 @@ class LifeDrain : public BulletTestWorld {
     CLifeDrain& Drain(Decimal power) {
         GameObject* orb = CEffectManager::Instance().Create(kDrainOrb, kDrained, Vec3{1, 1, 1});
         EXPECT_NE(orb, nullptr);
-        CLifeDrain& drain = *orb->GetComponent<CLifeDrain>();
+        CLifeDrain& drain = orb->RequireComponent<CLifeDrain>();
         drain.SetTarget(&boss_->Owner(), power, kPivot);
         return drain;
     }

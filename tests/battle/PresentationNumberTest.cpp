@@ -75,7 +75,7 @@ TEST_F(NumberTest, GlyphRisesAndFadesForOneSecond) {
         if (root->GetComponent<CDamageNumber>() != nullptr) glyph = root;
     }
     ASSERT_NE(glyph, nullptr);
-    const SpriteRenderer& sprite = *glyph->GetComponent<SpriteRenderer>();
+    const SpriteRenderer& sprite = glyph->RequireComponent<SpriteRenderer>();
     EXPECT_EQ(sprite.color, CDamageNumberManager::kDamageToPlayer);
     Step(15);
     EXPECT_NEAR(glyph->Position().y, 1.5f, 1e-4);

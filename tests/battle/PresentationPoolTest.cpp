@@ -20,7 +20,7 @@ TEST_F(PoolTest, HandsOutOnlyInactiveObjectsAndResetsTheirLife) {
     GameObject& second = pool().GetObject(glyph, {1, 0, 0});
     EXPECT_NE(&first, &second);
     Step(10);
-    CDamageNumber& number = *first.GetComponent<CDamageNumber>();
+    CDamageNumber& number = first.RequireComponent<CDamageNumber>();
     EXPECT_LT(number.time, 0.7f);
 
     first.SetActive(false);
@@ -37,7 +37,7 @@ TEST_F(PoolTest, ActivationAlreadySeesTheNewPlace) {
     Step(20);
     coin.SetActive(false);
     pool().GetObject(bigCoin, {0.5f, -2.85f, -5});
-    const CCoinDrop& drop = *coin.GetComponent<CCoinDrop>();
+    const CCoinDrop& drop = coin.RequireComponent<CCoinDrop>();
     EXPECT_FLOAT_EQ(drop.limitY, -2.85f);
     EXPECT_EQ(drop.position, (Vec3{0.5f, -2.85f, CCoinDrop::kDropZ}));
     EXPECT_FLOAT_EQ(drop.initForce, CCoinDrop::kInitForce);

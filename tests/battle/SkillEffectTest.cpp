@@ -143,7 +143,7 @@ const std::vector<SkillRow> kSkillRows = {
      [](SkillScene& s) {
          const std::vector<GameObject*> tombs = s.GetWorld().FindObjectsWithTag("Tomb");
          ASSERT_EQ(tombs.size(), 1u);  // the soldier's is gone, the hero's stands
-         EXPECT_EQ(tombs[0]->GetComponent<CTomb>()->unitIdx, -1);
+         EXPECT_EQ(tombs[0]->RequireComponent<CTomb>().unitIdx, -1);
          EXPECT_EQ(s.Battle().unitCnt[1], 11);
          EXPECT_EQ(s.Active("eftPrefab_skill_revive").size(), 2u);
      }},
@@ -164,7 +164,7 @@ const std::vector<SkillRow> kSkillRows = {
          const std::vector<GameObject*> wisps = s.Active("wisp", "Player");
          ASSERT_EQ(wisps.size(), 3u);
          for (GameObject* wisp : wisps) {
-             EXPECT_EQ(wisp->GetComponent<CUnitPlayer>()->power,
+             EXPECT_EQ(wisp->RequireComponent<CUnitPlayer>().power,
                        Decimal::SaturatingMul(hero.power, Decimal::Parse("1.02")));
          }
      }},

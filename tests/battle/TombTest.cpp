@@ -26,11 +26,11 @@ class Tombs : public UnitTestWorld {
         GameObject& object = CObjectPool::Instance().GetObject(Resources::Load(path), at);
         object.SendMessage(kSetUnitIdx, unitIdx);
         object.SendMessage(kSetFloor, floor);
-        return *object.GetComponent<CTomb>();
+        return object.RequireComponent<CTomb>();
     }
 
     float Alpha(const CTomb& tomb) const {
-        return tomb.Owner().GetComponent<SpriteRenderer>()->color.a;
+        return tomb.Owner().RequireComponent<SpriteRenderer>().color.a;
     }
 
     std::vector<CUnitPlayer*> LiveSoldiers() {

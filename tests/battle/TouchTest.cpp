@@ -127,7 +127,7 @@ TEST_F(Touch, APressOnTheFairyOffersItsReward) {
     GameObject* fairy = GetWorld().Find("ModeControl/GameMode/NearestCamera/Fairy_Prefab(Clone)");
     ASSERT_NE(fairy, nullptr);
     ASSERT_TRUE(fairy->ActiveSelf());
-    fairy->GetComponent<Fairy>()->alpha = 0.5f;  // mid-flight, in the middle of the view
+    fairy->RequireComponent<Fairy>().alpha = 0.5f;  // mid-flight, in the middle of the view
     Step(1);
     Tap(fairy->Position());
     EXPECT_FALSE(fairy->ActiveSelf());

@@ -172,7 +172,7 @@ TEST_F(Traps, TheDifficultyMultipliesTheDamageRate) {
         SCOPED_TRACE(static_cast<int>(c.difficulty));
         CCommon::difficulty = c.difficulty;
         GameObject& shipped = Resources::Load("Prefabs/BG/Trap/trap0")->Instantiate(GetWorld());
-        EXPECT_FLOAT_EQ(shipped.GetComponent<CTrap>()->dotDamageRate, 0.3f * c.factor);
+        EXPECT_FLOAT_EQ(shipped.RequireComponent<CTrap>().dotDamageRate, 0.3f * c.factor);
         CTrap& trap = MakeTrap(kTrapFloor + 2 * static_cast<int>(c.difficulty), 0, kTrapLevel,
                                [](CTrap& t) { t.dotDamageRate = 0.5f; });
         CUnitPlayer& unit = StandingSoldier(kTrapFloor + 2 * static_cast<int>(c.difficulty), 0);

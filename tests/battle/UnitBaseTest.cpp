@@ -24,10 +24,10 @@ class UnitBase : public UnitTestWorld {
         return unit;
     }
     static BoxCollider2D& Box(CUnitBase& unit) {
-        return *unit.Owner().GetComponent<BoxCollider2D>();
+        return unit.Owner().RequireComponent<BoxCollider2D>();
     }
     static SpriteRenderer& Sprite(CUnitBase& unit) {
-        return *unit.Owner().GetComponent<SpriteRenderer>();
+        return unit.Owner().RequireComponent<SpriteRenderer>();
     }
 };
 

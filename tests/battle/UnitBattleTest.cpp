@@ -23,7 +23,7 @@ TEST_F(UnitBattle, TheFirstFloorsFallToTheSpawnedSoldiers) {
     for (int floor = 1; floor <= CGameMode::ReachedFloor(); ++floor) {
         for (GameObject* monster : mode.GetFloorData(floor).GetMonster()) {
             ASSERT_TRUE(monster->ActiveSelf());  // the dead left the list
-            EXPECT_FALSE(monster->GetComponent<CUnitMonster>()->IsDead());
+            EXPECT_FALSE(monster->RequireComponent<CUnitMonster>().IsDead());
         }
     }
 }
@@ -33,7 +33,7 @@ TEST_F(UnitBattle, FallenSoldiersLeaveTombsAndAreCountedOut) {
     Step(1);
     // Make the first floor deadly: its monsters hit a hundred times harder.
     for (GameObject* monster : CGameMode::instance->GetFloorData(1).GetMonster()) {
-        CUnitMonster& unit = *monster->GetComponent<CUnitMonster>();
+        CUnitMonster& unit = monster->RequireComponent<CUnitMonster>();
         unit.power = Decimal::SaturatingMul(unit.power, Decimal(100));
         unit.curHP = unit.maxHP = Decimal(1000000);
     }

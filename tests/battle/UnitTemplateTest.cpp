@@ -82,7 +82,7 @@ TEST_F(UnitTemplates, ASpawnedSoldierFromItsTemplateWalksItsFloor) {
     const CPlayerUnit& row = CCommon::unit[0];
     GameObject& object =
         Resources::Load(row.res)->Instantiate(GetWorld(), Vec3{999999, 9999999, 0});
-    CUnitPlayer& unit = *object.GetComponent<CUnitPlayer>();
+    CUnitPlayer& unit = object.RequireComponent<CUnitPlayer>();
     unit.SetLevel(row.level, row.power, row.armor, row.maxHP, row.moveSpeed, row.criticalRate,
                   row.criticalDamage, 0);
     unit.SetFloor(1);

@@ -266,6 +266,41 @@ TEST_F(SaveLoadTest, FirstRunTokenOtherThanTwoLoadsAsFirstRun) {
     }
 }
 
+// A stored speed factor or boost timer that would stop or hang the battle reads as a usable one,
+// and says so in the log; usable values read as stored and log nothing.
+TEST_F(SaveLoadTest, UnusableStoredSpeedAndTimersReadAsUsableOnes) {
+    struct Case {
+        const char* boosts;  // exp, first-run, speed, fairy, factor, reserved
+        float exp, speed, fairy, factor;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"30 2 40 50 3 0 ", 30, 40, 50, 3, false},
+        {"30 2 40 50 0 0 ", 30, 40, 50, 2, false},
+        {"30 2 40 50 1e9 0 ", 30, 40, 50, 10, true},
+        {"30 2 40 50 2147483647 0 ", 30, 40, 50, 10, true},
+        {"30 2 40 50 inf 0 ", 30, 40, 50, 2, true},
+        {"30 2 40 50 nan 0 ", 30, 40, 50, 2, true},
+        {"30 2 40 50 -3 0 ", 30, 40, 50, 2, true},
+        {"30 2 40 50 0.5 0 ", 30, 40, 50, 1, true},
+        {"-1 2 40 50 2 0 ", 0, 40, 50, 2, true},
+        {"30 2 inf 50 2 0 ", 30, 0, 50, 2, true},
+        {"30 2 40 nan 2 0 ", 30, 40, 0, 2, true},
+    };
+    for (const Case& c : cases) {
+        OlderRecord record;
+        record.boosts = c.boosts;
+        StorePlain(record.Text());
+        Log::Take();
+        CCommon::Load();
+        EXPECT_EQ(CCommon::boostExpTime, c.exp) << c.boosts;
+        EXPECT_EQ(CCommon::boostSpeedTime, c.speed) << c.boosts;
+        EXPECT_EQ(CCommon::boostFairyTime, c.fairy) << c.boosts;
+        EXPECT_EQ(CCommon::boostSpeedTimeMulti, c.factor) << c.boosts;
+        EXPECT_EQ(Log::Take().size(), c.logged ? 1u : 0u) << c.boosts;
+    }
+}
+
 // A late-game record as stored by an earlier build: read back and written again it must come out
 // byte for byte, from either copy, so stored saves keep loading whatever the code's layout.
 TEST_F(SaveLoadTest, StoredRecordIsWrittenBackByteForByte) {

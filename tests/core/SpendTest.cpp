@@ -65,6 +65,7 @@ TEST_F(SpendTest, PurchasesPayAndGrantExactlyOrChangeNothing) {
          {5, "0", 0, 12, 2},
          false},
         {"speed boost of factor 0", {0}, [] { CCommon::BuyTimeBoost(0); }, {0}, false},
+        {"speed boost of factor 1e9", {0}, [] { CCommon::BuyTimeBoost(1e9f); }, {0}, false},
         {"speed boost of no number",
          {0},
          [] { CCommon::BuyTimeBoost(std::numeric_limits<float>::quiet_NaN()); },
@@ -142,10 +143,10 @@ TEST_F(SpendTest, SpeedChangeSetsTheBoostFactorWithoutSaving) {
     CCommon::SpeedChange(3);
     EXPECT_FLOAT_EQ(CCommon::boostSpeedTimeMulti, 3);
     EXPECT_FALSE(PlayerPrefs::HasKey("save04"));
-    CCommon::SpeedChange(0);
-    CCommon::SpeedChange(-4);
+    // Factors outside the playable range (1 to 10) are refused, each with a log line.
+    for (int refused : {0, -4, 11, 2147483647}) CCommon::SpeedChange(refused);
     EXPECT_FLOAT_EQ(CCommon::boostSpeedTimeMulti, 3);
-    EXPECT_EQ(Log::Take().size(), 2u);
+    EXPECT_EQ(Log::Take().size(), 4u);
 }
 
 TEST_F(SpendTest, BoostPurchasesAreKeptAcrossARestart) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "core/CCommon.h"
@@ -36,10 +37,18 @@ TEST_F(TickTimeTest, LeftTimeIsNeverNegative) {
     EXPECT_GT(CCommon::GetLeftTimeFromTick(Decimal::Max), 1e21f);
 }
 
+// Whole seconds of the same clock the device ticks read; std::time reads the kernel's coarse clock,
+// which can lag a second behind just after a boundary.
+std::time_t SystemSecondsNow() {
+    using namespace std::chrono;
+    return static_cast<std::time_t>(
+        duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+}
+
 TEST_F(TickTimeTest, DeviceClockIsLocalTimeSinceYearOne) {
-    const std::time_t before = std::time(nullptr);
+    const std::time_t before = SystemSecondsNow();
     const int64_t ticks = TickTime::DeviceTicks();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = SystemSecondsNow();
     std::tm local{};
     localtime_r(&before, &local);
     const int64_t localSeconds = (ticks - TickTime::kUnixEpochTicks) / TickTime::kTicksPerSecond;

@@ -17,7 +17,7 @@ std::set<std::string> AllTips() {
     return tips;
 }
 
-bool Enabled(GameObject& object) { return object.GetComponent<UIButton>()->Interactable(); }
+bool Enabled(GameObject& object) { return object.RequireComponent<UIButton>().Interactable(); }
 
 using LobbyFlow = LobbyScene;
 

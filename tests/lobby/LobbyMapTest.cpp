@@ -32,7 +32,7 @@ TEST_F(LobbyMap, ChoosingALanguageSwitchesTheCaptionsAndIsStored) {
     EXPECT_EQ(Text(kMap + "Board/Tower1/nameTag/Name"), "Grüner Turm");
     EXPECT_EQ(Text(kMap + "Board/BossTowers/nameTag/Name"), CDataBase::GetText("towernameboss"));
     EXPECT_EQ(Text(kMap + "DifficultyPop/Wnd/Button_hard/Label"), "Schwer");
-    EXPECT_EQ(Object(kMap + "OptionPop/Wnd/LanguageRow/Flag").GetComponent<UISprite>()->sprite,
+    EXPECT_EQ(Object(kMap + "OptionPop/Wnd/LanguageRow/Flag").RequireComponent<UISprite>().sprite,
               "flag_de");
     StepSeconds(0.4);
     EXPECT_FALSE(Shown(kMap + "LangPop"));

@@ -25,7 +25,7 @@ class LobbyReport : public LobbyScene {
         ASSERT_TRUE(Press("MinimapUI(Clone)/Board/Palace").ok);
         Step();
     }
-    Color TotalColor() { return Object(kPop + "Total/Qnty").GetComponent<UILabel>()->color; }
+    Color TotalColor() { return Object(kPop + "Total/Qnty").RequireComponent<UILabel>().color; }
 };
 
 TEST_F(LobbyReport, AReportThatEarnsNothingShowsARedZeroAndCannotBeConfirmed) {
@@ -99,7 +99,7 @@ TEST_F(LobbyReport, SpeechesTypeAtTwentyCharactersASecondInKoreanElseForty) {
             << static_cast<int>(language);
         EXPECT_EQ(CDataBase::GetText("reporttoking").rfind(shown, 0), 0u);
         StepSeconds(3.5);  // the king speaks from 6.5 s
-        EXPECT_EQ(Object(kScene + "Palace/SayBg").GetComponent<UISprite>()->sprite, "kingSay");
+        EXPECT_EQ(Object(kScene + "Palace/SayBg").RequireComponent<UISprite>().sprite, "kingSay");
     }
 }
 

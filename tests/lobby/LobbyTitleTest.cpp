@@ -130,7 +130,7 @@ TEST_F(LobbyTitle, TheLogoAndCaptionsFollowTheLanguage) {
     PlayerPrefs::SetInt("language", static_cast<int>(enumLanguage::korean));
     Boot(false);
     Step();
-    EXPECT_EQ(Object("TitleUI(Clone)/Logo").GetComponent<UISprite>()->sprite, "logo_ko");
+    EXPECT_EQ(Object("TitleUI(Clone)/Logo").RequireComponent<UISprite>().sprite, "logo_ko");
     EXPECT_EQ(Text("TitleUI(Clone)/StartText"), CDataBase::GetText("uititlestart"));
     EXPECT_NE(Text("TitleUI(Clone)/StartText"), "Touch to start");
 }

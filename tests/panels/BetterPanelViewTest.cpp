@@ -22,7 +22,7 @@ class BetterPanelViewTest : public PanelTest {
   protected:
     std::string IconOf(int number) {
         GameObject* icon = GetWorld().Find(Row(number, "Icon"), FindMode::IncludeInactive);
-        return icon != nullptr ? icon->GetComponent<UISprite>()->sprite : "";
+        return icon != nullptr ? icon->RequireComponent<UISprite>().sprite : "";
     }
 };
 

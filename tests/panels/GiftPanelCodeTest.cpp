@@ -89,7 +89,7 @@ TEST_F(GiftPanelCodeTest, PaidCodeShowsTheRewardPopupUntilItsButton) {
     EXPECT_TRUE(Shown(Reward("")));
     EXPECT_EQ(Text(Reward("GemCount")), "×150");
     // The field is cleared for the next code.
-    EXPECT_EQ(GetWorld().Find(Code("Input"))->GetComponent<UIInput>()->Value(), "");
+    EXPECT_EQ(GetWorld().Find(Code("Input"))->RequireComponent<UIInput>().Value(), "");
 
     ASSERT_TRUE(Press(Reward("OkBtn")).ok);
     Frames(kCloseFrames);

@@ -35,7 +35,7 @@ class GiftPanelOnlineTest : public PanelTest {
     }
     bool Claimable(int num) {
         GameObject* object = GetWorld().Find(Gift(num, "ClaimBtn"));
-        return object != nullptr && object->GetComponent<UIButton>()->Interactable();
+        return object != nullptr && object->RequireComponent<UIButton>().Interactable();
     }
 };
 

@@ -28,10 +28,10 @@ class ShenxiangPanelViewTest : public PanelTest {
     ShenxiangPanel& Logic() { return *ShenxiangPanel::instance; }
     int OfferGems(int index) { return view_->offerings.at(static_cast<size_t>(index)); }
     bool Enabled(int index) {
-        return GetWorld().Find(Offer(index))->GetComponent<UIButton>()->Interactable();
+        return GetWorld().Find(Offer(index))->RequireComponent<UIButton>().Interactable();
     }
     Color PriceColor(int index) {
-        return GetWorld().Find(Offer(index) + "/Amount")->GetComponent<UILabel>()->color;
+        return GetWorld().Find(Offer(index) + "/Amount")->RequireComponent<UILabel>().color;
     }
 
     ShenxiangPanelView* view_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,29 @@ TEST(Lifecycle, ObjectsStayUntilTheEndOfTheFrameAndRefsThenTurnNull) {
     GameObject& next = world.CreateObject("b");
     EXPECT_FALSE(ref);
     EXPECT_EQ(ObjectRef(next).Get(), &next);
+}
+
+TEST(Lifecycle, ReachingThroughADeadHandleOrAMissingComponentThrows) {
+    World world;
+    GameObject& object = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child");
+    child.SetParent(&object);
+    DataOnly& data = object.AddComponent<DataOnly>();
+    ObjectRef ref = object;
+    ComponentRef<DataOnly> dataRef = &data;
+    EXPECT_EQ(&object.RequireComponent<DataOnly>(), &data);
+    EXPECT_EQ(dataRef->value, 0);
+    try {
+        child.RequireComponent<OnUpdate>();
+        ADD_FAILURE() << "a missing component was handed out";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("parent/child"), std::string::npos) << error.what();
+    }
+    world.Destroy(object);
+    world.StepFixed();
+    EXPECT_THROW(ref->Name(), std::logic_error);
+    EXPECT_THROW(*dataRef, std::logic_error);
+    EXPECT_THROW(ObjectRef()->Name(), std::logic_error);
 }
 
 TEST(Lifecycle, TimedDestroyFollowsGameTime) {

@@ -143,7 +143,7 @@ TEST_F(Triggers, AHandlerThatHidesItsObjectStopsFurtherContactsOfThatPass) {
     const EventLog contacts = Contacts();
     ASSERT_EQ(contacts.size(), 1u);
     EXPECT_TRUE(contacts[0].starts_with("bullet.Enter m")) << contacts[0];
-    EXPECT_EQ(bullet.GetComponent<BoxCollider2D>()->ContactCount(), 0u);
+    EXPECT_EQ(bullet.RequireComponent<BoxCollider2D>().ContactCount(), 0u);
 }
 
 // Switches another collider off when its own contact ends.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/scene/World.h"
 
 namespace gs {
@@ -42,6 +45,20 @@ TEST_F(SchedulerTest, LongFramesCatchUpEveryMissedPeriod) {
     world.Time().SetTimeScale(10);  // 1/3 s of game time per frame
     world.StepFixed(3);             // 1 s
     EXPECT_EQ(ticker.ticks, 10);
+}
+
+// A frame spanning a million periods runs the call at most the bound's times, then the call keeps
+// its beat: the next frame runs it exactly once more per period.
+TEST_F(SchedulerTest, CatchUpIsBoundedPerFrameAndKeepsTheBeat) {
+    world.Timers().SetMaxRunsPerFrame(5);
+    ticker.InvokeRepeating("Tick", 0.001, 0.001, &Ticker::Tick);
+    world.Time().SetTimeScale(30000);  // 1000 s, a million periods, in one frame
+    world.StepFixed(1);
+    EXPECT_EQ(ticker.ticks, 5);
+    world.Time().SetTimeScale(0.03f);  // 1 ms per frame
+    world.StepFixed(3);
+    EXPECT_EQ(ticker.ticks, 8);
+    EXPECT_TRUE(ticker.IsInvoking("Tick"));
 }
 
 TEST_F(SchedulerTest, TimeScaleZeroFreezesGameTimeButNotUnscaledCalls) {
@@ -123,8 +140,10 @@ TEST(FrameTime, FixedStepScaledSmoothedAndUnscaled) {
     EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), 1.0f / 30);
     EXPECT_NEAR(time.TimeSinceStart(), 2.0, 1e-9);
     EXPECT_NEAR(time.UnscaledTimeSinceStart(), 1.0, 1e-9);
-    time.SetTimeScale(-1);
-    EXPECT_EQ(time.TimeScale(), 0);
+    for (float unusable : {-1.0f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        time.SetTimeScale(unusable);
+        EXPECT_EQ(time.TimeScale(), 0) << unusable;
+    }
 }
 
 TEST(FrameTime, AStartUpFrameOfNoLengthLeavesTheSmoothedStepAlone) {

@@ -100,7 +100,7 @@ TEST_F(Routing, HiddenAndSwitchedOffWidgetsAreNotHit) {
     front.SetActive(false);
     Tap({60, 0});
     front.SetActive(true);
-    front.GetComponent<UIWidget>()->SetEnabled(false);
+    front.RequireComponent<UIWidget>().SetEnabled(false);
     Tap({60, 0});
     EXPECT_EQ(log, (EventLog{"back down", "back up", "back click", "back down", "back up",
                              "back click"}));
@@ -157,7 +157,7 @@ TEST_F(Routing, BackKeyGoesToTheTopMostLiveHandler) {
 }
 
 TEST_F(Routing, WheelTurnsGoToTheListUnderThePointer) {
-    Probe& list = *back.GetComponent<Probe>();
+    Probe& list = back.RequireComponent<Probe>();
     list.wantsDrag = true;
     events.Wheel(Screen({60, 0}), 2);  // over a button outside the list: nothing scrolls
     front.SetParent(&back, false);     // now a row of the list

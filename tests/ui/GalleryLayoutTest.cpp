@@ -33,7 +33,7 @@ class GalleryScreen : public Component {
         } else if (id == MessageId("HideTip")) {
             Tooltip().Hide();
         } else if (id == MessageId("OnPopupClose")) {
-            Owner().FindChild("Popup")->GetComponent<UIPopup>()->Close();
+            Owner().FindChild("Popup")->RequireComponent<UIPopup>().Close();
         } else if (id == MessageId("OnCode")) {
             heard.push_back("code " + std::string(arg.Get<std::string_view>()));
             return true;
@@ -96,19 +96,24 @@ TEST_F(Gallery, LabelTextByPath) {
 }
 
 TEST_F(Gallery, LayoutFieldsReachTheWidgets) {
-    EXPECT_EQ(At("LifeGauge").GetComponent<UIGauge>()->Foreground()->FillAmount(), 0.75f);
-    EXPECT_EQ(At("List").GetComponent<UIScrollView>()->MaxOffset(), 176);
+    const UISprite* lifeFill = At("LifeGauge").RequireComponent<UIGauge>().Foreground();
+    ASSERT_NE(lifeFill, nullptr);
+    EXPECT_EQ(lifeFill->FillAmount(), 0.75f);
+    EXPECT_EQ(At("List").RequireComponent<UIScrollView>().MaxOffset(), 176);
     EXPECT_EQ(At("List/Rows/Row3").LocalPosition(), (Vec3{0, -300, 0}))
         << "the grid laid its rows out";
-    EXPECT_EQ(At("CodeInput/Text").GetComponent<UILabel>()->Text(), "Gift code");
+    EXPECT_EQ(At("CodeInput/Text").RequireComponent<UILabel>().Text(), "Gift code");
 }
 
 TEST_F(Gallery, HoldingTheIconShowsItsTooltipInsideTheScreen) {
     Down({-260, -20});
     const UITooltip& tooltip = screen.Tooltip();
     ASSERT_TRUE(tooltip.IsShown());
-    EXPECT_EQ(tooltip.Title()->Text(), "Knight");
-    EXPECT_EQ(tooltip.Description()->Text(), "Strikes twice");
+    const UILabel* title = tooltip.Title();
+    const UILabel* description = tooltip.Description();
+    ASSERT_TRUE(title != nullptr && description != nullptr);
+    EXPECT_EQ(title->Text(), "Knight");
+    EXPECT_EQ(description->Text(), "Strikes twice");
     // 60 above the icon, pushed right so its 360-wide frame clears the left edge by 8.
     EXPECT_EQ(At("ToolTip").LocalPosition(), (Vec3{-360 + 8 + 180, 40, 0}));
     Up({-260, -20});

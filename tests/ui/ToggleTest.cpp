@@ -111,7 +111,7 @@ TEST_F(UiWorld, LooseCheckBoxesFlipAndMayBeNone) {
     Tap({0, 0});
     EXPECT_FALSE(check.ActiveSelf());
     Tap({0, -100});
-    EXPECT_FALSE(boxes.FindChild("Sound")->GetComponent<UIToggle>()->Value());
+    EXPECT_FALSE(boxes.FindChild("Sound")->RequireComponent<UIToggle>().Value());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The real game scene with the battle screens registered, entered into a battle, and helpers to
 // reach the HUD's widgets by their paths below "UI Root/Camera/GameUI(Clone)". The device clock
 // is fixed so revive count-downs read the same on every run.
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -59,15 +60,15 @@ class BattleScreenTest : public BattleSceneTest {
     }
     GameObject& Hud(std::string_view path) {
         GameObject* object = GetWorld().Find(HudPath(path), FindMode::IncludeInactive);
-        EXPECT_NE(object, nullptr) << path;
+        if (object == nullptr) throw std::logic_error("the HUD has no " + std::string(path));
         return *object;
     }
     bool Shown(std::string_view path) { return Hud(path).ActiveInHierarchy(); }
-    UILabel& Label(std::string_view path) { return *Hud(path).GetComponent<UILabel>(); }
+    UILabel& Label(std::string_view path) { return Hud(path).RequireComponent<UILabel>(); }
     std::string Text(std::string_view path) { return Label(path).Text(); }
     Color ColorOf(std::string_view path) { return Label(path).color; }
-    UIGauge& Gauge(std::string_view path) { return *Hud(path).GetComponent<UIGauge>(); }
-    UIButton& Button(std::string_view path) { return *Hud(path).GetComponent<UIButton>(); }
+    UIGauge& Gauge(std::string_view path) { return Hud(path).RequireComponent<UIGauge>(); }
+    UIButton& Button(std::string_view path) { return Hud(path).RequireComponent<UIButton>(); }
     UiCommandResult Press(std::string_view path) { return PressAtPath(GetWorld(), HudPath(path)); }
     // How often `line` was written since the log was last taken (this takes it).
     static size_t Logged(std::string_view line) {

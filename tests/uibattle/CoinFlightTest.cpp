@@ -68,8 +68,9 @@ TEST_F(CoinFlightTest, CollectedGemFliesIntoTheGemCounter) {
     Step(1);
     DropAndCollect(true);
     Step(1);
-    ASSERT_FALSE(FlyingSprites().empty());
-    EXPECT_EQ(FlyingSprites().back()->GetComponent<UISprite>()->sprite, "gem");
+    const std::vector<GameObject*> flying = FlyingSprites();
+    ASSERT_FALSE(flying.empty());
+    EXPECT_EQ(flying.back()->RequireComponent<UISprite>().sprite, "gem");
     Step(18);
     const PointF target = InFlights(Hud("Money/Gems/Icon"));
     const PointF late = InFlights(*FlyingSprites().back());

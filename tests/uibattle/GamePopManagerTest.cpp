@@ -191,7 +191,7 @@ TEST_F(GamePopManagerTest, TouchedFairyRewardIsShownAndPaidOnlyWhenTaken) {
         CCommon::maxFloor[0][0] = 30;  // a gold purchase worth more than the base
         FairyRewardSink::Current().OfferViewADReward(reward.type, Decimal(3));
         ASSERT_TRUE(popups.isActiveViewADPop);
-        EXPECT_EQ(Hud(Pop("ViewADPop/Wnd/Icon")).GetComponent<UISprite>()->sprite, reward.icon);
+        EXPECT_EQ(Hud(Pop("ViewADPop/Wnd/Icon")).RequireComponent<UISprite>().sprite, reward.icon);
         EXPECT_EQ(Text(Pop("ViewADPop/Wnd/Reward")), ShownAmount(reward.type));
 
         Held before = HeldNow();

@@ -39,7 +39,7 @@ TEST_F(GameUIRefreshTest, SetUpNamesTheTowerAndDifficultyAndClearsTheBattleEnd) 
     EXPECT_EQ(ColorOf("TopBar/TowerName"), (Color{0.8f, 1, 0.8f, 1}));
     EXPECT_EQ(Text("TopBar/Difficulty"), CDataBase::GetText("uidifficult3"));
     EXPECT_EQ(ColorOf("TopBar/Difficulty"), (Color{1, 0.2f, 0.2f, 1}));
-    EXPECT_EQ(Hud("TopBar").GetComponent<UISprite>()->color, (Color{1, 0.78f, 0.78f, 1}));
+    EXPECT_EQ(Hud("TopBar").RequireComponent<UISprite>().color, (Color{1, 0.78f, 0.78f, 1}));
     EXPECT_EQ(Text("Floor/Caption"), CDataBase::GetText("uiingamefloor"));
     EXPECT_EQ(Text("Floor/SealedCaption"), CDataBase::GetText("uiingameseal"));
     EXPECT_EQ(Text("SealBtn/Label"), CDataBase::GetText("uiingamenewseal"));
@@ -132,8 +132,8 @@ TEST_F(GameUIRefreshTest, HeroExperienceLevelAndLife) {
     // A unit far from the fight stands in for the hero.
     GameObject& stand =
         Resources::Load("Prefabs/Monster/N_slime_green")->Instantiate(GetWorld(), Vec3{0, 90, 0});
-    stand.GetComponent<CUnitBase>()->curFloor = 40;
-    stand.GetComponent<CUnitBase>()->hpRate = 0.4f;
+    stand.RequireComponent<CUnitBase>().curFloor = 40;
+    stand.RequireComponent<CUnitBase>().hpRate = 0.4f;
     CGameMode::instance->Battle().SetHero(&stand);
     Refresh();
     EXPECT_NEAR(Gauge("Hero/Life").Value(), 0.4f, 1e-6f);
@@ -179,8 +179,11 @@ TEST_F(GameUIRefreshTest, HeadButtonShowsTheSelectedHero) {
     EXPECT_EQ(head.SpriteFor(UIButton::State::Pressed), "heroBtn_mage_normal");
     EXPECT_EQ(head.SpriteFor(UIButton::State::Disabled), "heroBtn_mage_normal");
     const UIGauge& revive = Gauge("Hero/HeadBtn/ReviveGauge");
-    EXPECT_EQ(revive.Background()->sprite, "heroBtn_mage_disable");
-    EXPECT_EQ(revive.Foreground()->sprite, "heroBtn_mage_normal");
+    const UISprite* background = revive.Background();
+    const UISprite* foreground = revive.Foreground();
+    ASSERT_TRUE(background != nullptr && foreground != nullptr);
+    EXPECT_EQ(background->sprite, "heroBtn_mage_disable");
+    EXPECT_EQ(foreground->sprite, "heroBtn_mage_normal");
 }
 
 TEST_F(GameUIRefreshTest, LevelUpEffectGreetsANewLevelForOneAndAHalfSeconds) {
@@ -189,7 +192,7 @@ TEST_F(GameUIRefreshTest, LevelUpEffectGreetsANewLevelForOneAndAHalfSeconds) {
         GetWorld().Find("UI Root/Camera/LvUpEft(Clone)", FindMode::IncludeInactive);
     ASSERT_NE(effect, nullptr);
     EXPECT_FALSE(effect->ActiveSelf());
-    EXPECT_EQ(effect->FindChild("Label")->GetComponent<UILabel>()->Text(),
+    EXPECT_EQ(effect->FindChild("Label")->RequireComponent<UILabel>().Text(),
               CDataBase::GetText("uilevelup"));
     CCommon::hero.at(0).unitData.level += Decimal(1);
     Refresh();

@@ -43,7 +43,7 @@ TEST_F(GameUIScreensTest, ResultScreenFromTheLayoutIsShownAndFilled) {
     StepRealSeconds(2.1);
     EXPECT_TRUE(screen->ActiveSelf());
     EXPECT_TRUE(CCommon::isActiveResultUI);
-    EXPECT_EQ(screen->GetComponent<FakeResultScreen>()->results, 1);
+    EXPECT_EQ(screen->RequireComponent<FakeResultScreen>().results, 1);
 }
 
 TEST_F(GameUIScreensTest, BossTowerListOpensFromItsButton) {
@@ -61,7 +61,7 @@ TEST_F(GameUIScreensTest, BossTowerListOpensFromItsButton) {
     GameObject* pop = hud.bossTowerPop.Get();
     ASSERT_NE(pop, nullptr);
     EXPECT_TRUE(pop->ActiveSelf());
-    EXPECT_EQ(pop->GetComponent<FakeBossTowerList>()->opened, 1);
+    EXPECT_EQ(pop->RequireComponent<FakeBossTowerList>().opened, 1);
     EXPECT_TRUE(CCommon::isActiveBossTowerPop);
 }
 
@@ -92,7 +92,7 @@ TEST_F(GameUIScreensTest, MenuTabWithoutItsListSaysSoAndStaysClosed) {
     Log::Clear();
     ASSERT_TRUE(Press("Menu/ShopTab").ok);
     EXPECT_EQ(Logged("Shop is not available yet"), 1u);
-    EXPECT_FALSE(Hud("Menu/ShopTab").GetComponent<UIToggle>()->Value());
+    EXPECT_FALSE(Hud("Menu/ShopTab").RequireComponent<UIToggle>().Value());
     EXPECT_FALSE(Shown("Menu/ShopTab/On"));
     EXPECT_FALSE(Shown("Menu/ShopClose"));
 }

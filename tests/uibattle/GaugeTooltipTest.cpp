@@ -80,7 +80,7 @@ TEST_F(MonsterGaugeTest, LifeGaugeTemplateFollowsAMonstersLife) {
         Resources::Load("Prefabs/Monster/N_slime_green")->Instantiate(GetWorld(), Vec3{0, 90, 0});
     GameObject& holder =
         Resources::Load("ui/Battle/MonsterLifeGauge")->Instantiate(GetWorld(), &monster);
-    auto& unit = *monster.GetComponent<CUnitMonster>();
+    auto& unit = monster.RequireComponent<CUnitMonster>();
     unit.curFloor = 40;  // far from every soldier
     unit.maxHP = 100;
     unit.curHP = 25;
@@ -107,14 +107,14 @@ class ToolTipTest : public BattleScreenTest {
     GameObject& MakeIcon(const std::string& title, const std::string& description) {
         GameObject& icon = Prefab::Parse(kIcon, "ui/Test/Icon")
                                ->Instantiate(GetWorld(), GetWorld().Find(CGameUI::kScenePath));
-        icon.GetComponent<CToolTip>()->SetTooltip(title, description);
+        icon.RequireComponent<CToolTip>().SetTooltip(title, description);
         return icon;
     }
-    static void Hold(GameObject& icon) { icon.GetComponent<UIEventTrigger>()->OnPointerDown({}); }
-    static void Release(GameObject& icon) { icon.GetComponent<UIEventTrigger>()->OnPointerUp({}); }
+    static void Hold(GameObject& icon) { icon.RequireComponent<UIEventTrigger>().OnPointerDown({}); }
+    static void Release(GameObject& icon) { icon.RequireComponent<UIEventTrigger>().OnPointerUp({}); }
     static GameObject& Window() { return *CUiManager::instance->toolTip.Get(); }
     static std::string Shown(const ObjectRef& label) {
-        return label->GetComponent<UILabel>()->Text();
+        return label->RequireComponent<UILabel>().Text();
     }
 };
 
@@ -139,10 +139,10 @@ TEST_F(ToolTipTest, ShowsWhileTheIconIsHeldWithTheLatestIconsTexts) {
 
 TEST_F(ToolTipTest, BoosterIconsExplainThemselves) {
     EnterHud();
-    const CToolTip& exp = *Hud("Hero/Boosters/ExpBooster/Icon").GetComponent<CToolTip>();
+    const CToolTip& exp = Hud("Hero/Boosters/ExpBooster/Icon").RequireComponent<CToolTip>();
     EXPECT_EQ(exp.toolTipTitle, CDataBase::GetText("uishopitemname5"));
     EXPECT_EQ(exp.toolTipDescription, CDataBase::GetText("uishopiteminfo6"));
-    const CToolTip& fairy = *Hud("Hero/Boosters/FairyBooster/Icon").GetComponent<CToolTip>();
+    const CToolTip& fairy = Hud("Hero/Boosters/FairyBooster/Icon").RequireComponent<CToolTip>();
     EXPECT_EQ(fairy.toolTipTitle, CDataBase::GetText("uishopitemname2"));
 }
 

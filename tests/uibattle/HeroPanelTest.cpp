@@ -102,7 +102,7 @@ TEST_F(HeroPanelTest, BossRewardHeroNamesItsBossTowerAndIsNeverSold) {
     EXPECT_EQ(Text(Row(kPaladin, "InActive/Condition/Label")),
               CDataBase::GetText("uibosstowerclearreward") + "4");
     CCommon::curGem = 100000;
-    Hud(Row(kPaladin)).GetComponent<CGameHeroInfo>()->OnUnlockHeroBtn();
+    Hud(Row(kPaladin)).RequireComponent<CGameHeroInfo>().OnUnlockHeroBtn();
     EXPECT_EQ(CCommon::curGem, 100000);
     EXPECT_EQ(CCommon::hero[kPaladin].unitData.level, Decimal(0));
 }
@@ -158,13 +158,13 @@ TEST_F(HeroPanelTest, SelectingAHeroSwapsTheHeroInBattleAndItsSkillButtons) {
     Refresh();
     EXPECT_EQ(CCommon::curSelectedHeroIndex, kDefender);
     EXPECT_EQ(CCommon::curHeroIdx, kDefender);
-    EXPECT_TRUE(Hud(Row(kDefender, "Active/SelectBtn")).GetComponent<UIToggle>()->Value());
-    EXPECT_FALSE(Hud(Row(kKnight, "Active/SelectBtn")).GetComponent<UIToggle>()->Value());
+    EXPECT_TRUE(Hud(Row(kDefender, "Active/SelectBtn")).RequireComponent<UIToggle>().Value());
+    EXPECT_FALSE(Hud(Row(kKnight, "Active/SelectBtn")).RequireComponent<UIToggle>().Value());
     EXPECT_FALSE(SkillButtonShown(1));
     ASSERT_TRUE(SkillButtonShown(3));
     EXPECT_EQ(Hud("UseSkill/Skill3").LocalPosition().x, 72.0f);
     const CSkillData* skill = CDataBase::GetSkillDataByID(CDataBase::hero()[kDefender].skillId[3]);
-    EXPECT_EQ(Hud("UseSkill/Skill3/Button/icon").GetComponent<UISprite>()->sprite,
+    EXPECT_EQ(Hud("UseSkill/Skill3/Button/icon").RequireComponent<UISprite>().sprite,
               "skill_icon_" + std::to_string(skill->iconIndex));
 }
 
@@ -223,7 +223,7 @@ TEST_F(HeroPanelTest, SkillTooltipShowsTheValuesOfItsLevel) {
         CCommon::hero[kKnight].skillLevel[1] = level;
         Refresh();
         Log::Clear();
-        return Hud(SkillRow(kKnight, 1, "Icon")).GetComponent<CToolTip>()->toolTipDescription;
+        return Hud(SkillRow(kKnight, 1, "Icon")).RequireComponent<CToolTip>().toolTipDescription;
     };
     CDataBase::SetLanguage(enumLanguage::english);
     EXPECT_EQ(tipAt(1), "For [ffbb00]15[-] s, soldiers' attack +[ffbb00]20%[-]");
@@ -242,7 +242,7 @@ TEST_F(HeroPanelTest, ReadySkillFiresAndCoolingSkillOffersTheReset) {
     ASSERT_TRUE(Press(SkillButton(1)).ok);
     const Decimal readyAt = CCommon::hero[kKnight].skillCoolTime[1];
     EXPECT_GT(readyAt, TickTime::Now());
-    auto& button = *Hud("UseSkill/Skill1").GetComponent<CUseSkillBtn>();
+    auto& button = Hud("UseSkill/Skill1").RequireComponent<CUseSkillBtn>();
     EXPECT_TRUE(button.isCoolTime);
     EXPECT_TRUE(button.isActiveTime);
 

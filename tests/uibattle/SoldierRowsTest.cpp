@@ -25,7 +25,7 @@ class SoldierRowsTest : public BattleScreenTest {
         return part.empty() ? path : path + "/" + std::string(part);
     }
     std::string Sprite(const std::string& path) {
-        return Hud(path).GetComponent<UISprite>()->sprite;
+        return Hud(path).RequireComponent<UISprite>().sprite;
     }
     // Gold for the next `levels` levels of `row`, each at the price of its own level.
     static Decimal PriceOfLevels(size_t row, int levels) {
@@ -76,7 +76,7 @@ TEST_F(SoldierRowsTest, RefreshPushesTheTypesRecord) {
     CGameUI::instance()->UpdateUI();
     EXPECT_EQ(Text(Row(1, "Level")), "LV. 7");
     EXPECT_EQ(Text(Row(1, "Appear/Text")), CDataBase::GetText("uiapeartime") + "2.3");
-    EXPECT_FLOAT_EQ(Hud(Row(1, "Appear")).GetComponent<UIGauge>()->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(Hud(Row(1, "Appear")).RequireComponent<UIGauge>().Value(), 0.25f);
     EXPECT_EQ(Text(Row(1, "stat/statBg_1/Dmg")), "12,345");
     EXPECT_EQ(Text(Row(1, "stat/statBg_2/Life")), "9,877");
     EXPECT_EQ(Text(Row(1, "stat/statBg_3/Speed")), "1.13");

@@ -48,7 +48,8 @@ private:
         Subsystem(const Subsystem&) = delete;
         Subsystem& operator=(const Subsystem&) = delete;
     };
-    // The open device; closing it waits for a running callback, so it goes before the pool.
+    // The open device; closing it waits for a running callback, so it is the last member (the
+    // first destroyed): the callback never sees the pool, cache or mix buffer gone.
     struct Device {
         SDL_AudioDeviceID id = 0;
         Device() = default;
@@ -63,12 +64,12 @@ private:
     void FillStream(std::span<std::uint8_t> stream);
 
     Subsystem subsystem_;
-    Device device_;
     SampleFormat sampleFormat_ = SampleFormat::Float32;
     std::optional<VoicePool> pool_;
     std::optional<SoundCache> cache_;
     std::vector<float> mixBuffer_;
     float gain_ = 1.0f;  // Gain() as the audio thread sees it
+    Device device_;
 };
 
 }  // namespace gs

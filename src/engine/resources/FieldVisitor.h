@@ -135,7 +135,8 @@ private:
         } else if constexpr (kIsComponentPointer<T>) {
             WriteObject(value != nullptr ? &value->Owner() : nullptr);
         } else if constexpr (IsComponentRef<T>::value) {
-            WriteObject(value.Get() != nullptr ? &value.Get()->Owner() : nullptr);
+            const auto* component = value.Get();
+            WriteObject(component != nullptr ? &component->Owner() : nullptr);
         } else if constexpr (requires { Write(value); }) {
             Write(value);
         } else {

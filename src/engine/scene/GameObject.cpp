@@ -104,6 +104,10 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     return FindByPath(children_, path, /*activeOnly=*/false);
 }
 
+void GameObject::ThrowMissingComponent(const char* typeName) const {
+    throw std::logic_error(Path() + " has no component of type " + typeName);
+}
+
 std::string GameObject::Path() const {
     return parent_ == nullptr ? name_ : parent_->Path() + "/" + name_;
 }

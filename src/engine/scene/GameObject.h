@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -94,6 +95,13 @@ public:
         }
         return nullptr;
     }
+    // The first T, which this object must have: without one (a fault of its prefab or of the code
+    // that built it) it throws std::logic_error naming the object and the type.
+    template <class T>
+    T& RequireComponent() const {
+        if (T* found = GetComponent<T>()) return *found;
+        ThrowMissingComponent(typeid(T).name());
+    }
     // The first T on this object or a descendant (depth first, own components first).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -136,6 +144,7 @@ private:
         return dynamic_cast<T*>(component);
     }
     void Attach(std::unique_ptr<Component> component, uint8_t hooks, TypeKeyValue type);
+    [[noreturn]] void ThrowMissingComponent(const char* typeName) const;
     void DetachFromParent();
 
     World* world_;

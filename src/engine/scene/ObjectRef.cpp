@@ -1,5 +1,8 @@
 #include "engine/scene/ObjectRef.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/scene/World.h"
 
 namespace gs {
@@ -12,5 +15,14 @@ ObjectRef::ObjectRef(GameObject* object) {
 }
 
 GameObject* ObjectRef::Get() const { return world_ == nullptr ? nullptr : world_->Resolve(slot_, generation_); }
+
+GameObject& ObjectRef::Live() const {
+    if (GameObject* object = Get()) return *object;
+    ThrowDeadHandle("ObjectRef");
+}
+
+void ThrowDeadHandle(const char* kind) {
+    throw std::logic_error(std::string(kind) + " used after its object was destroyed (or never set)");
+}
 
 }  // namespace gs

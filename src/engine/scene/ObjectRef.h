@@ -2,7 +2,8 @@
 // Weak handles to scene objects and components. A handle turns null once its object has been
 // destroyed (at the end of the frame World::Destroy was called in), so game code can keep
 // targets, pooled objects and "instance" lookups without dangling pointers. A handle must not
-// outlive the World its object lived in.
+// outlive the World its object lived in. `->` and `*` are for handles known to be live: on an
+// empty or dead one they throw std::logic_error instead of reading through a null pointer.
 #include <cstdint>
 
 namespace gs {
@@ -19,15 +20,19 @@ public:
     // The object, or nullptr when it was destroyed or the handle is empty.
     GameObject* Get() const;
     explicit operator bool() const { return Get() != nullptr; }
-    GameObject* operator->() const { return Get(); }
-    GameObject& operator*() const { return *Get(); }
+    GameObject* operator->() const { return &Live(); }
+    GameObject& operator*() const { return Live(); }
     friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
 
 private:
+    GameObject& Live() const;
+
     World* world_ = nullptr;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };
+
+[[noreturn]] void ThrowDeadHandle(const char* kind);
 
 // A component of a live object; null once its object is destroyed.
 template <class T>
@@ -39,11 +44,16 @@ public:
 
     T* Get() const { return object_.Get() ? component_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return &Live(); }
+    T& operator*() const { return Live(); }
     friend bool operator==(const ComponentRef&, const ComponentRef&) = default;
 
 private:
+    T& Live() const {
+        if (T* component = Get()) return *component;
+        ThrowDeadHandle("ComponentRef");
+    }
+
     ObjectRef object_;
     T* component_ = nullptr;
 };

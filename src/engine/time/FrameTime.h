@@ -5,6 +5,7 @@
 // kFixedStep of unscaled time) or real time (the window passes the measured frame duration; a
 // frame longer than MaximumDeltaTime counts as that long, so a hitch does not teleport units).
 // Game time is unscaled time multiplied by the time scale; a scale of 0 freezes it.
+#include <cmath>
 #include <cstdint>
 
 namespace gs {
@@ -27,9 +28,11 @@ public:
     uint64_t FrameCount() const { return frameCount_; }
 
     float TimeScale() const { return timeScale_; }
-    // Negative scales are treated as 0. Takes effect from the next frame's DeltaTime; the smoothed
-    // delta follows at once.
-    void SetTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0.0f; }
+    // Negative, infinite and non-number scales are treated as 0. Takes effect from the next frame's
+    // DeltaTime; the smoothed delta follows at once.
+    void SetTimeScale(float scale) {
+        timeScale_ = scale > 0 && std::isfinite(scale) ? scale : 0.0f;
+    }
 
     double MaximumDeltaTime() const { return maximumDeltaTime_; }
     void SetMaximumDeltaTime(double seconds) { maximumDeltaTime_ = seconds; }

@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -97,10 +98,24 @@ void Scheduler::Run() {
     std::erase_if(tasks_, [](const Task& task) { return task.done; });
 }
 
+bool Scheduler::IsDue(const Task& task) const {
+    return !task.done && task.due <= Now(task.options.clock) + kEpsilon;
+}
+
+// Moves a repeating call that ran its most for this frame to its first beat after now.
+void Scheduler::SkipMissedPeriods(Task& task) const {
+    const double behind = Now(task.options.clock) + kEpsilon - task.due;
+    task.due += (std::floor(behind / task.period) + 1) * task.period;
+}
+
 // The call is moved out while it runs: it may schedule more calls (growing the vector) or cancel
 // itself. A one-shot call is finished before it runs, so it no longer counts as scheduled inside.
 void Scheduler::RunDue(size_t index) {
-    while (!tasks_[index].done && tasks_[index].due <= Now(tasks_[index].options.clock) + kEpsilon) {
+    for (int runs = 0; IsDue(tasks_[index]); ++runs) {
+        if (runs == maxRunsPerFrame_) {
+            SkipMissedPeriods(tasks_[index]);
+            return;
+        }
         Task& task = tasks_[index];
         std::function<void()> call = std::move(task.call);
         const bool repeating = task.period > 0;

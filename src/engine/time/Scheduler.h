@@ -9,10 +9,12 @@
 //   TimeBase::Unscaled calls follow real frame time.
 // - A repeating call of period p is due again at exactly due + p (no drift). When a frame is longer
 //   than p it runs as many times as periods passed, one after another in that frame, so its rate
-//   does not depend on the frame rate.
+//   does not depend on the frame rate, up to MaxRunsPerFrame times; the periods beyond are
+//   skipped (the call stays on its beat), so one very long frame cannot stall the game.
 // - Calls due in the same frame run in the order they were scheduled.
 // - Calls end with their owner: World cancels every call of a component whose object is destroyed,
 //   and those with cancelOnDisable when it is disabled; CancelInvoke cancels by owner and name.
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -51,7 +53,12 @@ public:
     // Runs the calls that are due (World::Step).
     void Run();
 
-private:
+    static constexpr int kDefaultMaxRunsPerFrame = 100;
+    int MaxRunsPerFrame() const { return maxRunsPerFrame_; }
+    // At least 1.
+    void SetMaxRunsPerFrame(int runs) { maxRunsPerFrame_ = std::max(runs, 1); }
+
+  private:
     static constexpr double kEpsilon = 1e-6;
 
     struct Task {
@@ -71,12 +78,15 @@ private:
     void Finish(Task& task);
     template <class Match>
     void CancelWhere(Match match);
+    bool IsDue(const Task& task) const;
+    void SkipMissedPeriods(Task& task) const;
     void RunDue(size_t index);
 
     const FrameTime& time_;
     std::vector<Task> tasks_;
     uint64_t nextId_ = 1;
     size_t live_ = 0;
+    int maxRunsPerFrame_ = kDefaultMaxRunsPerFrame;
 };
 
 }  // namespace gs

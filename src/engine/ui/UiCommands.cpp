@@ -1,5 +1,7 @@
 #include "engine/ui/UiCommands.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -14,7 +16,7 @@
 namespace gs {
 namespace {
 
-std::string Quoted(std::string_view path) { return "'" + std::string(path) + "'"; }
+std::string Quoted(std::string_view path) { return fmt::format("'{}'", path); }
 
 // The tap lands on the middle of the object's widget.
 PointerEvent TapEvent(const GameObject& object) {

@@ -44,7 +44,7 @@ class ShenxiangPanelView : public Component {
         ComponentRef<UILabel> amount;
     };
 
-    ShenxiangPanel& Logic() const { return *logic_.Get(); }
+    ShenxiangPanel& Logic() const { return *logic_; }
     void Offering(int gems);
     void RefreshOffers();
 
