@@ -19,49 +19,65 @@ struct Candidate {
 // The amounts of a clear: the first-clear ones when this difficulty is cleared for the first
 // time, else the smaller repeat ones.
 std::vector<Candidate> MoneyCandidates(const CTowerData& tower, bool firstClear) {
-    if (firstClear) return {{RewardType::RT_GEM, tower.rewardGem}, {RewardType::RT_GOLD, tower.rewardGold}};
+    if (firstClear)
+        return {{RewardType::RT_GEM, tower.rewardGem}, {RewardType::RT_GOLD, tower.rewardGold}};
     return {{RewardType::RT_GEM, tower.cleard_rewardGem},
             {RewardType::RT_GOLD, tower.cleard_rewardGold}};
 }
 
 std::vector<Candidate> Candidates(const CTowerData& tower, int unlock, enumDifficulty difficulty) {
     switch (unlock) {
-        case 0: return {};
+        case 0:
+            return {};
         case 1:
             return {{RewardType::RT_HERO, tower.rewardHeroID},
                     {RewardType::RT_ARTIFACT, tower.rewardArtifactID},
                     {RewardType::RT_GEM, tower.rewardGem},
                     {RewardType::RT_GOLD, tower.rewardGold}};
-        case 2: return MoneyCandidates(tower, difficulty == enumDifficulty::normal);
-        case 3: return MoneyCandidates(tower, difficulty == enumDifficulty::hard);
-        default: return MoneyCandidates(tower, false);
+        case 2:
+            return MoneyCandidates(tower, difficulty == enumDifficulty::normal);
+        case 3:
+            return MoneyCandidates(tower, difficulty == enumDifficulty::hard);
+        default:
+            return MoneyCandidates(tower, false);
     }
 }
 
 float MoneyFactor(enumDifficulty difficulty) {
     switch (difficulty) {
-        case enumDifficulty::normal: return 3.0f;
-        case enumDifficulty::hard: return 6.0f;
-        default: return 1.0f;
+        case enumDifficulty::normal:
+            return 3.0f;
+        case enumDifficulty::hard:
+            return 6.0f;
+        default:
+            return 1.0f;
     }
 }
 
 // The icons the reward atlas has for the heroes and artifacts a tower hands out.
 std::string HeroIcon(int number) {
     switch (number) {
-        case 6: return "hero_paladin";
-        case 7: return "hero_gunner";
-        case 8: return "hero_shaman";
-        default: return "empty";
+        case 6:
+            return "hero_paladin";
+        case 7:
+            return "hero_gunner";
+        case 8:
+            return "hero_shaman";
+        default:
+            return "empty";
     }
 }
 
 std::string ArtifactIcon(int number) {
     switch (number) {
-        case 20: return "artifact_bible";
-        case 21: return "artifact_cloak";
-        case 22: return "artifact_belt";
-        default: return "empty";
+        case 20:
+            return "artifact_bible";
+        case 21:
+            return "artifact_cloak";
+        case 22:
+            return "artifact_belt";
+        default:
+            return "empty";
     }
 }
 
@@ -87,7 +103,8 @@ std::string UnlockNotice(const std::string& textId) {
 constexpr std::string_view kBetterNameId = "betterartifactname";  // + the artifact's number
 
 std::string BetterNotice(int number, bool obtained) {
-    const std::string name = CDataBase::GetText(std::string(kBetterNameId) + std::to_string(number));
+    const std::string name =
+        CDataBase::GetText(std::string(kBetterNameId) + std::to_string(number));
     return CDataBase::GetText(obtained ? "uibetterget" : "uibetterlevelup", {name});
 }
 
@@ -126,13 +143,15 @@ std::string UnlockDifficulty(int towerIdx, enumDifficulty difficulty) {
 }
 
 std::optional<std::string> UnlockNextTower(int towerIdx) {
-    if (towerIdx == 0) CCommon::unlockLevel[kInfinityTower] = std::max(CCommon::unlockLevel[kInfinityTower], 1);
+    if (towerIdx == 0)
+        CCommon::unlockLevel[kInfinityTower] = std::max(CCommon::unlockLevel[kInfinityTower], 1);
     const int next = towerIdx + 1;
     if (next < 1 || next >= kTowerSlots) return std::string();
     int& unlock = CCommon::unlockLevel[static_cast<size_t>(next)];
     if (unlock == 0) unlock = 1;
     CCommon::Save();
-    if (next <= kLastOrdinaryTower) return UnlockNotice("towerfullname" + std::to_string(towerIdx + 2));
+    if (next <= kLastOrdinaryTower)
+        return UnlockNotice("towerfullname" + std::to_string(towerIdx + 2));
     if (next == kInfinityTower) return std::string();
     if (next == kInfinityTower + 1) return std::nullopt;
     return UnlockNotice("bosstowername" + std::to_string(towerIdx - 5));
@@ -166,8 +185,12 @@ std::string RollBetterArtifact(int towerIdx, enumDifficulty difficulty, Random& 
 void Pay(const RewardSlots& slots) {
     for (const CRewardData& reward : slots) {
         switch (reward.rewardType) {
-            case RewardType::RT_GOLD: CCommon::curGold += reward.value; break;
-            case RewardType::RT_GEM: CCommon::curGem += reward.value.ToInt32(); break;
+            case RewardType::RT_GOLD:
+                CCommon::curGold += reward.value;
+                break;
+            case RewardType::RT_GEM:
+                CCommon::curGem += reward.value.ToInt32();
+                break;
             case RewardType::RT_HERO: {
                 const int index = reward.value.ToInt32() - 1;
                 if (index < 0 || static_cast<size_t>(index) >= CCommon::hero.size()) break;
@@ -181,7 +204,8 @@ void Pay(const RewardSlots& slots) {
                     CCommon::artifactList.push_back({data->id, 1});
                 break;
             }
-            case RewardType::None: break;
+            case RewardType::None:
+                break;
         }
     }
 }
@@ -211,10 +235,12 @@ void CRewardData::SetReward(enumDifficulty difficulty) {
             size = {60, 60};
             iconName = battle_result::ArtifactIcon(value.ToInt32());
             const CArtifactData* artifact = TableRow(CDataBase::artifact(), value.ToInt32());
-            rewardTxt = artifact != nullptr ? CDataBase::GetText(artifact->nameTextCode) : std::string();
+            rewardTxt =
+                artifact != nullptr ? CDataBase::GetText(artifact->nameTextCode) : std::string();
             break;
         }
-        case RewardType::None: break;
+        case RewardType::None:
+            break;
     }
 }
 
