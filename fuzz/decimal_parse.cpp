@@ -27,7 +27,8 @@ void CheckTextRoundTrip(const Decimal& x) {
 }
 
 void CheckRounding(const Decimal& x) {
-    const Decimal floor = Decimal::Floor(x), ceiling = Decimal::Ceiling(x), truncated = Decimal::Truncate(x);
+    const Decimal floor = Decimal::Floor(x), ceiling = Decimal::Ceiling(x),
+                  truncated = Decimal::Truncate(x);
     Check(floor <= x && x <= ceiling && ceiling - floor <= 1);
     Check(Decimal::Abs(truncated) <= Decimal::Abs(x) && floor.Scale() == 0);
     for (int decimals : {0, 1, 2, 5}) {
@@ -62,7 +63,8 @@ void CheckPair(const Decimal& a, const Decimal& b) {
 
     const std::optional<Decimal> product = Decimal::CheckedMul(a, b);
     const std::optional<Decimal> swapped = Decimal::CheckedMul(b, a);
-    Check(product.has_value() == swapped.has_value() && (!product || product->IsIdentical(*swapped)));
+    Check(product.has_value() == swapped.has_value() &&
+          (!product || product->IsIdentical(*swapped)));
     if (!product) Check(Decimal::SaturatingMul(a, b).IsSaturated());
 
     const std::optional<Decimal> quotient = Decimal::CheckedDiv(a, b);

@@ -26,7 +26,8 @@ void CheckDecimal(float f, double allowedError) {
     try {
         const gs::Decimal d = gs::Decimal::FromFloat(f);
         const double smallest = 1e-28;  // below half of it a float becomes zero
-        Check(std::fabs(d.ToDouble() - static_cast<double>(f)) <= std::max(allowedError * 1.000001, smallest) ||
+        Check(std::fabs(d.ToDouble() - static_cast<double>(f)) <=
+                  std::max(allowedError * 1.000001, smallest) ||
               (d.IsZero() && magnitude < smallest));
     } catch (const gs::DecimalOverflow&) {
         Check(magnitude >= 7.9e28);
@@ -48,10 +49,12 @@ void CheckGeneralText(float f) {
     // Half a unit of the 7th significant digit, plus the float spacing the text lands in.
     const double magnitude = std::fabs(static_cast<double>(f));
     const double digitUnit = std::pow(10.0, std::floor(std::log10(magnitude)) - 6);
-    const double spacing = std::fabs(static_cast<double>(std::nextafter(*back, 0.0F)) - static_cast<double>(*back));
+    const double spacing =
+        std::fabs(static_cast<double>(std::nextafter(*back, 0.0F)) - static_cast<double>(*back));
     const double error = std::fabs(static_cast<double>(*back) - static_cast<double>(f));
     Check(error <= 0.5 * digitUnit * (1 + 1e-9) + spacing);
-    for (const char* format : {"N1", "N2", "F1", "F2", "#,##0"}) Check(!gs::FormatNumber(f, format).empty());
+    for (const char* format : {"N1", "N2", "F1", "F2", "#,##0"})
+        Check(!gs::FormatNumber(f, format).empty());
     CheckDecimal(f, 0.5 * digitUnit * (1 + 1e-9));
 }
 

@@ -58,9 +58,9 @@ void BM_FramePerUnit(benchmark::State& state) {
     battle.GetWorld().StepFixed(kWarmUpFrames);
     for (auto _ : state) battle.GetWorld().StepFixed(1);
     CountUnits(state, battle.GetWorld());
-    state.counters["per_unit"] =
-        benchmark::Counter(static_cast<double>(units), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["per_unit"] = benchmark::Counter(
+        static_cast<double>(units),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FramePerUnit)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 

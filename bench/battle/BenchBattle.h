@@ -40,7 +40,8 @@ class BenchBattle {
             return true;
         }();
         (void)prepared;
-        std::string pattern = (std::filesystem::temp_directory_path() / "gs_battle_bench_XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "gs_battle_bench_XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
         dir_ = pattern;
         PlayerPrefs::Open((dir_ / "prefs.xml").string());
@@ -75,8 +76,9 @@ class BenchBattle {
 
     // A sturdy player unit (it outlasts any fight of a benchmark) on a floor's entry, or at x.
     CUnitPlayer& PlaceSoldier(int index, int floor) {
-        static const char* const kTemplates[] = {"Prefabs/Player/soldier_swordsman", "Prefabs/Player/soldier_archer",
-                                                 "Prefabs/Player/soldier_cleric", "Prefabs/Player/soldier_shieldbearer"};
+        static const char* const kTemplates[] = {
+            "Prefabs/Player/soldier_swordsman", "Prefabs/Player/soldier_archer",
+            "Prefabs/Player/soldier_cleric", "Prefabs/Player/soldier_shieldbearer"};
         const PrefabRef res = Resources::Load(kTemplates[index % 4]);
         GameObject& object = CObjectPool::Instance().GetObject(res, CGameMode::kOffstage);
         auto* soldier = object.GetComponent<CUnitPlayer>();
@@ -93,7 +95,8 @@ class BenchBattle {
     // places its boss (its life big enough to outlast the benchmark).
     CUnitBase& PlaceBoss(const std::string& name, int floor) {
         const float y = static_cast<float>(floor - 1) * CCommon::floorHeight - 4.75f;
-        GameObject& object = CObjectPool::Instance().GetObject(Resources::Load("Prefabs/Boss/" + name), {kBossX, y, 0});
+        GameObject& object = CObjectPool::Instance().GetObject(
+            Resources::Load("Prefabs/Boss/" + name), {kBossX, y, 0});
         auto* boss = object.GetComponent<CUnitBase>();
         const Decimal level = Mode().GetMonsterLevelByFloor(floor);
         boss->SetLevel(level, level * 50, level * 10, Decimal(1000000000000), 0.7f, 0.1f, 2);

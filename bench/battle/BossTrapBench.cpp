@@ -56,7 +56,8 @@ void BM_TrapFloorFrame(benchmark::State& state) {
         GameObject& background = *battle.Mode().GetFloorData(floor).floorObj;
         const float y = background.Position().y;
         for (const float x : {-1.0f, 1.0f}) {
-            trap->Instantiate(world, {x, y, -7}, 0, &background).SendMessage(kSetLevel, battle.Mode().GetMonsterLevelByFloor(floor));
+            trap->Instantiate(world, {x, y, -7}, 0, &background)
+                .SendMessage(kSetLevel, battle.Mode().GetMonsterLevelByFloor(floor));
             for (int i = 0; i < 2; ++i) {
                 CUnitPlayer& unit = battle.PlaceSoldier(i, floor);
                 unit.moveSpeed = 0;

@@ -36,10 +36,12 @@ void BM_OpenHeroTab(benchmark::State& state) {
     StartHud(battle);
     World& world = battle.GetWorld();
     for (auto _ : state) {
-        if (!PressAtPath(world, kHud + "/Menu/HeroTab").ok) state.SkipWithError("tab not pressable");
+        if (!PressAtPath(world, kHud + "/Menu/HeroTab").ok)
+            state.SkipWithError("tab not pressable");
         world.StepFixed(1);
         state.PauseTiming();
-        if (!PressAtPath(world, kHud + "/Menu/HeroClose").ok) state.SkipWithError("no close button");
+        if (!PressAtPath(world, kHud + "/Menu/HeroClose").ok)
+            state.SkipWithError("no close button");
         world.StepFixed(1);
         state.ResumeTiming();
     }

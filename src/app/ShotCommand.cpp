@@ -50,9 +50,11 @@ void ShowCaptionSheet(World& world) {
         std::string row = std::string(LanguageName(static_cast<enumLanguage>(language))) + ":";
         for (const char* id : ids) {
             auto it = CDataBase::text().find(id);
-            if (it != CDataBase::text().end()) row += "  " + it->second.text[static_cast<size_t>(language)];
+            if (it != CDataBase::text().end())
+                row += "  " + it->second.text[static_cast<size_t>(language)];
         }
-        if (auto tower = CDataBase::text().find(CDataBase::tower()[0].nameTextCode); tower != CDataBase::text().end()) {
+        if (auto tower = CDataBase::text().find(CDataBase::tower()[0].nameTextCode);
+            tower != CDataBase::text().end()) {
             row += "  [ffbb00]" + tower->second.text[static_cast<size_t>(language)] + "[-]";
         }
         GameObject& line = world.CreateObject("Row" + std::to_string(language), &sheet);
@@ -74,8 +76,10 @@ int RunShot(const ShotOptions& options) {
     try {
         World& world = BootGame(options.seed);
         Screenshotter shots;
-        if (options.captions) ShowCaptionSheet(world);
-        else if (options.tower >= 0) EnterBattle(world, options);
+        if (options.captions)
+            ShowCaptionSheet(world);
+        else if (options.tower >= 0)
+            EnterBattle(world, options);
         shots.Take(world, options.out);
         ShutdownGame();
     } catch (const std::exception& e) {

@@ -7,11 +7,11 @@ namespace gs {
 
 struct ShotOptions {
     std::string out = "shot.png";
-    int tower = -1;          // enter this tower's battle first (-1: stay on the start screen)
+    int tower = -1;  // enter this tower's battle first (-1: stay on the start screen)
     int difficulty = 0;
-    double seconds = 20;     // game time played before the picture
+    double seconds = 20;  // game time played before the picture
     unsigned long long seed = 1;
-    bool captions = false;   // the nine languages' sample captions instead
+    bool captions = false;  // the nine languages' sample captions instead
 };
 
 int RunShot(const ShotOptions& options);

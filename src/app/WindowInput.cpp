@@ -25,16 +25,23 @@ bool WindowInput::Poll() {
             case SDL_QUIT:
                 // The shutdown that follows sends the pause notification: the battle saves.
                 return false;
-            case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
-            case SDL_KEYDOWN: OnKey(event.key); break;
+            case SDL_WINDOWEVENT:
+                OnWindowEvent(event.window);
+                break;
+            case SDL_KEYDOWN:
+                OnKey(event.key);
+                break;
             case SDL_TEXTINPUT:
                 if (UIEventSystem* events = EventsOf(world_)) events->Text(event.text.text);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
             case SDL_MOUSEMOTION:
-            case SDL_MOUSEWHEEL: OnPointer(event); break;
-            default: break;
+            case SDL_MOUSEWHEEL:
+                OnPointer(event);
+                break;
+            default:
+                break;
         }
     }
     UpdateTextInput();
@@ -44,10 +51,15 @@ bool WindowInput::Poll() {
 void WindowInput::OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: SendPause(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SendPause(true);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: SendPause(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_RESTORED:
+            SendPause(false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -56,16 +68,33 @@ void WindowInput::OnKey(const SDL_KeyboardEvent& event) {
     if (events == nullptr) return;
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: events->Key(UiKey::Back); break;
-        case SDLK_BACKSPACE: events->Key(UiKey::Backspace); break;
-        case SDLK_DELETE: events->Key(UiKey::Delete); break;
-        case SDLK_LEFT: events->Key(UiKey::Left); break;
-        case SDLK_RIGHT: events->Key(UiKey::Right); break;
-        case SDLK_HOME: events->Key(UiKey::Home); break;
-        case SDLK_END: events->Key(UiKey::End); break;
+        case SDLK_AC_BACK:
+            events->Key(UiKey::Back);
+            break;
+        case SDLK_BACKSPACE:
+            events->Key(UiKey::Backspace);
+            break;
+        case SDLK_DELETE:
+            events->Key(UiKey::Delete);
+            break;
+        case SDLK_LEFT:
+            events->Key(UiKey::Left);
+            break;
+        case SDLK_RIGHT:
+            events->Key(UiKey::Right);
+            break;
+        case SDLK_HOME:
+            events->Key(UiKey::Home);
+            break;
+        case SDLK_END:
+            events->Key(UiKey::End);
+            break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: events->Key(UiKey::Enter); break;
-        default: break;
+        case SDLK_KP_ENTER:
+            events->Key(UiKey::Enter);
+            break;
+        default:
+            break;
     }
 }
 
@@ -85,8 +114,10 @@ void WindowInput::OnPointer(const SDL_Event& event) {
     } else if (event.type == SDL_MOUSEMOTION) {
         events->PointerMove(0, design);
     } else if (event.button.button == SDL_BUTTON_LEFT) {
-        if (event.type == SDL_MOUSEBUTTONDOWN) events->PointerDown(0, design);
-        else events->PointerUp(0, design);
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            events->PointerDown(0, design);
+        else
+            events->PointerUp(0, design);
     }
 }
 

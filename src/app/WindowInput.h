@@ -9,12 +9,12 @@ class SdlRenderer;
 class World;
 
 class WindowInput {
-public:
+  public:
     WindowInput(World& world, SdlRenderer& renderer) : world_(world), renderer_(renderer) {}
     // Handles every pending event; false once the window was closed.
     bool Poll();
 
-private:
+  private:
     void OnWindowEvent(const SDL_WindowEvent& event);
     void OnKey(const SDL_KeyboardEvent& event);
     void OnPointer(const SDL_Event& event);

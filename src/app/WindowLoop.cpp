@@ -64,8 +64,9 @@ int RunGuardedFrames(World& world, SdlRenderer& renderer) {
         const std::string caption = ShutdownAfterFailure(e.what());
         std::cerr << "gildedspires: " << e.what() << '\n';
         auto* window = dynamic_cast<WindowOutput*>(&renderer.Output());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Settings::String("display.window_title").c_str(),
-                                 caption.c_str(), window != nullptr ? window->Window() : nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR,
+                                 Settings::String("display.window_title").c_str(), caption.c_str(),
+                                 window != nullptr ? window->Window() : nullptr);
         return 1;
     }
     ShutdownGame();

@@ -1,6 +1,5 @@
 // gildedspires: the game window, and its headless commands (console, shot, sim, check-data).
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 #include <string>
 
@@ -54,8 +53,10 @@ int main(int argc, char** argv) {
     sim->add_option("--seed", simOptions.seed, "seed of the game's random service");
     sim->add_option("--looks-seed", simOptions.looksSeed, "seed of the cosmetic random stream");
     sim->add_flag("--save", simOptions.save, "keep the progress the battle saves");
-    sim->add_flag("--buy", simOptions.autoBuy, "spend gold on soldier levels as an attentive player would");
-    sim->add_flag("--campaign", simOptions.campaign, "after a clear, collect the rewards and go on with the next tower");
+    sim->add_flag("--buy", simOptions.autoBuy,
+                  "spend gold on soldier levels as an attentive player would");
+    sim->add_flag("--campaign", simOptions.campaign,
+                  "after a clear, collect the rewards and go on with the next tower");
     sim->add_option_function<std::string>(
         "--hero", [&](const std::string& mode) { simOptions.heroAuto = mode == "auto"; },
         "auto: keep the selected hero in play");

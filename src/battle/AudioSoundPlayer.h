@@ -5,7 +5,7 @@
 namespace gs {
 
 class AudioSoundPlayer final : public SoundPlayer {
-public:
+  public:
     void Play(std::string_view resourcePath, Vec3 position, float seconds) override;
 };
 

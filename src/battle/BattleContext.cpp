@@ -21,7 +21,8 @@ ComponentRef<T> FindService(const World& world) {
     GameObject* object = world.Find(T::kObjectName, FindMode::IncludeInactive);
     T* service = object != nullptr ? object->GetComponent<T>() : nullptr;
     if (service == nullptr) {
-        throw std::logic_error("battle set-up: no " + std::string(T::kObjectName) + " service in the scene");
+        throw std::logic_error("battle set-up: no " + std::string(T::kObjectName) +
+                               " service in the scene");
     }
     return service;
 }
@@ -39,7 +40,9 @@ BattleContext::BattleContext(World& world, const Random& stream)
 
 BattleContext::~BattleContext() { world_.DetachContext(*this); }
 
-BattleContext* BattleContext::Find(const World& world) { return world.FindContext<BattleContext>(); }
+BattleContext* BattleContext::Find(const World& world) {
+    return world.FindContext<BattleContext>();
+}
 
 BattleContext& BattleContext::Of(const World& world) {
     BattleContext* context = Find(world);

@@ -1,9 +1,10 @@
 #pragma once
 // What belongs to one battle: its game random stream, the six battle services, the hero in play,
-// the per-floor index of player units, the live soldier counts and where the fairy's rewards go. The battle mode owns it and
-// attaches it to its World; battle code reaches it through the World of the component asking, so
-// a new battle (a new World) starts from a fresh context and nothing outlives its scene.
-// Set-up finds every service in the scene and fails, naming it, when one is missing.
+// the per-floor index of player units, the live soldier counts and where the fairy's rewards go.
+// The battle mode owns it and attaches it to its World; battle code reaches it through the World of
+// the component asking, so a new battle (a new World) starts from a fresh context and nothing
+// outlives its scene. Set-up finds every service in the scene and fails, naming it, when one is
+// missing.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -31,7 +32,7 @@ class GameObject;
 class World;
 
 class BattleContext {
-public:
+  public:
     // Finds the services among the World's objects (std::logic_error for a missing one), starts
     // the game stream from `stream` and attaches itself to the World.
     BattleContext(World& world, const Random& stream);
@@ -50,7 +51,8 @@ public:
     template <class T>
     T& Service() const {
         T* service = std::get<ComponentRef<T>>(services_).Get();
-        if (service == nullptr) throw std::logic_error("battle service " + std::string(T::kObjectName) + " is gone");
+        if (service == nullptr)
+            throw std::logic_error("battle service " + std::string(T::kObjectName) + " is gone");
         return *service;
     }
 
@@ -67,7 +69,9 @@ public:
 
     // The player units per floor number, rebuilt by the battle once a second.
     void IndexPlayers(const std::vector<CUnitBase*>& players);
-    const std::map<int, std::vector<ComponentRef<CUnitBase>>>& FloorPlayers() const { return floorPlayers_; }
+    const std::map<int, std::vector<ComponentRef<CUnitBase>>>& FloorPlayers() const {
+        return floorPlayers_;
+    }
     // True when an indexed, active player unit on the floor stands within `gap` of `x`.
     bool CheckClosetPlayerDist(int floor, float x, float gap) const;
 
@@ -80,14 +84,17 @@ public:
 
     // The battle's pop-up manager once it installed itself (nullptr: uninstalled), else the
     // stand-in that logs and grants nothing.
-    FairyRewardSink& FairyRewards() { return fairyRewards_ != nullptr ? *fairyRewards_ : missingPopup_; }
+    FairyRewardSink& FairyRewards() {
+        return fairyRewards_ != nullptr ? *fairyRewards_ : missingPopup_;
+    }
     void SetFairyRewards(FairyRewardSink* sink) { fairyRewards_ = sink; }
 
-private:
+  private:
     World& world_;
     Random random_;
     std::tuple<ComponentRef<CObjectPool>, ComponentRef<CEffectManager>, ComponentRef<CSoundManager>,
-               ComponentRef<CDamageNumberManager>, ComponentRef<CItemManager>, ComponentRef<CContainerUtil>>
+               ComponentRef<CDamageNumberManager>, ComponentRef<CItemManager>,
+               ComponentRef<CContainerUtil>>
         services_;
     ObjectRef hero_;
     std::map<int, std::vector<ComponentRef<CUnitBase>>> floorPlayers_;

@@ -45,7 +45,7 @@ std::string UserPrefsFile() { return ContentPaths::DataDir() + "/prefs.xml"; }
 // player's progress. (The store stays bound to the removed copy: the run is the process's last
 // use of it.)
 class SimulationPrefs {
-public:
+  public:
     explicit SimulationPrefs(bool save) {
         if (save) {
             DataFolderLock::Acquire(ContentPaths::DataDir());
@@ -53,7 +53,8 @@ public:
             return;
         }
         std::string pattern = (fs::temp_directory_path() / "gs_sim_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
         scratch_ = pattern;
         const fs::path copy = scratch_ / "prefs.xml";
         if (fs::exists(UserPrefsFile())) fs::copy_file(UserPrefsFile(), copy);
@@ -67,14 +68,14 @@ public:
     SimulationPrefs(const SimulationPrefs&) = delete;
     SimulationPrefs& operator=(const SimulationPrefs&) = delete;
 
-private:
+  private:
     fs::path scratch_;
 };
 
 // Tick times (the hero's return after its death) follow the simulated time from the moment the
 // run starts, so a run neither depends on how fast the machine steps it nor waits in real time.
 class SimulatedTickClock {
-public:
+  public:
     explicit SimulatedTickClock(const World& world) : start_(TickTime::DeviceTicks()) {
         TickTime::SetClock([this, &world] {
             const double ticks = world.Time().UnscaledTimeSinceStart() *
@@ -86,12 +87,12 @@ public:
     SimulatedTickClock(const SimulatedTickClock&) = delete;
     SimulatedTickClock& operator=(const SimulatedTickClock&) = delete;
 
-private:
+  private:
     int64_t start_;
 };
 
 class Simulation {
-public:
+  public:
     Simulation(const SimOptions& options, std::ostream& out, const SceneBuilder& buildScene)
         : options_(options), out_(out), buildScene_(buildScene) {}
 
@@ -120,7 +121,7 @@ public:
         if (options_.save) CCommon::Save();
     }
 
-private:
+  private:
     static constexpr int kLastCampaignTower = 5;  // the ordinary towers run 0-5
     // How long the result screen may take to appear after a clear (it waits two real seconds).
     static constexpr int kResultWaitFrames = 5 * kFramesPerSecond;
@@ -131,9 +132,10 @@ private:
         CCommon::curTowerIdx = tower;
         CCommon::isClear = CCommon::isFail = false;  // the battle's HUD clears them a frame later
         CModeControl::instance->Set("GameMode");
-        if (CGameMode::instance == nullptr) throw std::runtime_error("the game scene has no battle mode");
-        out_ << fmt::format("tower {} difficulty {} seed {} looks seed {}\n", tower, options_.difficulty,
-                            options_.seed, options_.looksSeed);
+        if (CGameMode::instance == nullptr)
+            throw std::runtime_error("the game scene has no battle mode");
+        out_ << fmt::format("tower {} difficulty {} seed {} looks seed {}\n", tower,
+                            options_.difficulty, options_.seed, options_.looksSeed);
         const auto frames = static_cast<long long>(options_.minutes * kFramesPerMinute);
         long long frame = 0;
         while (frame < frames && !CCommon::isClear && !CCommon::isFail) {
@@ -162,7 +164,8 @@ private:
     // Waits for the result screen and presses its OK, as the player collects the rewards; false
     // (with the reason written) when the screen never came or did not lead to the tower map.
     bool CollectResult() {
-        for (int frame = 0; frame < kResultWaitFrames && !CCommon::isActiveResultUI; ++frame) world_.StepFixed(1);
+        for (int frame = 0; frame < kResultWaitFrames && !CCommon::isActiveResultUI; ++frame)
+            world_.StepFixed(1);
         const UiCommandResult pressed = PressAtPath(world_, kResultOkButton);
         world_.StepFixed(1);
         if (pressed.ok && CModeControl::instance->GetCurrentMode() == "MinimapMode") return true;
@@ -181,7 +184,8 @@ private:
         if (CUnitHero::InBattle() != nullptr || !HeroMayReturn()) return;
         auto* controls = CGameMode::instance->Owner().GetComponent<CBattleControls>();
         if (controls == nullptr) {
-            if (!heroWarned_) out_ << "hero: hero placement is not part of this build; soldiers only\n";
+            if (!heroWarned_)
+                out_ << "hero: hero placement is not part of this build; soldiers only\n";
             heroWarned_ = true;
             return;
         }
@@ -200,12 +204,13 @@ private:
         const double wall = std::chrono::duration<double>(Clock::now() - started_).count();
         const auto clock = static_cast<long long>(simulated);
         out_ << fmt::format(
-            "{:3d}:{:02d} game {:8.1f}s floor {:3d} sealed {:3d} gold {} gems {} kills {} soldiers {} monsters {} "
+            "{:3d}:{:02d} game {:8.1f}s floor {:3d} sealed {:3d} gold {} gems {} kills {} soldiers "
+            "{} monsters {} "
             "speed-up x{:.0f}\n",
             clock / 60, clock % 60, world_.Time().TimeSinceStart(), CGameMode::ReachedFloor(),
-            CGameMode::SealedFloor(), Decimal::Truncate(CCommon::curGold).ToString(), CCommon::curGem,
-            CGameMode::instance->KillCount(), world_.CountWithTag("Player"), world_.CountWithTag("Monster"),
-            wall > 0 ? simulated / wall : 0.0);
+            CGameMode::SealedFloor(), Decimal::Truncate(CCommon::curGold).ToString(),
+            CCommon::curGem, CGameMode::instance->KillCount(), world_.CountWithTag("Player"),
+            world_.CountWithTag("Monster"), wall > 0 ? simulated / wall : 0.0);
     }
 
     const SimOptions& options_;
@@ -220,10 +225,12 @@ private:
 
 std::string CheckOptions(const SimOptions& options) {
     if (options.difficulty < 0 || options.difficulty >= kDifficultyCount) {
-        return fmt::format("difficulty {} is not 0 (easy), 1 (normal) or 2 (hard)", options.difficulty);
+        return fmt::format("difficulty {} is not 0 (easy), 1 (normal) or 2 (hard)",
+                           options.difficulty);
     }
     if (!(options.minutes > 0)) return "minutes must be above 0";
-    if (options.tower < 0 || options.tower >= kTowerSlots) return fmt::format("no tower {}", options.tower);
+    if (options.tower < 0 || options.tower >= kTowerSlots)
+        return fmt::format("no tower {}", options.tower);
     return {};
 }
 
@@ -235,7 +242,8 @@ int RunSimulation(const SimOptions& options, std::ostream& out, const SceneBuild
         return 1;
     }
     try {
-        Settings::Load(ContentPaths::ContentRoot() + "/settings.toml", ContentPaths::DataDir() + "/settings.toml");
+        Settings::Load(ContentPaths::ContentRoot() + "/settings.toml",
+                       ContentPaths::DataDir() + "/settings.toml");
         SimulationPrefs prefs(options.save);
         Simulation(options, out, buildScene).Run();
     } catch (const std::exception& e) {

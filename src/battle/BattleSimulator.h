@@ -13,12 +13,12 @@ class World;
 
 struct SimOptions {
     int tower = 0;
-    int difficulty = 0;    // enumDifficulty: 0 easy, 1 normal, 2 hard
-    double minutes = 10;   // simulated (real-time) minutes to run at most
+    int difficulty = 0;   // enumDifficulty: 0 easy, 1 normal, 2 hard
+    double minutes = 10;  // simulated (real-time) minutes to run at most
     uint64_t seed = 1;
-    bool save = false;     // keep the progress the battle saves; otherwise nothing is written
-    bool heroAuto = false; // keep the hero in play, on the highest open floor when it may return
-    bool autoBuy = false;  // spend gold once a second as an attentive player would (SimAutoBuyer)
+    bool save = false;      // keep the progress the battle saves; otherwise nothing is written
+    bool heroAuto = false;  // keep the hero in play, on the highest open floor when it may return
+    bool autoBuy = false;   // spend gold once a second as an attentive player would (SimAutoBuyer)
     // After a clear, collect the result screen and go on with the next tower, up to the last
     // ordinary one; each clear prints its time.
     bool campaign = false;

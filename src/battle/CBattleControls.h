@@ -9,7 +9,7 @@
 namespace gs {
 
 class CBattleControls : public CBehaviour {
-public:
+  public:
     // First in the battle's frame: drag the view and keep the cameras inside the tower.
     virtual void UpdateDrag() = 0;
     // After the floors have stepped: a press that ended without dragging places the hero.

@@ -10,7 +10,7 @@ namespace gs {
 
 template <class T>
 class CBattleService : public CBehaviour {
-public:
+  public:
     static T& Instance() { return BattleContext::Current().template Service<T>(); }
 };
 

@@ -28,7 +28,8 @@ void CCoinDrop::OnEnable() {
     deltaX = game.Range(-2.0f, 2.0f);
     Invoke(kGet, kCollectDelay + game.Value(), &CCoinDrop::Get,
            TaskOptions{.cancelOnDisable = true});
-    if (type == enumCoinType::gem) CSoundManager::Instance().Create(enumSound::dropGem, spawn, kSoundTime);
+    if (type == enumCoinType::gem)
+        CSoundManager::Instance().Create(enumSound::dropGem, spawn, kSoundTime);
 }
 
 void CCoinDrop::Update() {

@@ -11,7 +11,7 @@
 namespace gs {
 
 class CCoinDrop : public CBehaviour {
-public:
+  public:
     enum class enumCoinType : int { small = 0, big = 1, gem = 2 };
 
     static inline const NameId kGet{"Get"};
@@ -35,11 +35,11 @@ public:
     // Collects the coin now (also when the battle ends). Nothing for a coin already collected.
     void Get();
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     void Land();
 };
 

@@ -16,7 +16,9 @@ const std::vector<GameObject*>& CContainerUtil::FindGameObjectsWithTag(NameId ta
     return Instance().Tagged(tag);
 }
 
-const std::vector<CUnitBase*>& CContainerUtil::GetUnitBaseWithTag(NameId tag) { return Instance().Units(tag); }
+const std::vector<CUnitBase*>& CContainerUtil::GetUnitBaseWithTag(NameId tag) {
+    return Instance().Units(tag);
+}
 
 const std::vector<CUnitBase*>& CContainerUtil::GetUnitBaseWithTag(int floor) {
     return Instance().PlayersOn(floor);
@@ -36,7 +38,8 @@ void CContainerUtil::Renew(Cached<T>& cached, const Stamp& now, std::vector<std:
         keptUnits.clear();
         keptFrame = now.frame;
     }
-    if (cached.stamp.taken && cached.stamp.frame == now.frame) kept.push_back(std::move(cached.items));
+    if (cached.stamp.taken && cached.stamp.frame == now.frame)
+        kept.push_back(std::move(cached.items));
     cached.items.clear();
     cached.stamp = now;
 }

@@ -23,12 +23,13 @@ namespace gs {
 class CUnitBase;
 
 class CContainerUtil : public CBattleService<CContainerUtil> {
-public:
+  public:
     static constexpr std::string_view kObjectName = "ContainerUtil";
 
     // Active objects carrying the tag.
     static const std::vector<GameObject*>& FindGameObjectsWithTag(NameId tag);
-    // The CUnitBase of each of those objects, in the same order (nullptr for an object without one).
+    // The CUnitBase of each of those objects, in the same order (nullptr for an object without
+    // one).
     static const std::vector<CUnitBase*>& GetUnitBaseWithTag(NameId tag);
     // The "Player" units that are not dying and stand on the floor.
     static const std::vector<CUnitBase*>& GetUnitBaseWithTag(int floor);
@@ -36,7 +37,7 @@ public:
     // How many times the engine was asked for tagged objects (for checks and benchmarks).
     static uint64_t EngineLookups();
 
-private:
+  private:
     // When a stored answer was taken.
     struct Stamp {
         uint64_t frame = 0;

@@ -8,17 +8,18 @@ namespace gs {
 class SpriteRenderer;
 
 class CDamageNumber : public CBehaviour {
-public:
+  public:
     static constexpr float kLifeTime = 1;
     static constexpr float kRiseSpeed = 1;  // world units per second
 
-    float time = 0;                // seconds of life left
-    SpriteRenderer* sr = nullptr;  // the glyph's sprite; the object's own when the template names none
+    float time = 0;  // seconds of life left
+    SpriteRenderer* sr =
+        nullptr;  // the glyph's sprite; the object's own when the template names none
 
     void Fields(FieldVisitor& fields) override;
     void SetColor(Color color) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;

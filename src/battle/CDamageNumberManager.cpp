@@ -12,8 +12,10 @@ namespace gs {
 void CDamageNumberManager::Awake() {
     static constexpr std::array<std::string_view, 3> kSymbols = {"K", "M", "Dot"};
     const std::string prefix(kGlyphPrefix);
-    for (size_t digit = 0; digit < 10; ++digit) numObj[digit] = Resources::Load(prefix + std::to_string(digit));
-    for (size_t i = 0; i < kSymbols.size(); ++i) numObj[10 + i] = Resources::Load(prefix + std::string(kSymbols[i]));
+    for (size_t digit = 0; digit < 10; ++digit)
+        numObj[digit] = Resources::Load(prefix + std::to_string(digit));
+    for (size_t i = 0; i < kSymbols.size(); ++i)
+        numObj[10 + i] = Resources::Load(prefix + std::string(kSymbols[i]));
 }
 
 size_t CDamageNumberManager::GlyphOf(char character) {

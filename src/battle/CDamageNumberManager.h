@@ -12,7 +12,7 @@
 namespace gs {
 
 class CDamageNumberManager : public CBattleService<CDamageNumberManager> {
-public:
+  public:
     static constexpr std::string_view kObjectName = "DamageNumberManager";
     static constexpr size_t kGlyphCount = 13;
     static constexpr size_t kGlyphK = 10;
@@ -36,10 +36,10 @@ public:
     // nothing when `pos` is out of the main camera's view.
     void Create(const Decimal& num, Vec3 pos, Color color);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     std::array<PrefabRef, kGlyphCount> numObj;
 };
 

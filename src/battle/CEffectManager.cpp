@@ -10,10 +10,10 @@
 namespace gs {
 
 const std::array<std::string_view, CEffectManager::kEffectCount> CEffectManager::kEffectPaths = {
-    "Prefabs/Eft/eftPrefab_seal",          "Prefabs/Eft/EftPrefab_openLock",
-    "Prefabs/Eft/eftPrefab_heal",          "Prefabs/Eft/eftPrefab_lifeUp",
-    "Prefabs/Eft/eftPrefab_critical",      "Prefabs/Eft/EftPrefab_MoveFloorOut",
-    "Prefabs/Eft/EftPrefab_MoveFloorIn",   "Prefabs/Eft/EftPrefab_lvupLight",
+    "Prefabs/Eft/eftPrefab_seal",        "Prefabs/Eft/EftPrefab_openLock",
+    "Prefabs/Eft/eftPrefab_heal",        "Prefabs/Eft/eftPrefab_lifeUp",
+    "Prefabs/Eft/eftPrefab_critical",    "Prefabs/Eft/EftPrefab_MoveFloorOut",
+    "Prefabs/Eft/EftPrefab_MoveFloorIn", "Prefabs/Eft/EftPrefab_lvupLight",
     "Prefabs/Eft/eftPrefab_trap_4_warp",
 };
 
@@ -29,7 +29,8 @@ GameObject& CEffectManager::Create(enumEffect id, Vec3 pos, Vec3 scale, GameObje
     return effect;
 }
 
-GameObject* CEffectManager::Create(std::string_view prefabName, Vec3 pos, Vec3 scale, GameObject* parentObj) {
+GameObject* CEffectManager::Create(std::string_view prefabName, Vec3 pos, Vec3 scale,
+                                   GameObject* parentObj) {
     const PrefabRef res = LoadByName(prefabName);
     if (!res) return nullptr;
     GameObject& effect = Place(res, pos, scale);

@@ -15,7 +15,7 @@
 namespace gs {
 
 class CEffectManager : public CBattleService<CEffectManager> {
-public:
+  public:
     static constexpr std::string_view kObjectName = "EffectManager";
     static constexpr size_t kEffectCount = static_cast<size_t>(enumEffect::max);
     // The template of each effect id, in id order.
@@ -27,12 +27,13 @@ public:
     // The effect template at `prefabName`, loaded on first use, at `pos` with local scale `scale`;
     // its parent becomes `parentObj`, or the scene root when none is given. A path without a
     // template is logged (once) and gives nullptr.
-    GameObject* Create(std::string_view prefabName, Vec3 pos, Vec3 scale, GameObject* parentObj = nullptr);
+    GameObject* Create(std::string_view prefabName, Vec3 pos, Vec3 scale,
+                       GameObject* parentObj = nullptr);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     GameObject& Place(const PrefabRef& res, Vec3 pos, Vec3 scale);
     PrefabRef LoadByName(std::string_view prefabName);
 

@@ -34,10 +34,13 @@ constexpr std::string_view kInfinityBoss = "boss_7";
 
 }  // namespace
 
-CFloor::CFloor(CGameMode& mode, GameObject& background, GameObject& lockOverlay, GameObject& sealOverlay)
+CFloor::CFloor(CGameMode& mode, GameObject& background, GameObject& lockOverlay,
+               GameObject& sealOverlay)
     : floorObj(background), unlockObj(lockOverlay), sealObj(sealOverlay), mode_(&mode) {}
 
-float CFloor::LineY() const { return static_cast<float>(curFloor - 1) * CCommon::floorHeight + kFloorBaseY; }
+float CFloor::LineY() const {
+    return static_cast<float>(curFloor - 1) * CCommon::floorHeight + kFloorBaseY;
+}
 
 void CFloor::SetShown(const ObjectRef& object, bool shown) {
     if (GameObject* found = object.Get()) found->SetActive(shown);
@@ -53,14 +56,16 @@ void CFloor::Init(int floor, bool _lock, bool _seal) {
 void CFloor::Unlock(bool effectShow) {
     if (effectShow) {
         if (GameObject* overlay = unlockObj.Get()) {
-            CEffectManager::Instance().Create(enumEffect::unlockFloor, overlay->Position(), kUnlockEffectScale);
+            CEffectManager::Instance().Create(enumEffect::unlockFloor, overlay->Position(),
+                                              kUnlockEffectScale);
         }
     }
     SetShown(unlockObj, false);
     unlocked = true;
     for (int i = 0; i < maxMonster; ++i) Create();
     const int topFloor = CGameMode::TopFloor();
-    const bool infinityMidBoss = topFloor == kInfinityTopFloor && mode_->Battle().curMaxFloor == kInfinityMidFloor;
+    const bool infinityMidBoss =
+        topFloor == kInfinityTopFloor && mode_->Battle().curMaxFloor == kInfinityMidFloor;
     if (infinityMidBoss || curFloor == topFloor) CreateBoss();
 }
 
@@ -102,7 +107,8 @@ std::string CFloor::BossPrefabName(const std::string& towerBoss, int curMaxFloor
 void CFloor::CreateBoss() {
     const CTowerData& tower = *CCommon::curTowerData;
     const std::string name = BossPrefabName(tower.bossPrefabName, mode_->Battle().curMaxFloor);
-    GameObject& boss = CObjectPool::Instance().GetObject(Resources::Load("Prefabs/Boss/" + name), Vec3{kBossX, LineY(), 0});
+    GameObject& boss = CObjectPool::Instance().GetObject(Resources::Load("Prefabs/Boss/" + name),
+                                                         Vec3{kBossX, LineY(), 0});
     CUnitBase* unit = boss.GetComponent<CUnitBase>();
     if (unit == nullptr) {
         Log::Write("Prefabs/Boss/" + name + " has no unit");
@@ -111,8 +117,9 @@ void CFloor::CreateBoss() {
     const Decimal L = mode_->GetMonsterLevelByFloor(curFloor);
     const bool infinity = tower.bossPrefabName == kInfinityBoss;
     unit->SetLevel(L, Decimal::SaturatingMul(infinity ? kInfinityBossPower : kBossPower, L),
-                   Decimal::SaturatingMul(kBossArmor, L), Decimal::SaturatingMul(infinity ? kInfinityBossHP : kBossHP, L),
-                   kBossSpeed, kBossCriticalRate, kBossCriticalDamage);
+                   Decimal::SaturatingMul(kBossArmor, L),
+                   Decimal::SaturatingMul(infinity ? kInfinityBossHP : kBossHP, L), kBossSpeed,
+                   kBossCriticalRate, kBossCriticalDamage);
     monsterList.push_back(&boss);
     unit->SetFloor(curFloor);
 }

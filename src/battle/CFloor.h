@@ -17,7 +17,7 @@ class CGameMode;
 class GameObject;
 
 class CFloor {
-public:
+  public:
     static constexpr float kMaxCreateTime = 5;  // respawn interval, seconds
     static constexpr int kMaxMonster = 7;
     static constexpr float kMonsterSpreadX = 2.24f;  // monsters appear within +-this of the centre
@@ -38,7 +38,8 @@ public:
     ObjectRef unlockObj;  // the lock overlay, shown while locked
     ObjectRef sealObj;    // the seal overlay, shown once sealed
 
-    CFloor(CGameMode& mode, GameObject& background, GameObject& lockOverlay, GameObject& sealOverlay);
+    CFloor(CGameMode& mode, GameObject& background, GameObject& lockOverlay,
+           GameObject& sealOverlay);
 
     // Sets the floor number, hides the seal overlay, unlocks without effect when `_lock` and then
     // seals when `_seal`.
@@ -66,7 +67,7 @@ public:
     // swapped by the highest floor reached since the program started.
     static std::string BossPrefabName(const std::string& towerBoss, int curMaxFloor);
 
-private:
+  private:
     float LineY() const;
     static void SetShown(const ObjectRef& object, bool shown);
 

@@ -75,7 +75,8 @@ void CGameMode::LoadFixedResources() {
     bgLockRes = Resources::Load(kLockPath);
     fairyRes = Resources::Load(kFairyPath);
     for (size_t digit = 0; digit < bgFloorNumberRes.size(); ++digit) {
-        bgFloorNumberRes[digit] = Resources::Load(std::string(kFloorNumberPrefix) + std::to_string(digit));
+        bgFloorNumberRes[digit] =
+            Resources::Load(std::string(kFloorNumberPrefix) + std::to_string(digit));
     }
     tombRes = Resources::LoadAll(kTombFolder);
     heroTombRes = Resources::LoadAll(kHeroTombFolder);
@@ -91,9 +92,10 @@ void CGameMode::OnDestroy() {
 void CGameMode::OnEnable() {
     const TaskOptions options{TimeBase::Game, true};
     InvokeRepeating(kCreateUnitTask, 0, kSpawnPeriod, &CGameMode::CreateUnit, options);
-    InvokeRepeating(kCheckFloorHasPlayerTask, 0, kPlayerIndexPeriod, &CGameMode::CheckFloorHasPlayer, options);
-    InvokeRepeating(kUpdateActiveSkillTask, kActiveSkillPeriod, kActiveSkillPeriod, &CGameMode::UpdateActiveSkill,
-                    options);
+    InvokeRepeating(kCheckFloorHasPlayerTask, 0, kPlayerIndexPeriod,
+                    &CGameMode::CheckFloorHasPlayer, options);
+    InvokeRepeating(kUpdateActiveSkillTask, kActiveSkillPeriod, kActiveSkillPeriod,
+                    &CGameMode::UpdateActiveSkill, options);
 }
 
 void CGameMode::OnDisable() {
@@ -103,11 +105,13 @@ void CGameMode::OnDisable() {
 }
 
 int& CGameMode::ReachedFloor() {
-    return CCommon::maxFloor[static_cast<size_t>(CCommon::difficulty)][static_cast<size_t>(CCommon::curTowerIdx)];
+    return CCommon::maxFloor[static_cast<size_t>(CCommon::difficulty)]
+                            [static_cast<size_t>(CCommon::curTowerIdx)];
 }
 
 int& CGameMode::SealedFloor() {
-    return CCommon::sealedFloor[static_cast<size_t>(CCommon::difficulty)][static_cast<size_t>(CCommon::curTowerIdx)];
+    return CCommon::sealedFloor[static_cast<size_t>(CCommon::difficulty)]
+                               [static_cast<size_t>(CCommon::curTowerIdx)];
 }
 
 int CGameMode::TopFloor() { return CCommon::curTowerData ? CCommon::curTowerData->maxFloor : 0; }
@@ -130,8 +134,8 @@ void CGameMode::Init() {
     }
     monsterData.clear();
     for (const gs::CMonsterData& record : CDataBase::GetMonster(tower.dataFileName)) {
-        monsterData.push_back({Resources::Load("Prefabs/Monster/" + record.prefabName), record.startFloor,
-                               record.endFloor});
+        monsterData.push_back({Resources::Load("Prefabs/Monster/" + record.prefabName),
+                               record.startFloor, record.endFloor});
     }
     floorList.clear();
     floorList.reserve(static_cast<size_t>(tower.maxFloor));
@@ -202,7 +206,8 @@ void CGameMode::Seal() {
     for (int floor = 1; floor <= last; ++floor) {
         CFloor& data = GetFloorData(floor);
         if (GameObject* overlay = data.sealObj.Get()) {
-            CEffectManager::Instance().Create(enumEffect::sealFloor, overlay->Position(), {1, 1, 1});
+            CEffectManager::Instance().Create(enumEffect::sealFloor, overlay->Position(),
+                                              {1, 1, 1});
         }
         data.Seal();
     }
@@ -238,7 +243,8 @@ int CGameMode::KillCount() const {
 
 void CGameMode::InvokeActiveResultUI() {
     if (CUiManager::instance == nullptr) return;
-    if (GameObject* screen = CUiManager::instance->UiObject.Get()) screen->SendMessage(kInvokeActiveResultUI);
+    if (GameObject* screen = CUiManager::instance->UiObject.Get())
+        screen->SendMessage(kInvokeActiveResultUI);
 }
 
 // The mode's own frame, after (or before) the units' in no fixed order.

@@ -31,7 +31,7 @@ class CUnitPlayer;
 inline const MessageId kInvokeActiveResultUI{"InvokeActiveResultUI"};
 
 class CGameMode : public CModeObject {
-public:
+  public:
     // One monster kind of the current tower.
     struct CMonsterData {
         PrefabRef res;  // "Prefabs/Monster/" + the record's prefabName
@@ -50,7 +50,8 @@ public:
     static constexpr int kSpawnCap = 9;      // a type spawns while at most this many live
     static constexpr int kDoublingCap = 19;  // a doubled spawn while at most this many live
     static constexpr float kDoubleMoveDelay = 0.2f;
-    static constexpr float kManualSpeedFrom = 5;  // a time scale set this high elsewhere is left alone
+    static constexpr float kManualSpeedFrom =
+        5;  // a time scale set this high elsewhere is left alone
     static inline const Vec3 kOffstage{999999, 9999999, 0};
     static inline const Vec3 kFairyLocalPosition{2, 5, 1};
 
@@ -126,14 +127,14 @@ public:
 
     void Fields(FieldVisitor& fields) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     void LoadFixedResources();
     void LoadTowerResources();
     GameObject& PlaceFloorBackground(int curFloor, float y);

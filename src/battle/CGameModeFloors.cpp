@@ -33,7 +33,8 @@ float FloorCentreY(int floor) {
 
 Decimal CGameMode::GetMonsterLevelByFloor(int floor) const {
     const CTowerData& tower = *CCommon::curTowerData;
-    return Decimal::SaturatingAdd(tower.startLevel, Decimal::SaturatingMul(tower.levelInc, Decimal(floor - 1)));
+    return Decimal::SaturatingAdd(tower.startLevel,
+                                  Decimal::SaturatingMul(tower.levelInc, Decimal(floor - 1)));
 }
 
 Decimal CGameMode::GetCoinDropByLevel(const Decimal& level) {
@@ -60,9 +61,11 @@ GameObject& CGameMode::PlaceFloorBackground(int curFloor, float y) {
     const CTowerData& tower = *CCommon::curTowerData;
     const Vec3 at{0, y, kBackgroundZ};
     if (curFloor == tower.maxFloor && tower.maxFloor != kInfinityTowerFloors) {
-        return Resources::Load("Prefabs/BG/" + tower.bossFloorPrefabName)->Instantiate(GetWorld(), at);
+        return Resources::Load("Prefabs/BG/" + tower.bossFloorPrefabName)
+            ->Instantiate(GetWorld(), at);
     }
-    const auto variant = static_cast<size_t>(Random::Looks().Range(0, static_cast<int>(floorBGObj.size())));
+    const auto variant =
+        static_cast<size_t>(Random::Looks().Range(0, static_cast<int>(floorBGObj.size())));
     GameObject& background = floorBGObj[variant]->Instantiate(GetWorld(), at);
     WriteFloorNumber(background, curFloor, y);
     return background;

@@ -40,8 +40,9 @@ Decimal SoftFloorMultiplier(int floor) {
         Decimal::FromParts(5, 0, 0, false, 1), Decimal::FromParts(6, 0, 0, false, 1),
         Decimal::FromParts(7, 0, 0, false, 1), Decimal::FromParts(8, 0, 0, false, 1),
         Decimal::FromParts(9, 0, 0, false, 1)};
-    const bool soft = CCommon::curTowerIdx == kSoftTower && CCommon::difficulty == enumDifficulty::easy &&
-                      floor >= 1 && floor <= kSoftFloors;
+    const bool soft = CCommon::curTowerIdx == kSoftTower &&
+                      CCommon::difficulty == enumDifficulty::easy && floor >= 1 &&
+                      floor <= kSoftFloors;
     return soft ? kMultipliers[static_cast<size_t>(floor - 1)] : Decimal::One;
 }
 
@@ -49,11 +50,11 @@ float ActiveSkillPercent(std::string_view code) {
     return (CCommon::GetActiveSkillCodeValue(code) / kHundred).ToFloat();
 }
 
-
 }  // namespace
 
 GameObject& CGameMode::CreateMonster(int idx, Vec3 pos, int floor) {
-    if (monsterData.empty()) throw std::logic_error("CreateMonster: the tower has no monster kinds");
+    if (monsterData.empty())
+        throw std::logic_error("CreateMonster: the tower has no monster kinds");
     Random& random = context_->GameRandom();
     if (idx == -1) idx = random.Range(0, static_cast<int>(monsterData.size()));
     const PrefabRef* res = &monsterData.at(static_cast<size_t>(idx)).res;
@@ -66,7 +67,8 @@ GameObject& CGameMode::CreateMonster(const PrefabRef& res, Vec3 pos, int floor) 
 }
 
 // The floor is set before the level: the monster's elite roll reads it.
-GameObject& CGameMode::SpawnMonster(const PrefabRef& res, Vec3 pos, int floor, const Decimal& multiplier) {
+GameObject& CGameMode::SpawnMonster(const PrefabRef& res, Vec3 pos, int floor,
+                                    const Decimal& multiplier) {
     GameObject& object = CObjectPool::Instance().GetObject(res, pos);
     CUnitBase* unit = object.GetComponent<CUnitBase>();
     if (unit == nullptr) {
@@ -76,8 +78,9 @@ GameObject& CGameMode::SpawnMonster(const PrefabRef& res, Vec3 pos, int floor, c
     const Decimal L = GetMonsterLevelByFloor(floor);
     const Decimal scaled = Decimal::SaturatingMul(L, multiplier);
     unit->SetFloor(floor);
-    unit->SetLevel(L, Decimal::SaturatingMul(kMonsterPower, scaled), scaled, Decimal::SaturatingMul(kMonsterHP, scaled),
-                   kMonsterSpeed, kMonsterCriticalRate, kMonsterCriticalDamage);
+    unit->SetLevel(L, Decimal::SaturatingMul(kMonsterPower, scaled), scaled,
+                   Decimal::SaturatingMul(kMonsterHP, scaled), kMonsterSpeed, kMonsterCriticalRate,
+                   kMonsterCriticalDamage);
     return object;
 }
 
@@ -126,8 +129,8 @@ CUnitPlayer* CGameMode::SpawnSoldier(size_t type, int floor) {
         Log::Write(stats.res + " has no soldier");
         return nullptr;
     }
-    soldier->SetLevel(stats.level, stats.power, stats.armor, stats.maxHP, stats.moveSpeed, stats.criticalRate,
-                      stats.criticalDamage, static_cast<int>(type));
+    soldier->SetLevel(stats.level, stats.power, stats.armor, stats.maxHP, stats.moveSpeed,
+                      stats.criticalRate, stats.criticalDamage, static_cast<int>(type));
     soldier->SetFloor(floor);
     return soldier;
 }

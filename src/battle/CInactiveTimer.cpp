@@ -11,7 +11,8 @@ void CInactiveTimer::Fields(FieldVisitor& fields) {
 
 // The call is dropped when the object is deactivated earlier, so a reused object gets a full span.
 void CInactiveTimer::OnEnable() {
-    Invoke(kDoDisable, inactiveTimer, &CInactiveTimer::DoDisable, TaskOptions{.cancelOnDisable = true});
+    Invoke(kDoDisable, inactiveTimer, &CInactiveTimer::DoDisable,
+           TaskOptions{.cancelOnDisable = true});
 }
 
 void CInactiveTimer::DoDisable() { Owner().SetActive(false); }

@@ -7,7 +7,7 @@
 namespace gs {
 
 class CInactiveTimer : public CBehaviour {
-public:
+  public:
     static inline const NameId kDoDisable{"DoDisable"};
 
     float inactiveTimer = 0.5f;  // game seconds from activation to deactivation
@@ -15,7 +15,7 @@ public:
     void Fields(FieldVisitor& fields) override;
     void DoDisable();
 
-protected:
+  protected:
     void OnEnable() override;
 };
 

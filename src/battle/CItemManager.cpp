@@ -18,9 +18,12 @@ constexpr int kMaxDivisions = 3;
 // The difficulty's drop factor.
 Decimal DifficultyFactor() {
     switch (CCommon::difficulty) {
-        case enumDifficulty::hard: return 6;
-        case enumDifficulty::normal: return 3;
-        case enumDifficulty::easy: break;
+        case enumDifficulty::hard:
+            return 6;
+        case enumDifficulty::normal:
+            return 3;
+        case enumDifficulty::easy:
+            break;
     }
     return 1;
 }
@@ -28,8 +31,8 @@ Decimal DifficultyFactor() {
 }  // namespace
 
 const std::array<std::string_view, CItemManager::kCoinKinds + 1> CItemManager::kTemplatePaths = {
-    "Prefabs/Gold/coin_0", "Prefabs/Gold/coin_1", "Prefabs/Gold/coin_2", "Prefabs/Gold/coin_3",
-    "Prefabs/Gold/gem",
+    "Prefabs/Gold/coin_0", "Prefabs/Gold/coin_1", "Prefabs/Gold/coin_2",
+    "Prefabs/Gold/coin_3", "Prefabs/Gold/gem",
 };
 
 void CItemManager::Awake() {
@@ -63,7 +66,8 @@ void CItemManager::BuyGold() {
     DropCoins(Split(buyGoldData, 100, 5, 10, 100), {cameraX, kBuyDropY, kCoinZ}, buyGoldData);
 }
 
-CItemManager::CoinSplit CItemManager::Split(const Decimal& value, int per, int most, int divisor, int maxCount) {
+CItemManager::CoinSplit CItemManager::Split(const Decimal& value, int per, int most, int divisor,
+                                            int maxCount) {
     Decimal n = Decimal::Truncate(value / per) + 1;
     CoinSplit split;
     while (n > most && split.kind < kMaxDivisions) {
@@ -90,7 +94,8 @@ void CItemManager::AddGold(const Decimal& value) {
 void CItemManager::AddGems(const Decimal& value) {
     constexpr int64_t kLeast = std::numeric_limits<int>::min();
     constexpr int64_t kMost = std::numeric_limits<int>::max();
-    const int64_t sum = std::clamp<int64_t>(int64_t{CCommon::curGem} + ClampToInt64(value), kLeast, kMost);
+    const int64_t sum =
+        std::clamp<int64_t>(int64_t{CCommon::curGem} + ClampToInt64(value), kLeast, kMost);
     CCommon::curGem = static_cast<int>(sum);
 }
 

@@ -13,7 +13,7 @@
 namespace gs {
 
 class CItemManager : public CBattleService<CItemManager> {
-public:
+  public:
     static constexpr std::string_view kObjectName = "ItemManager";
     static constexpr size_t kCoinKinds = 4;  // templates 0..3 are coins, 4 is the gem
     static constexpr size_t kGem = 4;
@@ -48,10 +48,10 @@ public:
     // Credits the whole part of `value` as gems, held at the largest int.
     static void AddGems(const Decimal& value);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void DropCoins(const CoinSplit& split, Vec3 pos, const Decimal& total);
 
     std::array<PrefabRef, kCoinKinds + 1> goldObj;

@@ -9,7 +9,7 @@
 namespace gs {
 
 class CMoveAtoB : public CBehaviour {
-public:
+  public:
     static inline const NameId kDoDisable{"DoDisable"};
     static constexpr float kArriveDistance = 0.1f;
     static constexpr double kRetireDelay = 2.0;
@@ -21,10 +21,10 @@ public:
     void SetTarget(GameObject* target) { targetObj = target; }
     void DoDisable();
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     bool Arrived() const;
 };
 

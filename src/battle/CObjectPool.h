@@ -18,7 +18,7 @@ namespace gs {
 class Prefab;
 
 class CObjectPool : public CBattleService<CObjectPool> {
-public:
+  public:
     static constexpr std::string_view kObjectName = "ObjectPool";
 
     struct SObjectDisableTimer {
@@ -42,7 +42,7 @@ public:
   protected:
     void Update() override;
 
-private:
+  private:
     struct Entry {
         PrefabRef res;  // keeps the template loaded while its objects live
         std::vector<ObjectRef> objects;

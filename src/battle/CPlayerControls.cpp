@@ -57,6 +57,8 @@ void CPlayerControls::UpdateTap() { BattleTouch::UpdateTap(*mode_, pointer_); }
 
 void CPlayerControls::UpdateActiveSkill() { HeroSkills::UpdateActiveSkill(); }
 
-void CPlayerControls::SetHero(int floor, Vec2 point) { HeroPlacement::SetHero(Battle(), floor, point); }
+void CPlayerControls::SetHero(int floor, Vec2 point) {
+    HeroPlacement::SetHero(Battle(), floor, point);
+}
 
 }  // namespace gs

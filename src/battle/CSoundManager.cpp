@@ -10,7 +10,7 @@
 namespace gs {
 
 const std::array<std::string_view, CSoundManager::kSoundCount> CSoundManager::kSoundPaths = {
-    "Sound/sfxPrefab_dropTicket", "Sound/sfxPrefab_getGold", "Sound/sfxPrefab_DieMonster",
+    "Sound/sfxPrefab_dropTicket", "Sound/sfxPrefab_getGold",   "Sound/sfxPrefab_DieMonster",
     "Sound/sfxPrefab_DieUnit",    "Sound/sfxPrefab_getTicket",
 };
 

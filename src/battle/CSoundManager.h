@@ -13,7 +13,7 @@
 namespace gs {
 
 class CSoundManager : public CBattleService<CSoundManager> {
-public:
+  public:
     static constexpr std::string_view kObjectName = "SoundManager";
     static constexpr size_t kSoundCount = static_cast<size_t>(enumSound::max);
     static constexpr float kRepeatDelay = 0.1f;
@@ -29,11 +29,11 @@ public:
     // 0.1 s ago. True when it started.
     bool Create(enumSound eft, Vec3 pos, float time);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     std::array<CSoundObject, kSoundCount> soundObj;
 };
 

@@ -43,7 +43,8 @@ bool IsGone(const ObjectRef& object) {
 
 void CTrap::Fields(FieldVisitor& fields) {
     CBehaviour::Fields(fields);
-    fields("dotDamageRate", dotDamageRate)("speedRate", speedRate)("pushRate", pushRate)("floorDown", floorDown);
+    fields("dotDamageRate", dotDamageRate)("speedRate", speedRate)("pushRate", pushRate)(
+        "floorDown", floorDown);
     fields("curseTime", curseTime)("effectDelay", effectDelay)("effectTime", effectTime);
     fields("dotDamageTime", dotDamageTime)("activeSprite", activeSprite);
 }
@@ -65,11 +66,14 @@ void CTrap::SetLevel(const Decimal& _level) {
 void CTrap::OnTriggerEnter(BoxCollider2D& other) {
     GameObject& object = other.Owner();
     if (!object.CompareTag(kPlayerTag)) return;
-    if (std::find(damageTarget.begin(), damageTarget.end(), ObjectRef(object)) == damageTarget.end())
+    if (std::find(damageTarget.begin(), damageTarget.end(), ObjectRef(object)) ==
+        damageTarget.end())
         damageTarget.emplace_back(object);
 }
 
-void CTrap::OnTriggerExit(BoxCollider2D& other) { std::erase(damageTarget, ObjectRef(other.Owner())); }
+void CTrap::OnTriggerExit(BoxCollider2D& other) {
+    std::erase(damageTarget, ObjectRef(other.Owner()));
+}
 
 void CTrap::Update() {
     const float dt = Time().SmoothDeltaTime();
@@ -140,7 +144,8 @@ void CTrap::Affect(GameObject& object) {
     }
     SendMessageTo(object, kSetSpeedRate, speedRate);
     SendMessageTo(object, kSetPushRate, pushRate);
-    if (floorDown > 0 && Battle().GameRandom().Value() < kDropChance) SendMessageTo(object, kFloorDown, floorDown);
+    if (floorDown > 0 && Battle().GameRandom().Value() < kDropChance)
+        SendMessageTo(object, kFloorDown, floorDown);
     if (curseTime > 0 && unit != nullptr) {
         Attach(curseRes, *unit, kCurseOffset, curseTime);
         unit->Curse(curseTime);

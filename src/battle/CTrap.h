@@ -30,14 +30,14 @@ class CTrap : public CBehaviour {
     static inline const Decimal kPowerPerLevel = 10;
 
     // Settings (template fields).
-    float dotDamageRate = 0;  // damage per tick as a multiple of power; 0 = no damage
-    float speedRate = 1;      // walking-speed factor given to the units inside
-    float pushRate = 1;       // knock-back factor given to the units inside
-    int floorDown = 0;        // floors a unit drops on a successful roll
-    float curseTime = 0;      // seconds of curse given per tick
-    float effectDelay = 0;    // quiet phase of a periodic trap; 0 = always active
-    float effectTime = 3;     // active phase of a periodic trap
-    float dotDamageTime = 0;  // above 0: the damage is dealt over this many seconds
+    float dotDamageRate = 0;   // damage per tick as a multiple of power; 0 = no damage
+    float speedRate = 1;       // walking-speed factor given to the units inside
+    float pushRate = 1;        // knock-back factor given to the units inside
+    int floorDown = 0;         // floors a unit drops on a successful roll
+    float curseTime = 0;       // seconds of curse given per tick
+    float effectDelay = 0;     // quiet phase of a periodic trap; 0 = always active
+    float effectTime = 3;      // active phase of a periodic trap
+    float dotDamageTime = 0;   // above 0: the damage is dealt over this many seconds
     std::string activeSprite;  // drawn while the trap is active; "" keeps the template's look
 
     // State.

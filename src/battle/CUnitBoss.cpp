@@ -43,7 +43,8 @@ void CUnitBoss::Start() {
 }
 
 void CUnitBoss::SpawnEffect() {
-    PlayEffect(std::string(kAppearEffect) + std::to_string(number_), Owner().Position(), DrawingScale());
+    PlayEffect(std::string(kAppearEffect) + std::to_string(number_), Owner().Position(),
+               DrawingScale());
     Invoke(kShowSpriteTask, kShowSpriteDelay, &CUnitBoss::ShowSprite);
 }
 
@@ -64,7 +65,8 @@ void CUnitBoss::SetLevel(const Decimal& _level, const Decimal& _power, const Dec
                          const Decimal& _criticalDamage) {
     isBoss = ClearsTheTower();
     powerMulti = kBossPowerMulti;
-    CUnitMonster::SetLevel(_level, _power, _armor, _maxHP, _moveSpeed, _criticalRate, _criticalDamage);
+    CUnitMonster::SetLevel(_level, _power, _armor, _maxHP, _moveSpeed, _criticalRate,
+                           _criticalDamage);
 }
 
 void CUnitBoss::Update() {
@@ -75,7 +77,8 @@ void CUnitBoss::Update() {
 
 void CUnitBoss::DoWhenDie() {
     CUnitMonster::DoWhenDie();
-    PlayEffect(std::string(kClearEffect) + std::to_string(number_), Owner().Position(), DrawingScale());
+    PlayEffect(std::string(kClearEffect) + std::to_string(number_), Owner().Position(),
+               DrawingScale());
 }
 
 bool CUnitBoss::Elapsed(float& timer, float period, float dt) {
@@ -97,17 +100,21 @@ void CUnitBoss::LeaveFightBeyond(float gap) {
 
 std::vector<CUnitBase*> CUnitBoss::UnitsOnMyFloor(size_t limit) const {
     const std::vector<CUnitBase*>& onFloor = CContainerUtil::GetUnitBaseWithTag(curFloor);
-    return {onFloor.begin(), onFloor.begin() + static_cast<std::ptrdiff_t>(std::min(limit, onFloor.size()))};
+    return {onFloor.begin(),
+            onFloor.begin() + static_cast<std::ptrdiff_t>(std::min(limit, onFloor.size()))};
 }
 
-bool CUnitBoss::AnyPlayerObject() { return !CContainerUtil::FindGameObjectsWithTag(kPlayerTag).empty(); }
+bool CUnitBoss::AnyPlayerObject() {
+    return !CContainerUtil::FindGameObjectsWithTag(kPlayerTag).empty();
+}
 
 void CUnitBoss::StrikeUnitsOnMyFloor() {
     for (CUnitBase* unit : UnitsOnMyFloor()) SetDamageToPlayer(unit->Owner());
 }
 
 void CUnitBoss::Summon(const PrefabRef& res) {
-    if (CGameMode::instance != nullptr && res) CGameMode::instance->CreateMonster(res, Owner().Position(), curFloor);
+    if (CGameMode::instance != nullptr && res)
+        CGameMode::instance->CreateMonster(res, Owner().Position(), curFloor);
 }
 
 void CUnitBoss::RecoverLife(const Decimal& amount) {

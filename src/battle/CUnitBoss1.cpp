@@ -37,7 +37,8 @@ void CUnitBoss1::FireFeathers() {
             object->SetActive(false);
             return;
         }
-        feather->Init(&Owner(), level, damage, -direction, false, criticalRate, criticalDamage, false);
+        feather->Init(&Owner(), level, damage, -direction, false, criticalRate, criticalDamage,
+                      false);
         feather->SetAngle(angle);
         feather->SetTarget(&unit->Owner());
         angle -= kFeatherSpread;

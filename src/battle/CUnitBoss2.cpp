@@ -22,7 +22,8 @@ void CUnitBoss2::StepAppeared(float dt) {
     SetDirection(static_cast<int>(direction));
     noDamageTime += dt;
     if (noDamageTime >= kMendAfter) {
-        RecoverLife(Decimal::SaturatingMul(Decimal::SaturatingMul(maxHP, kMendPerSecond), Decimal::FromFloat(dt)));
+        RecoverLife(Decimal::SaturatingMul(Decimal::SaturatingMul(maxHP, kMendPerSecond),
+                                           Decimal::FromFloat(dt)));
     }
     if (Elapsed(stampTime, kStampPeriod, dt)) Stamp();
 }

@@ -10,7 +10,8 @@ class CUnitBoss2 : public CUnitBoss {
   public:
     static constexpr float kStampPeriod = 7;
     static constexpr float kMendAfter = 15;  // seconds without a hit before it mends
-    static inline const Decimal kMendPerSecond = Decimal::FromParts(25, 0, 0, false, 4);  // of maxHP
+    static inline const Decimal kMendPerSecond =
+        Decimal::FromParts(25, 0, 0, false, 4);   // of maxHP
     static constexpr float kScalePerLife = 1.5f;  // drawing scale = this x life ratio + kLeastScale
     static constexpr float kLeastScale = 0.5f;
 

@@ -20,7 +20,8 @@ void CUnitBoss4::Update_Attack() {
 }
 
 void CUnitBoss4::StepAppeared(float dt) {
-    if (Elapsed(hpRecoverTime, kRecoverPeriod, dt)) RecoverLife(Decimal::SaturatingMul(maxHP, kRecoverShare));
+    if (Elapsed(hpRecoverTime, kRecoverPeriod, dt))
+        RecoverLife(Decimal::SaturatingMul(maxHP, kRecoverShare));
 }
 
 // A unit returning damage (a skill) strikes back inside the zap; that hit must not zap again, or
@@ -37,7 +38,8 @@ void CUnitBoss4::SetDamage(const CDamageData& packet) {
 void CUnitBoss4::Zap() {
     const std::vector<GameObject*>& players = CContainerUtil::FindGameObjectsWithTag(kPlayerTag);
     if (players.empty()) return;
-    GameObject* picked = players[static_cast<size_t>(Battle().GameRandom().Range(0, static_cast<int>(players.size())))];
+    GameObject* picked = players[static_cast<size_t>(
+        Battle().GameRandom().Range(0, static_cast<int>(players.size())))];
     const CUnitBase* unit = picked->GetComponent<CUnitBase>();
     if (unit == nullptr || unit->curFloor != curFloor) return;
     SetDamageToPlayer(*picked);

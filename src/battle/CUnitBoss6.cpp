@@ -32,7 +32,8 @@ void CUnitBoss6::DrainLife() {
         GameObject* orb = PlayEffect(kDrainPath, drained.Position());
         SetDamageToPlayer(drained);
         if (orb == nullptr) continue;
-        if (auto* drain = orb->GetComponent<CLifeDrain>()) drain->SetTarget(&Owner(), unit->GetLastDamage(), kDrainPivot);
+        if (auto* drain = orb->GetComponent<CLifeDrain>())
+            drain->SetTarget(&Owner(), unit->GetLastDamage(), kDrainPivot);
     }
 }
 
@@ -40,7 +41,8 @@ void CUnitBoss6::DrainLife() {
 void CUnitBoss6::LayDeathField() {
     const Vec3 at = Owner().Position();
     PlayEffect(kDeathFieldPath, {0, at.y + kDeadZoneHeight, at.z});
-    Invoke(kDeadZoneTask, kDeadZoneDelay, &CUnitBoss6::DeadZone_Kill, TaskOptions{.cancelOnDisable = true});
+    Invoke(kDeadZoneTask, kDeadZoneDelay, &CUnitBoss6::DeadZone_Kill,
+           TaskOptions{.cancelOnDisable = true});
 }
 
 void CUnitBoss6::DeadZone_Kill() { StrikeUnitsOnMyFloor(); }

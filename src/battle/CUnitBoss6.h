@@ -15,7 +15,7 @@ class CUnitBoss6 : public CUnitBoss {
     static constexpr size_t kDrainsPerVolley = 3;
     static constexpr double kDeadZoneDelay = 2;
     static inline const Vec3 kDrainPivot{0.7f, 2, 0};  // where the orb aims, from the lich's feet
-    static constexpr float kDeadZoneHeight = 1.2f;     // the field is drawn this far above the floor
+    static constexpr float kDeadZoneHeight = 1.2f;  // the field is drawn this far above the floor
 
     PrefabRef undeadRes;  // "Prefabs/Monster/D_skeleton_warrior"
     float undeadTime = 0;

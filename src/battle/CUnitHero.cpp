@@ -33,9 +33,7 @@ void CUnitHero::Awake() {
     isHero = true;
 }
 
-CUnitHero* CUnitHero::InBattle() {
-    return BattleContext::Current().Hero();
-}
+CUnitHero* CUnitHero::InBattle() { return BattleContext::Current().Hero(); }
 
 Decimal CUnitHero::GetPowerValue() const {
     return Decimal::One + ActivePercent("hero_power") + ActivePercent("all_power") +

@@ -10,7 +10,7 @@
 namespace gs {
 
 class Fairy : public CBehaviour {
-public:
+  public:
     static constexpr float kFlightSpeed = 0.05f;  // share of the flight per second
     static constexpr float kRewardChance = 0.2f;
     static constexpr int kRewardQuantity = 3;
@@ -28,7 +28,7 @@ public:
     // Where the fairy is, relative to its camera, at a point of its flight.
     static Vec3 FlightPosition(float progress);
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
 };

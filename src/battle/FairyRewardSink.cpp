@@ -8,7 +8,9 @@ namespace gs {
 
 FairyRewardSink& FairyRewardSink::Current() { return BattleContext::Current().FairyRewards(); }
 
-void FairyRewardSink::Install(FairyRewardSink* sink) { BattleContext::Current().SetFairyRewards(sink); }
+void FairyRewardSink::Install(FairyRewardSink* sink) {
+    BattleContext::Current().SetFairyRewards(sink);
+}
 
 void FairyRewardSink::Uninstall(const FairyRewardSink& sink) {
     const World* world = World::Current();

@@ -10,7 +10,7 @@ namespace gs {
 enum class ViewADReward : int { VAR_GOLD = 0, VAR_GEM = 1, VAR_SPEED = 2, VAR_EXP = 3 };
 
 class FairyRewardSink {
-public:
+  public:
     virtual ~FairyRewardSink() = default;
 
     // A touched fairy: offer the reward in exchange for watching an advert.
@@ -31,7 +31,7 @@ public:
 
 // Used while no pop-up manager is installed: logs and grants nothing.
 class MissingFairyRewardPopup final : public FairyRewardSink {
-public:
+  public:
     static constexpr const char* kLogLine = "fairy reward pop-up not available";
 
     void OfferViewADReward(ViewADReward type, const Decimal& qnty) override;

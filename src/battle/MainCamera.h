@@ -9,7 +9,7 @@
 namespace gs {
 
 class MainCamera {
-public:
+  public:
     static inline const NameId kTag{"MainCamera"};
     // How far from the camera's y something may be and still be shown.
     static constexpr float kShownHeight = 6;

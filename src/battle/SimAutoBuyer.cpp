@@ -45,14 +45,15 @@ Decimal SimAutoBuyer::SealPrice() {
 bool SimAutoBuyer::SealOffered() {
     if (CGameMode::instance == nullptr || !CCommon::curTowerData) return false;
     if (!SealableTower(CCommon::curTowerIdx)) return false;
-    return gs::SealOffered(CGameMode::ReachedFloor(), CGameMode::SealedFloor(), CGameMode::TopFloor());
+    return gs::SealOffered(CGameMode::ReachedFloor(), CGameMode::SealedFloor(),
+                           CGameMode::TopFloor());
 }
 
 bool SimAutoBuyer::SavesForSeal() {
     if (!SealOffered()) return false;
     const std::optional<size_t> cheapest = CheapestLevel(false);
-    return !cheapest ||
-           SealPrice() <= Decimal::SaturatingMul(CCommon::unit[*cheapest].price, kSealWorthInLevels);
+    return !cheapest || SealPrice() <= Decimal::SaturatingMul(CCommon::unit[*cheapest].price,
+                                                              kSealWorthInLevels);
 }
 
 bool SimAutoBuyer::BuySeal() {

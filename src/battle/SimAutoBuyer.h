@@ -23,7 +23,7 @@ struct SimPurchases {
 };
 
 class SimAutoBuyer {
-public:
+  public:
     SimAutoBuyer() = delete;
 
     // One round: the seal when it is offered and affordable; nothing more while saving for it;
@@ -56,7 +56,7 @@ public:
     // The owned soldier types and their levels, " row:level" each, for the simulator's report.
     static std::string LevelsText();
 
-private:
+  private:
     // The gold row with the cheapest next level, among the affordable ones or among all.
     static std::optional<size_t> CheapestLevel(bool affordableOnly);
 };

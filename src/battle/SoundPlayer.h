@@ -9,7 +9,7 @@
 namespace gs {
 
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
 
     // Starts the sound of a resource path ("Sound/sfxPrefab_getGold") at a world position; it
@@ -25,7 +25,7 @@ public:
 
 // Plays nothing.
 class NullSoundPlayer final : public SoundPlayer {
-public:
+  public:
     void Play(std::string_view /*resourcePath*/, Vec3 /*position*/, float /*seconds*/) override {}
 };
 

@@ -56,8 +56,10 @@ void RegisterGameModeCalls() {
             return ConsoleReply::Ok(mode.GetMonsterLevelByFloor(*floor).ToString());
         });
     ConsoleBindings::RegisterCall("CGameMode.GetCoinDropByLevel", [](const ConsoleArgs& args) {
-        if (args.words.size() != 1) return ConsoleReply::Err("usage: call CGameMode.GetCoinDropByLevel LEVEL");
-        return ConsoleReply::Ok(CGameMode::GetCoinDropByLevel(Decimal::Parse(args.words[0])).ToString());
+        if (args.words.size() != 1)
+            return ConsoleReply::Err("usage: call CGameMode.GetCoinDropByLevel LEVEL");
+        return ConsoleReply::Ok(
+            CGameMode::GetCoinDropByLevel(Decimal::Parse(args.words[0])).ToString());
     });
     RegisterBattleCall("CGameMode.Seal", 0, [](CGameMode& mode, const ConsoleArgs&) {
         mode.Seal();
@@ -104,8 +106,10 @@ void RegisterFloorCalls() {
                                return run(*floor);
                            });
     };
-    floorCall("isUnlocked", [](CFloor& f) { return ConsoleReply::Ok(f.isUnlocked() ? "true" : "false"); });
-    floorCall("isSealed", [](CFloor& f) { return ConsoleReply::Ok(f.isSealed() ? "true" : "false"); });
+    floorCall("isUnlocked",
+              [](CFloor& f) { return ConsoleReply::Ok(f.isUnlocked() ? "true" : "false"); });
+    floorCall("isSealed",
+              [](CFloor& f) { return ConsoleReply::Ok(f.isSealed() ? "true" : "false"); });
     floorCall("Unlock", [](CFloor& f) {
         f.Unlock(true);
         return Done();
@@ -122,19 +126,21 @@ void RegisterFloorCalls() {
         f.CreateBoss();
         return Done();
     });
-    floorCall("KillCount", [](CFloor& f) { return ConsoleReply::Ok(std::to_string(f.KillCount())); });
+    floorCall("KillCount",
+              [](CFloor& f) { return ConsoleReply::Ok(std::to_string(f.KillCount())); });
 }
 
 // `get curHeroGameObject`: the name of the hero's object in the battle, `null` when none.
 std::optional<ConsoleField> ResolveBattlePath(std::string_view path) {
     if (path != "curHeroGameObject") return std::nullopt;
-    return ConsoleField{[] {
-                            const World* world = World::Current();
-                            const BattleContext* battle = world != nullptr ? BattleContext::Find(*world) : nullptr;
-                            const GameObject* hero = battle != nullptr ? battle->HeroObject() : nullptr;
-                            return hero != nullptr ? hero->Name() : std::string("null");
-                        },
-                        nullptr};
+    return ConsoleField{
+        [] {
+            const World* world = World::Current();
+            const BattleContext* battle = world != nullptr ? BattleContext::Find(*world) : nullptr;
+            const GameObject* hero = battle != nullptr ? battle->HeroObject() : nullptr;
+            return hero != nullptr ? hero->Name() : std::string("null");
+        },
+        nullptr};
 }
 
 }  // namespace

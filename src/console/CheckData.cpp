@@ -26,13 +26,15 @@ int CheckData(std::ostream& err) {
         RegisterGameComponents();
         // Loading checks every template's components, fields and referenced templates.
         size_t templates = 0;
-        for (const char* folder : {"Prefabs", "Eft", "ui"}) templates += Resources::LoadAll(folder).size();
+        for (const char* folder : {"Prefabs", "Eft", "ui"})
+            templates += Resources::LoadAll(folder).size();
         std::vector<std::string> problems = FindContentProblems();
         for (std::string& problem : FindSaveProblems()) problems.push_back(std::move(problem));
         for (const std::string& problem : problems) err << "check-data: " << problem << '\n';
         if (!problems.empty()) return 1;
         err << "check-data: settings, " << CDataBase::tower().size() << " towers, "
-            << CDataBase::text().size() << " texts and " << templates << " templates and layouts loaded\n";
+            << CDataBase::text().size() << " texts and " << templates
+            << " templates and layouts loaded\n";
     } catch (const std::exception& e) {
         err << "check-data: " << e.what() << '\n';
         return 1;

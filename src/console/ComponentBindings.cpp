@@ -162,8 +162,6 @@ std::optional<ConsoleReply> CallComponentOperation(std::string_view name, const 
     return operation->second(Pick(*parsed), args);
 }
 
-void RegisterComponentBindings() {
-    ConsoleBindings::AddResolver(ResolveComponentPath);
-}
+void RegisterComponentBindings() { ConsoleBindings::AddResolver(ResolveComponentPath); }
 
 }  // namespace gs

@@ -75,7 +75,8 @@ std::string RunConsoleLine(std::string_view line) {
     LineWords parsed = SplitLine(line);
     if (parsed.name.empty() || parsed.name.front() == '#') return {};
     const ConsoleHandler* handler = ConsoleCommands::Find(parsed.name);
-    if (handler == nullptr) return FormatReply(ConsoleReply::Err("unknown command '" + parsed.name + "'"));
+    if (handler == nullptr)
+        return FormatReply(ConsoleReply::Err("unknown command '" + parsed.name + "'"));
     try {
         return FormatReply((*handler)(parsed.args));
     } catch (const std::exception& e) {

@@ -34,7 +34,7 @@ using ConsoleHandler = std::function<ConsoleReply(const ConsoleArgs&)>;
 
 // Command table. Rooms register their commands from their own files.
 class ConsoleCommands {
-public:
+  public:
     static void Register(std::string name, ConsoleHandler handler);
     static const ConsoleHandler* Find(std::string_view name);
 };
@@ -46,11 +46,11 @@ struct ConsoleField {
     std::function<std::string(std::string_view)> set;
 };
 
-// `get`/`set` ask each resolver in turn for a path ("curGold", "unit[3].level", "db.tower[0].maxFloor");
-// the first that knows it answers. `call NAME ARGS…` runs a registered operation ("CCommon.Save");
-// for CCommon and CDataBase the class may be left out.
+// `get`/`set` ask each resolver in turn for a path ("curGold", "unit[3].level",
+// "db.tower[0].maxFloor"); the first that knows it answers. `call NAME ARGS…` runs a registered
+// operation ("CCommon.Save"); for CCommon and CDataBase the class may be left out.
 class ConsoleBindings {
-public:
+  public:
     using Resolver = std::function<std::optional<ConsoleField>(std::string_view path)>;
     static void AddResolver(Resolver resolver);
     static std::optional<ConsoleField> Resolve(std::string_view path);

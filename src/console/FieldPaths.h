@@ -5,12 +5,13 @@
 // digits of its scale, a float as the save record writes it, true/false, an enumeration as its
 // integer; records, lists and maps as compact JSON (a Decimal there is a string holding its text,
 // so no digit is lost). Values reached through const references are read-only.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>

@@ -12,7 +12,8 @@ namespace gs {
 namespace {
 
 ConsoleReply NeedsOneWord(const ConsoleArgs& args, const char* usage) {
-    return args.words.size() == 1 ? ConsoleReply::Ok() : ConsoleReply::Err(std::string("usage: ") + usage);
+    return args.words.size() == 1 ? ConsoleReply::Ok()
+                                  : ConsoleReply::Err(std::string("usage: ") + usage);
 }
 
 ConsoleReply WithModeControl(const std::function<ConsoleReply(CModeControl&)>& run) {
@@ -56,7 +57,8 @@ void RegisterModeBindings() {
     ConsoleBindings::RegisterCall("CUiManager.SetUI", [](const ConsoleArgs& args) {
         if (auto usage = NeedsOneWord(args, "call CUiManager.SetUI MODE"); !usage.ok) return usage;
         auto mode = ParseInt(args.words[0]);
-        if (!mode || *mode < UM_TITLE || *mode > UM_INTRO) return ConsoleReply::Err("unknown UiMode");
+        if (!mode || *mode < UM_TITLE || *mode > UM_INTRO)
+            return ConsoleReply::Err("unknown UiMode");
         return WithUiManager([&](CUiManager& ui) {
             ui.SetUI(static_cast<UiMode>(*mode));
             return ConsoleReply::Ok();

@@ -47,13 +47,15 @@ ConsoleReply PrefSet(const ConsoleArgs& args) {
     } else {
         return ConsoleReply::Err("type must be int, float or string");
     }
-    return PlayerPrefs::Save() ? ConsoleReply::Ok() : ConsoleReply::Err("the store could not be written");
+    return PlayerPrefs::Save() ? ConsoleReply::Ok()
+                               : ConsoleReply::Err("the store could not be written");
 }
 
 ConsoleReply PrefDel(const ConsoleArgs& args) {
     if (args.words.size() != 2) return ConsoleReply::Err("usage: pref del KEY");
     PlayerPrefs::DeleteKey(args.words[1]);
-    return PlayerPrefs::Save() ? ConsoleReply::Ok() : ConsoleReply::Err("the store could not be written");
+    return PlayerPrefs::Save() ? ConsoleReply::Ok()
+                               : ConsoleReply::Err("the store could not be written");
 }
 
 ConsoleReply PrefKeys(const ConsoleArgs& args) {
@@ -95,15 +97,16 @@ ConsoleReply PrefImport(const ConsoleArgs& args) {
         return ConsoleReply::Err(std::string("the store could not be kept aside: ") + e.what());
     }
     PlayerPrefs::ImportXml(*text);
-    return PlayerPrefs::Save() ? ConsoleReply::Ok() : ConsoleReply::Err("the store could not be written");
+    return PlayerPrefs::Save() ? ConsoleReply::Ok()
+                               : ConsoleReply::Err("the store could not be written");
 }
 
 }  // namespace
 
 ConsoleReply PrefCommand(const ConsoleArgs& args) {
     static const std::pair<const char*, ConsoleReply (*)(const ConsoleArgs&)> kVerbs[] = {
-        {"get", PrefGet},     {"set", PrefSet},       {"del", PrefDel},
-        {"keys", PrefKeys},   {"export", PrefExport}, {"import", PrefImport},
+        {"get", PrefGet},   {"set", PrefSet},       {"del", PrefDel},
+        {"keys", PrefKeys}, {"export", PrefExport}, {"import", PrefImport},
     };
     if (!args.words.empty()) {
         for (const auto& [verb, run] : kVerbs) {

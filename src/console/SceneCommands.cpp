@@ -33,7 +33,8 @@ ConsoleReply StepFrames(double frames) {
 ConsoleReply Tick(const ConsoleArgs& args) {
     if (args.words.size() != 1) return ConsoleReply::Err("usage: tick N");
     auto frames = ParseInt(args.words[0]);
-    if (!frames || *frames < 0) return ConsoleReply::Err("'" + args.words[0] + "' is not a frame count");
+    if (!frames || *frames < 0)
+        return ConsoleReply::Err("'" + args.words[0] + "' is not a frame count");
     return StepFrames(static_cast<double>(*frames));
 }
 

@@ -11,7 +11,7 @@ class Renderer;
 class World;
 
 class Screenshotter {
-public:
+  public:
     // Throws std::runtime_error when the off-screen renderer or the fonts cannot be opened.
     Screenshotter();
     ~Screenshotter();
@@ -19,7 +19,7 @@ public:
     // naming the file when it cannot be written.
     void Take(const World& world, const std::string& pngPath);
 
-private:
+  private:
     std::unique_ptr<Renderer> renderer_;
     FrameDrawer drawer_;
 };

@@ -138,10 +138,10 @@ class CCommon {
     // Purchases that are refused (too few gems, the same boost still running) change nothing.
     // Gold one gem purchase gives: goldBuyValue x (1 + F*F/10), F = GetCleardFloor().
     static Decimal GetGoldBuyValue();
-    static void BuyGold();                   // 10 gems for GetGoldBuyValue() gold
-    static void BuyExpBoost();               // 10 gems for 1800 s of double experience
-    static void BuyTimeBoost(float multi);   // free: 3600 s of game speed `multi`
-    static void BuyAutoFairy();              // 30 gems for 3600 s of automatic fairy
+    static void BuyGold();                  // 10 gems for GetGoldBuyValue() gold
+    static void BuyExpBoost();              // 10 gems for 1800 s of double experience
+    static void BuyTimeBoost(float multi);  // free: 3600 s of game speed `multi`
+    static void BuyAutoFairy();             // 30 gems for 3600 s of automatic fairy
     // Whether BuyExpBoost / BuyTimeBoost would grant their boost now.
     static bool CanBuyExpBoost();
     static bool CanBuyTimeBoost();

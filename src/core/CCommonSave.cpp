@@ -246,7 +246,8 @@ void ReadLooseKeys() {
         } else if (*type == "int") {
             *k.field = PlayerPrefs::GetInt(k.key);
         } else {
-            Log::Write(fmt::format("loose key \"{}\" holds a {}, not an int; skipped", k.key, *type));
+            Log::Write(
+                fmt::format("loose key \"{}\" holds a {}, not an int; skipped", k.key, *type));
         }
     }
 }
@@ -282,8 +283,9 @@ void ReleaseHold() {
 
 void CCommon::Save() {
     if (progressUnreadable) {
-        Log::Write("progress not saved: the stored record could not be read and waits for the "
-                   "player's choice");
+        Log::Write(
+            "progress not saved: the stored record could not be read and waits for the "
+            "player's choice");
         return;
     }
     const std::string record = BuildRecord();
@@ -315,8 +317,10 @@ void CCommon::Load() {
 
 bool CCommon::RestoreBackup() {
     std::vector<std::pair<std::string, bool>> candidates;  // key, enciphered
-    for (const std::string& key : BackupKeysNewestFirst(kPlainKey)) candidates.emplace_back(key, false);
-    for (const std::string& key : BackupKeysNewestFirst(saveFile)) candidates.emplace_back(key, true);
+    for (const std::string& key : BackupKeysNewestFirst(kPlainKey))
+        candidates.emplace_back(key, false);
+    for (const std::string& key : BackupKeysNewestFirst(saveFile))
+        candidates.emplace_back(key, true);
     for (const auto& [key, isEnciphered] : candidates) {
         if (ReadStoredCopy(PlayerPrefs::GetString(key), isEnciphered)) continue;
         Log::Write(fmt::format("progress restored from \"{}\"", key));

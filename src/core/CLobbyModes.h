@@ -5,17 +5,17 @@
 namespace gs {
 
 class CTitleMode : public CModeObject {
-public:
+  public:
     void Init() override;
 };
 
 class CMinimapMode : public CModeObject {
-public:
+  public:
     void Init() override;
 };
 
 class CInfinityTowerMode : public CModeObject {
-public:
+  public:
     void Init() override;
 };
 

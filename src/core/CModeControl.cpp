@@ -72,7 +72,8 @@ void CModeControl::Set(std::string_view modeName) {
     if (currentMode_ && modeObject[*currentMode_].name == modeName) return;
     if (currentMode_) {
         if (CModeObject* mode = CurrentModeObject()) mode->Close();
-        if (GameObject* object = modeObject[*currentMode_].gameObject.Get()) object->SetActive(false);
+        if (GameObject* object = modeObject[*currentMode_].gameObject.Get())
+            object->SetActive(false);
         currentMode_.reset();
     }
     for (size_t i = 0; i < modeObject.size(); ++i) {

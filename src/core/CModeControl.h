@@ -21,7 +21,7 @@ struct CModeData {
 };
 
 class CModeControl : public Component {
-public:
+  public:
     // All modes in scene order, built at Awake from the template's `modes` objects (each mode's
     // name is its object's name) and `defaultMode`.
     std::vector<CModeData> modeObject;
@@ -40,12 +40,12 @@ public:
     void Fields(FieldVisitor& fields) override;
     bool OnMessage(MessageId id, const MessageArg& arg) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void SettleLanguage();
     CModeObject* CurrentModeObject() const;
 

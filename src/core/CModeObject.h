@@ -6,7 +6,7 @@
 namespace gs {
 
 class CModeObject : public Component {
-public:
+  public:
     virtual void Init() {}
     virtual void Close() {}
     virtual void Pause(bool /*isPause*/) {}

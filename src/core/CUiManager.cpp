@@ -39,11 +39,16 @@ void CUiManager::SetLoadingUI() { loadingObject = ObjectRef(&Place(LoadingUI)); 
 
 const PrefabRef& CUiManager::TemplateFor(UiMode screen) const {
     switch (screen) {
-        case UM_TITLE: return titleUI;
-        case UM_MINIMAP: return minimapUI;
-        case UM_GAME: return gameUI;
-        case UM_LOBBY: return LobbyUI;
-        case UM_INTRO: return introUI;
+        case UM_TITLE:
+            return titleUI;
+        case UM_MINIMAP:
+            return minimapUI;
+        case UM_GAME:
+            return gameUI;
+        case UM_LOBBY:
+            return LobbyUI;
+        case UM_INTRO:
+            return introUI;
     }
     throw std::invalid_argument("unknown screen " + std::to_string(static_cast<int>(screen)));
 }

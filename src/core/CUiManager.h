@@ -8,7 +8,7 @@
 namespace gs {
 
 class CUiManager : public Component {
-public:
+  public:
     static CUiManager* instance;
 
     // Screen templates, one per UiMode, and the loading overlay.
@@ -26,12 +26,12 @@ public:
 
     void Fields(FieldVisitor& fields) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     const PrefabRef& TemplateFor(UiMode screen) const;
     // A new instance of the template under the "Camera" child at the origin, unscaled.
     GameObject& Place(const PrefabRef& screen);

@@ -28,7 +28,6 @@ namespace {
 
 using namespace std::chrono;
 
-
 constexpr std::string_view kLastTimeStampKey = "LastTimeStamp";
 constexpr std::string_view kLastLoginKey = "LAST_LOGIN";
 constexpr std::string_view kAdLimitKey = "AD_LIMIT";

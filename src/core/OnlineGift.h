@@ -17,8 +17,8 @@ class OnlineGift {
     static constexpr int kBetterGift = 4;  // the greater-artifact gift
 
     struct Info {
-        float threshold;       // seconds left of the count-down when the gift opens
-        int gems;              // 0 for the greater-artifact gift
+        float threshold;  // seconds left of the count-down when the gift opens
+        int gems;         // 0 for the greater-artifact gift
     };
 
     // std::out_of_range outside 0-4.

@@ -56,10 +56,10 @@ struct ProgressState {
     float bossTowerTimeLimit = -1;  // seconds left in a boss tower; -1 outside boss towers
     bool isClear = false;
     bool isFail = false;
-    std::vector<CPlayerUnit> unit;               // one per soldier table row
+    std::vector<CPlayerUnit> unit;  // one per soldier table row
     int curHeroIdx = 0;
     int curSelectedHeroIndex = 0;
-    std::vector<CPlayerHero> hero;            // one per hero table row
+    std::vector<CPlayerHero> hero;  // one per hero table row
     StringKeyMap<Decimal> passiveSkillCodeValue;
     StringKeyMap<Decimal> activeSkillCodeValue;
     std::vector<CArtifact> artifactList;  // in the order obtained

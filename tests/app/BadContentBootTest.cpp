@@ -55,7 +55,8 @@ class BadContentBoot : public ::testing::TestWithParam<ContentEdit> {
                ("gs-badcontent-" + std::to_string(::getpid()) + "-" + GetParam().name);
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
-        fs::copy(fs::path(GS_SOURCE_DIR) / "content", dir_ / "content", fs::copy_options::recursive);
+        fs::copy(fs::path(GS_SOURCE_DIR) / "content", dir_ / "content",
+                 fs::copy_options::recursive);
         fs::copy_file(fs::path(GS_SOURCE_DIR) / "tests/loopback-settings.toml",
                       dir_ / "data" / "settings.toml");
         EditThirdLine(dir_ / "content/DataBase/unit.csv", GetParam());
@@ -65,11 +66,10 @@ class BadContentBoot : public ::testing::TestWithParam<ContentEdit> {
 
     // Runs the game binary with `arguments`; the raw wait status.
     int Run(const std::string& arguments) {
-        const std::string command = std::string("'") + GS_GAME_BINARY + "' " + arguments +
-                                    " --data-dir '" + (dir_ / "data").string() + "' --content '" +
-                                    (dir_ / "content").string() + "' < '" +
-                                    (dir_ / "in.txt").string() + "' > '" +
-                                    (dir_ / "out.txt").string() + "' 2>&1";
+        const std::string command =
+            std::string("'") + GS_GAME_BINARY + "' " + arguments + " --data-dir '" +
+            (dir_ / "data").string() + "' --content '" + (dir_ / "content").string() + "' < '" +
+            (dir_ / "in.txt").string() + "' > '" + (dir_ / "out.txt").string() + "' 2>&1";
         return std::system(command.c_str());
     }
 
@@ -88,12 +88,13 @@ TEST_P(BadContentBoot, ConsoleAndShotReportTheTableAndExitWithStatusOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edits, BadContentBoot,
-    ::testing::Values(ContentEdit{"BadCell", ",6,5,110,", ",six,5,110,"},
-                      ContentEdit{"MissingCell", ",6,5,110,", ",6,110,"},
-                      ContentEdit{"ExtraCell", ",6,5,110,", ",6,5,5,110,"},
-                      ContentEdit{"BlankLine", "", "\n"}),
-    [](const ::testing::TestParamInfo<ContentEdit>& edit) { return std::string(edit.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edits, BadContentBoot,
+                         ::testing::Values(ContentEdit{"BadCell", ",6,5,110,", ",six,5,110,"},
+                                           ContentEdit{"MissingCell", ",6,5,110,", ",6,110,"},
+                                           ContentEdit{"ExtraCell", ",6,5,110,", ",6,5,5,110,"},
+                                           ContentEdit{"BlankLine", "", "\n"}),
+                         [](const ::testing::TestParamInfo<ContentEdit>& edit) {
+                             return std::string(edit.param.name);
+                         });
 
 }  // namespace

@@ -27,23 +27,29 @@ class ConsoleScript : public ::testing::Test {
 };
 
 TEST_F(ConsoleScript, DecimalAndFormatCommandsAnswerAsTheRuntime) {
-    auto lines = Run(
-        "dec mul 1.50 2\n"
-        "dec sub 5 5.00\n"
-        "dec div 10 4\n"
-        "dec div 1 3\n"
-        "dec mod 5.00 3\n"
-        "dec round 2.5\n"
-        "dec div 1 0\n"
-        "dec add 79228162514264337593543950335 1\n"
-        "dec add 1.5x 1\n"
-        "fmt N2 0.015\n"
-        "fmt #,##0 1234567.5\n"
-        "fmt F1 -0.04\n"
-        "fmt float 0.00001\n");
+    auto lines =
+        Run("dec mul 1.50 2\n"
+            "dec sub 5 5.00\n"
+            "dec div 10 4\n"
+            "dec div 1 3\n"
+            "dec mod 5.00 3\n"
+            "dec round 2.5\n"
+            "dec div 1 0\n"
+            "dec add 79228162514264337593543950335 1\n"
+            "dec add 1.5x 1\n"
+            "fmt N2 0.015\n"
+            "fmt #,##0 1234567.5\n"
+            "fmt F1 -0.04\n"
+            "fmt float 0.00001\n");
     std::vector<std::string> expected = {
-        "OK 3.00", "OK 0.00", "OK 2.5", "OK 0.3333333333333333333333333333", "OK 2.00", "OK 2",
-        "ERR division by zero", "ERR overflow",
+        "OK 3.00",
+        "OK 0.00",
+        "OK 2.5",
+        "OK 0.3333333333333333333333333333",
+        "OK 2.00",
+        "OK 2",
+        "ERR division by zero",
+        "ERR overflow",
     };
     ASSERT_EQ(lines.size(), 13u);
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
@@ -56,23 +62,24 @@ TEST_F(ConsoleScript, DecimalAndFormatCommandsAnswerAsTheRuntime) {
 }
 
 TEST_F(ConsoleScript, PrefsPersistAcrossRunsAndCommentsPrintNothing) {
-    auto first = Run(
-        "# a comment\n"
-        "\n"
-        "pref set greeting string hello <world> & \"friends\"\n"
-        "pref set count int 42\n"
-        "pref set ratio float 0.5\n"
-        "pref get missing\n"
-        "pref set bad int 4.5\n"
-        "quit\n"
-        "pref get count\n");
+    auto first =
+        Run("# a comment\n"
+            "\n"
+            "pref set greeting string hello <world> & \"friends\"\n"
+            "pref set count int 42\n"
+            "pref set ratio float 0.5\n"
+            "pref get missing\n"
+            "pref set bad int 4.5\n"
+            "quit\n"
+            "pref get count\n");
     ASSERT_EQ(first.size(), 6u);
     EXPECT_EQ(first[0], "OK");
     EXPECT_EQ(first[3], "OK null");
     EXPECT_EQ(first[4].rfind("ERR ", 0), 0u);
     EXPECT_EQ(first[5], "OK");
 
-    auto second = Run("pref get greeting\npref get count\npref get ratio\npref del count\npref keys\n");
+    auto second =
+        Run("pref get greeting\npref get count\npref get ratio\npref del count\npref keys\n");
     ASSERT_EQ(second.size(), 5u);
     EXPECT_EQ(second[0], "OK hello <world> & \"friends\"");
     EXPECT_EQ(second[1], "OK 42");
@@ -107,7 +114,8 @@ TEST_F(ConsoleScript, AesRoundTripsAndRejectsGarbage) {
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(lines[0].rfind("OK ", 0), 0u);
     std::string cipher = lines[0].substr(3);
-    auto back = Run("aes decrypt key123 iv456 " + cipher + "\naes decrypt key123 iv456 not*base64\n");
+    auto back =
+        Run("aes decrypt key123 iv456 " + cipher + "\naes decrypt key123 iv456 not*base64\n");
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0], "OK secret text, with spaces");
     EXPECT_EQ(back[1].rfind("ERR ", 0), 0u);
@@ -189,21 +197,21 @@ TEST_F(ConsoleScript, OutOfBoundNumbersUnknownModesAndExtraWordsAnswerErr) {
 }
 
 TEST_F(ConsoleScript, ProgressIsSavedBothWaysAndRestoredAfterARestart) {
-    auto first = Run(
-        "get curGold\n"
-        "set curGold 12345.50\n"
-        "set unit[0].level 7\n"
-        "set maxFloor[0][0] 12\n"
-        "call Calc\n"
-        "get unit[0].price\n"
-        "call Save\n");
+    auto first =
+        Run("get curGold\n"
+            "set curGold 12345.50\n"
+            "set unit[0].level 7\n"
+            "set maxFloor[0][0] 12\n"
+            "call Calc\n"
+            "get unit[0].price\n"
+            "call Save\n");
     ASSERT_EQ(first.size(), 7u);
     EXPECT_EQ(first[0], "OK 0");
     std::string price = first[5];
 
-    auto second = Run(
-        "get curGold\nget unit[0].level\nget maxFloor[0][0]\nget unit[0].price\n"
-        "pref get save04\npref get save02\n");
+    auto second =
+        Run("get curGold\nget unit[0].level\nget maxFloor[0][0]\nget unit[0].price\n"
+            "pref get save04\npref get save02\n");
     ASSERT_EQ(second.size(), 6u);
     EXPECT_EQ(second[0], "OK 12345.50");
     EXPECT_EQ(second[1], "OK 7");
@@ -226,7 +234,8 @@ TEST_F(ConsoleScript, AnUnreadableSaveStartsOnDefaultsAndKeepsTheTextAside) {
         << "<?xml version='1.0' encoding='utf-8' standalone='yes' ?><map>"
            "<string name=\"save04\">not a record</string><string "
            "name=\"save02\">garbage</string></map>";
-    auto lines = Run("get curGold\npref get save04_bad\npref get save02_bad\ncall Save\npref get save04_bad\n");
+    auto lines = Run(
+        "get curGold\npref get save04_bad\npref get save02_bad\ncall Save\npref get save04_bad\n");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "OK 0");
     EXPECT_EQ(lines[1], "OK not a record");
@@ -235,21 +244,21 @@ TEST_F(ConsoleScript, AnUnreadableSaveStartsOnDefaultsAndKeepsTheTextAside) {
 }
 
 TEST_F(ConsoleScript, ModesShowOneScreenUnderTheCameraAndTheLoadingOverlayGoesWithTheNextScreen) {
-    auto lines = Run(
-        "mode\n"
-        "find UI Root/Camera/IntroUI(Clone)\n"
-        "find UI Root/Camera/ToolTip\n"
-        "call CModeControl.Set MinimapMode\n"
-        "call CUiManager.SetLoadingUI\n"
-        "tick 1\n"
-        "find UI Root/Camera/MinimapUI(Clone)\n"
-        "find UI Root/Camera/LoadingUI(Clone)\n"
-        "call CModeControl.Set InfinityTowerMode\n"
-        "tick 1\n"
-        "find UI Root/Camera/MinimapUI(Clone)\n"
-        "find UI Root/Camera/LoadingUI(Clone)\n"
-        "call CUiManager.GetUI\n"
-        "mode\n");
+    auto lines =
+        Run("mode\n"
+            "find UI Root/Camera/IntroUI(Clone)\n"
+            "find UI Root/Camera/ToolTip\n"
+            "call CModeControl.Set MinimapMode\n"
+            "call CUiManager.SetLoadingUI\n"
+            "tick 1\n"
+            "find UI Root/Camera/MinimapUI(Clone)\n"
+            "find UI Root/Camera/LoadingUI(Clone)\n"
+            "call CModeControl.Set InfinityTowerMode\n"
+            "tick 1\n"
+            "find UI Root/Camera/MinimapUI(Clone)\n"
+            "find UI Root/Camera/LoadingUI(Clone)\n"
+            "call CUiManager.GetUI\n"
+            "mode\n");
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[0], "OK TitleMode");
     EXPECT_EQ(lines[1], "OK active");  // a first run shows the intro
@@ -263,7 +272,9 @@ TEST_F(ConsoleScript, ModesShowOneScreenUnderTheCameraAndTheLoadingOverlayGoesWi
 }
 
 TEST_F(ConsoleScript, ABattleLeftByQuittingKeepsItsGoldAndReachedFloor) {
-    auto first = Run("set difficulty 0\ncall CModeControl.Set GameMode\nwait 240\nget curGold\nget maxFloor[0][0]\nquit\n");
+    auto first =
+        Run("set difficulty 0\ncall CModeControl.Set GameMode\nwait 240\nget curGold\nget "
+            "maxFloor[0][0]\nquit\n");
     ASSERT_EQ(first.size(), 6u);
     EXPECT_NE(first[3], "OK 0");
     auto second = Run("get curGold\nget maxFloor[0][0]\n");
@@ -278,8 +289,8 @@ TEST_F(ConsoleScript, ABattleLeftByQuittingKeepsItsGoldAndReachedFloor) {
 TEST_F(ConsoleScript, SeedInABattleReseedsItsRolls) {
     const auto fight = [this](int seed) {
         fs::remove(runner_.DataDir() / "prefs.xml");  // each fight from a new game
-        return Run("set difficulty 0\ncall CModeControl.Set GameMode\nwait 60\nseed " + std::to_string(seed) +
-                   "\nwait 120\nget curGold\ncall CGameMode.KillCount\n");
+        return Run("set difficulty 0\ncall CModeControl.Set GameMode\nwait 60\nseed " +
+                   std::to_string(seed) + "\nwait 120\nget curGold\ncall CGameMode.KillCount\n");
     };
     const std::vector<std::string> first = fight(4);
     ASSERT_EQ(first.size(), 7u);

@@ -13,7 +13,7 @@ namespace gs::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class ScratchFolder {
-public:
+  public:
     ScratchFolder();
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
@@ -23,7 +23,7 @@ public:
     // Writes the bytes to a file of the folder (making sub-folders) and returns its path.
     std::string Write(const std::string& relative, const std::vector<std::uint8_t>& bytes) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -22,7 +22,7 @@ namespace {
 
 // Opens devices on a chosen SDL driver, with sounds in a scratch content folder.
 class SdlAudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previousRoot_ = ContentPaths::ContentRoot();
         ContentPaths::SetContentRoot(folder_.Path().string());
@@ -56,7 +56,7 @@ protected:
 
     test::ScratchFolder folder_;
 
-private:
+  private:
     std::string previousRoot_;
 };
 

@@ -19,14 +19,14 @@ struct ShippedSound {
 void PrintTo(const ShippedSound& c, std::ostream* os) { *os << c.resourcePath; }
 
 class ShippedSounds : public ::testing::TestWithParam<ShippedSound> {
-protected:
+  protected:
     void SetUp() override {
         previousRoot_ = ContentPaths::ContentRoot();
         ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
     }
     void TearDown() override { ContentPaths::SetContentRoot(previousRoot_); }
 
-private:
+  private:
     std::string previousRoot_;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 // Points the content root at a scratch folder for one test.
 class SoundCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previousRoot_ = ContentPaths::ContentRoot();
         ContentPaths::SetContentRoot(folder_.Path().string());
@@ -29,7 +29,7 @@ protected:
 
     test::ScratchFolder folder_;
 
-private:
+  private:
     std::string previousRoot_;
 };
 

@@ -18,18 +18,20 @@ namespace gs::test {
 namespace {
 
 class BattleContextTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
         RegisterPresentationComponents();
     }
 
-    static void PlaceServices(World& world) { Resources::Load("Prefabs/Scene/BattleServices")->Instantiate(world); }
+    static void PlaceServices(World& world) {
+        Resources::Load("Prefabs/Scene/BattleServices")->Instantiate(world);
+    }
 };
 
 TEST_F(BattleContextTest, SetUpFailsNamingTheServiceTheSceneLacks) {
-    for (const char* service :
-         {"ObjectPool", "EffectManager", "SoundManager", "DamageNumberManager", "ItemManager", "ContainerUtil"}) {
+    for (const char* service : {"ObjectPool", "EffectManager", "SoundManager",
+                                "DamageNumberManager", "ItemManager", "ContainerUtil"}) {
         SCOPED_TRACE(service);
         World world;
         PlaceServices(world);

@@ -29,7 +29,7 @@ namespace gs::test {
 inline constexpr uint64_t kBattleSeed = 424242;
 
 class BattleSceneTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         static const bool loaded = [] {
             Settings::Load(std::string(GS_SOURCE_DIR) + "/content/settings.toml",
@@ -42,7 +42,8 @@ protected:
     }
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gs_battle_XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "gs_battle_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         PlayerPrefs::Open((dir_ / "prefs.xml").string());
@@ -86,7 +87,7 @@ protected:
     size_t Count(const char* tag) const { return world_->CountWithTag(NameId(tag)); }
     std::filesystem::path PrefsFile() const { return dir_ / "prefs.xml"; }
 
-private:
+  private:
     std::filesystem::path dir_;
     std::unique_ptr<World> world_;
 };

@@ -13,7 +13,7 @@
 namespace gs::test {
 
 class BattleWorld {
-public:
+  public:
     BattleWorld() {
         Resources::Load("Prefabs/Scene/BattleServices")->Instantiate(world_);
         battle_.emplace(world_, Random::Game());
@@ -23,7 +23,7 @@ public:
     const World& world() const { return world_; }
     BattleContext& battle() { return *battle_; }
 
-private:
+  private:
     World world_;
     std::optional<BattleContext> battle_;
 };

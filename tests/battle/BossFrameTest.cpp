@@ -22,8 +22,12 @@ class BossFrame : public BossTrapTestWorld {
         const auto* body = boss.Owner().GetComponentInChildren<SpriteRenderer>(true);
         return body != nullptr && body->Enabled();
     }
-    static std::string AppearPath(int n) { return "Prefabs/Boss/eftPrefab_BossAppear_" + std::to_string(n); }
-    static std::string ClearPath(int n) { return "Prefabs/Boss/eftPrefab_clear_" + std::to_string(n); }
+    static std::string AppearPath(int n) {
+        return "Prefabs/Boss/eftPrefab_BossAppear_" + std::to_string(n);
+    }
+    static std::string ClearPath(int n) {
+        return "Prefabs/Boss/eftPrefab_clear_" + std::to_string(n);
+    }
 
     void EnterInfinityTower(int highestFloor) {
         CCommon::curTowerIdx = kInfinityTower;
@@ -35,11 +39,13 @@ class BossFrame : public BossTrapTestWorld {
 TEST_F(BossFrame, EveryTowersBossTemplateCarriesItsClass) {
     for (const CTowerData& tower : CDataBase::tower()) {
         SCOPED_TRACE(tower.bossPrefabName);
-        GameObject& object = Resources::Load("Prefabs/Boss/" + tower.bossPrefabName)->Instantiate(GetWorld());
+        GameObject& object =
+            Resources::Load("Prefabs/Boss/" + tower.bossPrefabName)->Instantiate(GetWorld());
         const auto* boss = object.GetComponent<CUnitBoss>();
         ASSERT_NE(boss, nullptr);
         // boss_7, the infinity tower's fallback, is the lich.
-        const int expected = tower.bossPrefabName == "boss_7" ? 6 : std::stoi(tower.bossPrefabName.substr(5));
+        const int expected =
+            tower.bossPrefabName == "boss_7" ? 6 : std::stoi(tower.bossPrefabName.substr(5));
         EXPECT_EQ(boss->Number(), expected);
         EXPECT_EQ(object.Tag(), NameId("Monster"));
     }

@@ -34,12 +34,13 @@ class BossSpecials : public BossTrapTestWorld {
     // Standing soldiers on a floor at x = from, from + 0.2, ...
     std::vector<CUnitPlayer*> Line(int floor, int count, float from = -0.6f) {
         std::vector<CUnitPlayer*> units;
-        for (int i = 0; i < count; ++i) units.push_back(&StandingSoldier(floor, from + 0.2f * static_cast<float>(i)));
+        for (int i = 0; i < count; ++i)
+            units.push_back(&StandingSoldier(floor, from + 0.2f * static_cast<float>(i)));
         return units;
     }
     static int Struck(const std::vector<CUnitPlayer*>& units) {
-        return static_cast<int>(std::count_if(units.begin(), units.end(),
-                                              [](const CUnitPlayer* u) { return u->curHP < u->maxHP; }));
+        return static_cast<int>(std::count_if(
+            units.begin(), units.end(), [](const CUnitPlayer* u) { return u->curHP < u->maxHP; }));
     }
     static Decimal LifeLost(const CUnitBase& unit) { return unit.maxHP - unit.curHP; }
     // A soldier only for the proximity test: nothing touches it.
@@ -97,7 +98,8 @@ TEST_F(BossSpecials, TheGolemShrinksWithItsLifeAndMendsAfterFifteenQuietSeconds)
 
 TEST_F(BossSpecials, TheGolemStampsOnItsOwnFloorEverySevenSeconds) {
     MakeShownBoss<CUnitBoss2>("boss_2", kBossFloor);
-    const std::vector<CUnitPlayer*> near = Line(kBossFloor, 2, -2.5f);  // out of the fight: stamps go on
+    const std::vector<CUnitPlayer*> near =
+        Line(kBossFloor, 2, -2.5f);  // out of the fight: stamps go on
     CUnitPlayer& away = StandingSoldier(kOtherFloor, 0);
     const int frames = StepUntil([&] { return Struck(near) > 0; }, 400);
     EXPECT_NEAR(frames, 7 * 30, 2);
@@ -122,7 +124,8 @@ TEST_F(BossSpecials, TheYetiRollsAPiercingSnowballAlongItsFacing) {
 }
 
 TEST_F(BossSpecials, TheYetiDashesLeftAtFourTimesItsSpeedAndWalksBackAtTwice) {
-    auto& yeti = MakeShownBoss<CUnitBoss3>("boss_3", kBossFloor, {.maxHP = kSturdy, .moveSpeed = 0.7f});
+    auto& yeti =
+        MakeShownBoss<CUnitBoss3>("boss_3", kBossFloor, {.maxHP = kSturdy, .moveSpeed = 0.7f});
     Bystander(kBossFloor, 0);
     StepUntil([&] { return yeti.dashMode == CUnitBoss3::kRushingLeft; }, 250);
     float lowest = yeti.position.x;
@@ -208,16 +211,19 @@ TEST_F(BossSpecials, TheLichDrainsAtMostThreeUnitsAndHealsByExactlyTheDamageThey
     lich.SetDamage(Packet(500000, 1));
     const Decimal wounded = lich.curHP;
     std::vector<CUnitPlayer*> near = Line(kBossFloor, 4);
-    near.push_back(&StandingSoldier(kBossFloor, -0.3f, {.armor = 5, .maxHP = kSturdy}));  // takes less
+    near.push_back(
+        &StandingSoldier(kBossFloor, -0.3f, {.armor = 5, .maxHP = kSturdy}));  // takes less
     const std::string orb = "Prefabs/Eft/eftPrefab_lifeDrain";
     StepUntil([&] { return ActiveClones(orb) > 0; }, 120);
     EXPECT_EQ(ActiveClones(orb), 3u);
     EXPECT_EQ(Struck(near), 3);
     Decimal drained = 0;
     for (const CUnitPlayer* unit : near) drained += LifeLost(*unit);
-    for (GameObject* object : ActiveCloneObjects(orb)) EXPECT_EQ(object->RequireComponent<CLifeDrain>().targetObj.Get(), &lich.Owner());
+    for (GameObject* object : ActiveCloneObjects(orb))
+        EXPECT_EQ(object->RequireComponent<CLifeDrain>().targetObj.Get(), &lich.Owner());
 
-    StepUntil([&] { return ActiveClones(orb) == 0; }, 85);  // the orbs are back before the next volley
+    StepUntil([&] { return ActiveClones(orb) == 0; },
+              85);  // the orbs are back before the next volley
     EXPECT_EQ(Struck(near), 3);
     EXPECT_EQ(lich.curHP, wounded + drained);
 }

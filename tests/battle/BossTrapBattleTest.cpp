@@ -40,8 +40,8 @@ class BossBattle : public BattleSceneTest {
     // A sturdy soldier standing still at x on the boss's floor, out of every contact (only the
     // bosses' strikes reach it).
     CUnitPlayer& StandingSoldier(float x) {
-        GameObject& object = CObjectPool::Instance().GetObject(Resources::Load("Prefabs/Player/soldier_swordsman"),
-                                                               CGameMode::kOffstage);
+        GameObject& object = CObjectPool::Instance().GetObject(
+            Resources::Load("Prefabs/Player/soldier_swordsman"), CGameMode::kOffstage);
         auto& soldier = object.RequireComponent<CUnitPlayer>();
         soldier.SetLevel(1, 0, 0, Decimal(1000000000), 0, 0, 1, -1);
         soldier.SetFloor(kBossFloor);
@@ -95,7 +95,8 @@ TEST_F(BossBattle, TheDragonAndTheLichCallMonstersEveryTwoSecondsOfTheFight) {
         EXPECT_EQ(Summoned(mode, c.summon), 0u);
         StandingSoldier(0.8f);  // a strike knocks it back by about 1: still within 2
         int frames = 0;
-        while (boss.mode != CUnitMonster::enumMode::attack && frames++ < 40) Step();  // the index runs once a second
+        while (boss.mode != CUnitMonster::enumMode::attack && frames++ < 40)
+            Step();  // the index runs once a second
         Step(2 * 61 + 1);
         EXPECT_EQ(Summoned(mode, c.summon), 2u);
         CModeControl::instance->Set("MinimapMode");

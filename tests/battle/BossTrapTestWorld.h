@@ -36,7 +36,8 @@ class BossTrapTestWorld : public UnitTestWorld {
             Resources::Load("Prefabs/Boss/" + name), {kBossX, CUnitPlayer::FloorLineY(floor), 0});
         T* boss = object.GetComponent<T>();
         EXPECT_NE(boss, nullptr) << name;
-        boss->SetLevel(s.level, s.power, s.armor, s.maxHP, s.moveSpeed, s.criticalRate, s.criticalDamage);
+        boss->SetLevel(s.level, s.power, s.armor, s.maxHP, s.moveSpeed, s.criticalRate,
+                       s.criticalDamage);
         boss->SetFloor(floor);
         return *boss;
     }
@@ -86,7 +87,8 @@ class BossTrapTestWorld : public UnitTestWorld {
     size_t ActiveClones(const std::string& path) {
         const std::string name = Resources::Load(path)->Name() + "(Clone)";
         size_t count = 0;
-        for (GameObject* root : GetWorld().Roots()) count += root->ActiveSelf() && root->Name() == name ? 1 : 0;
+        for (GameObject* root : GetWorld().Roots())
+            count += root->ActiveSelf() && root->Name() == name ? 1 : 0;
         return count;
     }
     std::vector<GameObject*> ActiveCloneObjects(const std::string& path) {

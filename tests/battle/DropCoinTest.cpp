@@ -1,8 +1,7 @@
-#include "PresentationTestWorld.h"
-
 #include <cmath>
 #include <limits>
 
+#include "PresentationTestWorld.h"
 #include "battle/CCoinDrop.h"
 #include "battle/CDamageNumber.h"
 #include "battle/CDamageNumberManager.h"
@@ -14,17 +13,19 @@ namespace gs::test {
 namespace {
 
 class CoinTest : public PresentationTestWorld {
-protected:
+  protected:
     CItemManager& items() { return CItemManager::Instance(); }
 
     std::vector<CCoinDrop*> Coins(std::string_view path) const {
         std::vector<CCoinDrop*> coins;
-        for (GameObject* object : ActiveClones(path)) coins.push_back(object->GetComponent<CCoinDrop>());
+        for (GameObject* object : ActiveClones(path))
+            coins.push_back(object->GetComponent<CCoinDrop>());
         return coins;
     }
     size_t AllActiveCoins() const {
         size_t count = 0;
-        for (size_t kind = 0; kind <= CItemManager::kGem; ++kind) count += Coins(CItemManager::kTemplatePaths[kind]).size();
+        for (size_t kind = 0; kind <= CItemManager::kGem; ++kind)
+            count += Coins(CItemManager::kTemplatePaths[kind]).size();
         return count;
     }
     size_t ActiveGlyphs() const {
@@ -86,7 +87,7 @@ TEST_F(CoinTest, CoinIsCollectedIntoGoldFiveToSixSecondsAfterTheDrop) {
     Step(149);  // 4.97 s
     EXPECT_EQ(CCommon::curGold, Decimal(0));
     EXPECT_TRUE(coin.Owner().ActiveSelf());
-    Step(32);   // 6.03 s
+    Step(32);  // 6.03 s
     EXPECT_EQ(CCommon::curGold, Decimal(299));
     EXPECT_FALSE(coin.Owner().ActiveSelf());
     EXPECT_EQ(sounds_.CountOf("Sound/sfxPrefab_getGold"), 1u);
@@ -118,7 +119,8 @@ TEST_F(CoinTest, SmallCoinsBounceLowerEachTimeAndBigOnesLieStill) {
         EXPECT_GE(y, 1.0f);
         EXPECT_LE(std::abs(small.Owner().Position().x), CCoinDrop::kWallX + 0.1f);
         if (rising && y < previous) {
-            if (highest - 1 > 1e-4f) peaks.push_back(highest - 1);  // smaller hops drown in float rounding
+            if (highest - 1 > 1e-4f)
+                peaks.push_back(highest - 1);  // smaller hops drown in float rounding
             rising = false;
         }
         if (!rising && y > previous) rising = true;
@@ -177,7 +179,8 @@ TEST_F(CoinTest, BoughtCurrencyDropsAtTheView) {
     const std::vector<CCoinDrop*> coins = Coins("Prefabs/Gold/coin_3");
     ASSERT_EQ(coins.size(), 100u);
     EXPECT_EQ(coins[0]->gold, Decimal(100'000));
-    EXPECT_EQ(coins[0]->Owner().Position(), (Vec3{0.4f, CItemManager::kBuyDropY, CItemManager::kCoinZ}));
+    EXPECT_EQ(coins[0]->Owner().Position(),
+              (Vec3{0.4f, CItemManager::kBuyDropY, CItemManager::kCoinZ}));
     items().BuyGem(2);
     EXPECT_EQ(Coins("Prefabs/Gold/gem").size(), 2u);
 }

@@ -1,9 +1,8 @@
-#include "PresentationTestWorld.h"
-
 #include <array>
 #include <cmath>
 #include <numbers>
 
+#include "PresentationTestWorld.h"
 #include "battle/CObjectPool.h"
 #include "battle/Fairy.h"
 #include "battle/FairyRewardSink.h"
@@ -13,7 +12,7 @@ namespace {
 
 // Remembers the rewards the fairy hands over.
 class RecordingRewardSink final : public FairyRewardSink {
-public:
+  public:
     struct Reward {
         bool automatic;
         ViewADReward type;
@@ -21,17 +20,22 @@ public:
     };
     std::vector<Reward> rewards;
 
-    void OfferViewADReward(ViewADReward type, const Decimal& qnty) override { rewards.push_back({false, type, qnty}); }
-    void GrantAutoADReward(ViewADReward type, const Decimal& qnty) override { rewards.push_back({true, type, qnty}); }
+    void OfferViewADReward(ViewADReward type, const Decimal& qnty) override {
+        rewards.push_back({false, type, qnty});
+    }
+    void GrantAutoADReward(ViewADReward type, const Decimal& qnty) override {
+        rewards.push_back({true, type, qnty});
+    }
 };
 
 class FairyTest : public PresentationTestWorld {
-protected:
+  protected:
     // A fairy taken from the pool and hung on a camera, as the battle mode does.
     Fairy& LaunchFairy() {
         GameObject& camera = world().CreateObject("NearestCamera");
         camera.SetPosition({0, 3, -10});
-        GameObject& fairy = CObjectPool::Instance().GetObject(Resources::Load("Prefabs/Fairy_Prefab"), {0, 0, 0});
+        GameObject& fairy =
+            CObjectPool::Instance().GetObject(Resources::Load("Prefabs/Fairy_Prefab"), {0, 0, 0});
         fairy.SetParent(&camera);
         fairy.SetLocalPosition({2, 5, 1});
         return fairy.RequireComponent<Fairy>();
@@ -47,8 +51,8 @@ protected:
         return shares;
     }
     static bool ProgressUntouched() {
-        return CCommon::curGold == Decimal(0) && CCommon::curGem == 0 && CCommon::boostSpeedTime == 0 &&
-               CCommon::boostExpTime == 0;
+        return CCommon::curGold == Decimal(0) && CCommon::curGem == 0 &&
+               CCommon::boostSpeedTime == 0 && CCommon::boostExpTime == 0;
     }
 };
 

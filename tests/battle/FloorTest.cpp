@@ -13,7 +13,7 @@ namespace gs::test {
 namespace {
 
 class FloorTest : public BattleSceneTest {
-protected:
+  protected:
     // A battle without soldiers, so nothing but the test kills monsters.
     CGameMode& EnterEmptyBattle(int tower, enumDifficulty difficulty) {
         CGameMode& mode = EnterBattle(tower, difficulty);
@@ -139,7 +139,8 @@ TEST_F(FloorTest, TheInfinityTowersBossNameFollowsTheHighestFloor) {
         {"boss_7", 201, "boss_7"}, {"boss_7", 400, "boss_6"}, {"boss_3", 400, "boss_3"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CFloor::BossPrefabName(c.towerBoss, c.highest), c.expected) << c.towerBoss << " " << c.highest;
+        EXPECT_EQ(CFloor::BossPrefabName(c.towerBoss, c.highest), c.expected)
+            << c.towerBoss << " " << c.highest;
     }
 }
 
@@ -161,7 +162,8 @@ TEST_F(FloorTest, MonsterLevelsAndGoldFollowTheTowerTable) {
         const char* level;
     };
     const Case cases[] = {
-        {0, 1, "1"}, {0, 50, "50"}, {2, 1, "70"}, {2, 100, "198.7"}, {6, 400, "209.5"}, {21, 40, "4365"},
+        {0, 1, "1"},       {0, 50, "50"},     {2, 1, "70"},
+        {2, 100, "198.7"}, {6, 400, "209.5"}, {21, 40, "4365"},
     };
     EnterEmptyBattle(0, enumDifficulty::easy);
     for (const Case& c : cases) {
@@ -176,7 +178,8 @@ TEST_F(FloorTest, MonsterLevelsAndGoldFollowTheTowerTable) {
     };
     const Gold golds[] = {{"1", "27"}, {"10", "126"}, {"50", "566"}, {"0.5", "21.5"}, {"0", "16"}};
     for (const Gold& g : golds) {
-        EXPECT_EQ(CGameMode::GetCoinDropByLevel(Decimal::Parse(g.level)), Decimal::Parse(g.gold)) << g.level;
+        EXPECT_EQ(CGameMode::GetCoinDropByLevel(Decimal::Parse(g.level)), Decimal::Parse(g.gold))
+            << g.level;
     }
     EXPECT_EQ(CGameMode::GetCoinDropByLevel(Decimal::Max), Decimal::Max);
 }

@@ -19,18 +19,18 @@ namespace gs::test {
 namespace {
 
 class GameModeSimulationTest : public BattleSceneTest {
-protected:
-  // A fresh scene entered into tower 0 on easy, stepped `frames` frames from the game stream's
-  // `seed` (and the looks stream's `looksSeed`, the same unless given).
-  uint64_t Replay(uint64_t seed, int frames, std::optional<uint64_t> looksSeed = {}) {
-      TearDown();
-      SetUp();
-      Random::Game().Seed(seed);
-      Random::Looks().Seed(looksSeed.value_or(seed));
-      EnterBattle(0, enumDifficulty::easy);
-      Step(frames);
-      return BattleStateDigest(GetWorld());
-  }
+  protected:
+    // A fresh scene entered into tower 0 on easy, stepped `frames` frames from the game stream's
+    // `seed` (and the looks stream's `looksSeed`, the same unless given).
+    uint64_t Replay(uint64_t seed, int frames, std::optional<uint64_t> looksSeed = {}) {
+        TearDown();
+        SetUp();
+        Random::Game().Seed(seed);
+        Random::Looks().Seed(looksSeed.value_or(seed));
+        EnterBattle(0, enumDifficulty::easy);
+        Step(frames);
+        return BattleStateDigest(GetWorld());
+    }
 };
 
 TEST_F(GameModeSimulationTest, TheSameSeedGivesTheSameBattle) {
@@ -52,7 +52,7 @@ TEST_F(GameModeSimulationTest, TheLooksSeedNeverChangesTheBattle) {
 }
 
 class SimulatorTest : public SimulationTest {
-protected:
+  protected:
     static std::string Text(const std::filesystem::path& file) {
         std::ostringstream text;
         text << std::ifstream(file).rdbuf();
@@ -80,7 +80,10 @@ TEST_F(SimulatorTest, EndsOnTheDigestWhichTheLooksSeedLeavesAlone) {
 }
 
 TEST_F(SimulatorTest, ReportsEveryMinuteAndLeavesThePlayersProgressAlone) {
-    { std::ofstream(UserPrefs()) << R"(<?xml version="1.0" encoding="utf-8"?><map><int name="keep" value="1" /></map>)"; }
+    {
+        std::ofstream(UserPrefs())
+            << R"(<?xml version="1.0" encoding="utf-8"?><map><int name="keep" value="1" /></map>)";
+    }
     const std::string before = Text(UserPrefs());
     std::ostringstream out;
     ASSERT_EQ(RunSimulation({0, 0, 2.5, 3, false, false}, out, BuildGameScene), 0) << out.str();
@@ -101,12 +104,14 @@ TEST_F(SimulatorTest, ARunAfterOtherRunsInTheSameProcessStartsFromTheSameState) 
         EXPECT_EQ(RunSimulation(options, out, BuildGameScene), 0) << out.str();
         std::string text;
         std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) text += line.substr(0, line.find(" speed-up")) + "\n";
+        for (std::string line; std::getline(lines, line);)
+            text += line.substr(0, line.find(" speed-up")) + "\n";
         return text;
     };
     const SimOptions plain{.minutes = 2, .seed = 5, .heroAuto = true, .autoBuy = true};
     const std::string first = report(plain);
-    report({.tower = 1, .difficulty = 1, .minutes = 1, .seed = 9, .heroAuto = true, .autoBuy = true});
+    report(
+        {.tower = 1, .difficulty = 1, .minutes = 1, .seed = 9, .heroAuto = true, .autoBuy = true});
     report({.minutes = 1, .seed = 6});
     EXPECT_EQ(report(plain), first);
 }

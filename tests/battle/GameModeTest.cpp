@@ -18,7 +18,7 @@ namespace {
 
 // Counts the result-screen requests that reach the battle screen.
 class ResultRequests : public Component {
-public:
+  public:
     int count = 0;
     bool OnMessage(MessageId id, const MessageArg& arg) override {
         if (id != kInvokeActiveResultUI) return Component::OnMessage(id, arg);
@@ -28,8 +28,9 @@ public:
 };
 
 class GameModeTest : public BattleSceneTest {
-protected:
-    static std::vector<GameObject*> ChildrenNamed(const GameObject& parent, std::string_view prefix) {
+  protected:
+    static std::vector<GameObject*> ChildrenNamed(const GameObject& parent,
+                                                  std::string_view prefix) {
         std::vector<GameObject*> found;
         for (GameObject* child : parent.Children()) {
             if (child->Name().starts_with(prefix)) found.push_back(child);

@@ -15,7 +15,7 @@ namespace gs::test {
 namespace {
 
 class HeroSimulation : public SimulationTest {
-protected:
+  protected:
     static std::string Run(bool hero) {
         SimOptions options;
         options.minutes = 3;
@@ -29,7 +29,6 @@ protected:
         const size_t at = report.find("digest ");
         return at == std::string::npos ? "" : report.substr(at + 7, 16);
     }
-
 };
 
 TEST_F(HeroSimulation, KeepsTheHeroInPlayAndRepeatsItselfFromTheSameSeed) {

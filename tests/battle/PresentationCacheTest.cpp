@@ -1,7 +1,6 @@
-#include "PresentationTestWorld.h"
-
 #include <algorithm>
 
+#include "PresentationTestWorld.h"
 #include "battle/CContainerUtil.h"
 #include "battle/CUnitBase.h"
 
@@ -12,7 +11,7 @@ const NameId kPlayer{"Player"};
 const NameId kMonster{"Monster"};
 
 class TagCacheTest : public PresentationTestWorld {
-protected:
+  protected:
     GameObject& Tagged(NameId tag, const std::string& name) {
         GameObject& object = world().CreateObject(name);
         object.SetTag(tag);
@@ -87,7 +86,8 @@ TEST_F(TagCacheTest, ObjectsDestroyedAtTheEndOfAFrameAreNotListedAfterIt) {
     world().Destroy(doomedUnit.Owner());
     Step();
     // Looked up between two frames, after the objects went away.
-    for (GameObject* object : CContainerUtil::FindGameObjectsWithTag(kMonster)) EXPECT_EQ(object->Name(), "keep");
+    for (GameObject* object : CContainerUtil::FindGameObjectsWithTag(kMonster))
+        EXPECT_EQ(object->Name(), "keep");
     EXPECT_EQ(CContainerUtil::FindGameObjectsWithTag(kMonster).size(), 1u);
     EXPECT_EQ(CContainerUtil::GetUnitBaseWithTag(1).size(), 1u);
 }

@@ -1,10 +1,9 @@
-#include "PresentationTestWorld.h"
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "PresentationTestWorld.h"
 #include "battle/CSoundManager.h"
 #include "engine/scene/SpriteRenderer.h"
 

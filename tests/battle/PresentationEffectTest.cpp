@@ -1,5 +1,4 @@
 #include "PresentationTestWorld.h"
-
 #include "battle/CEffectManager.h"
 #include "battle/CInactiveTimer.h"
 #include "battle/CMoveAtoB.h"
@@ -9,14 +8,15 @@ namespace gs::test {
 namespace {
 
 class EffectTest : public PresentationTestWorld {
-protected:
+  protected:
     CEffectManager& effects() { return CEffectManager::Instance(); }
 };
 
 TEST_F(EffectTest, EveryFixedEffectPlaysWhereAskedAndRetiresItself) {
     GameObject& parent = world().CreateObject("floor");
     for (int id = 0; id < static_cast<int>(enumEffect::max); ++id) {
-        GameObject& effect = effects().Create(static_cast<enumEffect>(id), {1, 2, -9}, {2, 2, 1}, &parent);
+        GameObject& effect =
+            effects().Create(static_cast<enumEffect>(id), {1, 2, -9}, {2, 2, 1}, &parent);
         EXPECT_EQ(effect.Position(), (Vec3{1, 2, -9})) << id;
         EXPECT_EQ(effect.LocalScale(), (Vec2{2, 2})) << id;
         EXPECT_EQ(effect.Parent(), &parent) << id;
@@ -28,7 +28,8 @@ TEST_F(EffectTest, EveryFixedEffectPlaysWhereAskedAndRetiresItself) {
 
 TEST_F(EffectTest, EffectsByNameLoadOnceAndTakeTheGivenParentOrNone) {
     GameObject& hero = world().CreateObject("hero");
-    GameObject* aura = effects().Create("Prefabs/Eft/eftPrefab_aura_red", {0, 0, 0}, {1, 1, 1}, &hero);
+    GameObject* aura =
+        effects().Create("Prefabs/Eft/eftPrefab_aura_red", {0, 0, 0}, {1, 1, 1}, &hero);
     ASSERT_NE(aura, nullptr);
     EXPECT_EQ(aura->Parent(), &hero);
     aura->SetActive(false);

@@ -1,7 +1,6 @@
-#include "PresentationTestWorld.h"
-
 #include <algorithm>
 
+#include "PresentationTestWorld.h"
 #include "battle/CDamageNumber.h"
 #include "battle/CDamageNumberManager.h"
 #include "engine/scene/SpriteRenderer.h"
@@ -10,7 +9,7 @@ namespace gs::test {
 namespace {
 
 class NumberTest : public PresentationTestWorld {
-protected:
+  protected:
     CDamageNumberManager& numbers() { return CDamageNumberManager::Instance(); }
 
     struct Glyph {
@@ -25,7 +24,8 @@ protected:
                 glyphs.push_back({root->Name(), root->Position().x});
             }
         }
-        std::sort(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.x < b.x; });
+        std::sort(glyphs.begin(), glyphs.end(),
+                  [](const Glyph& a, const Glyph& b) { return a.x < b.x; });
         return glyphs;
     }
 };
@@ -33,8 +33,8 @@ protected:
 TEST_F(NumberTest, ShortTextIsDrawnGlyphByGlyph) {
     numbers().Create(1'234'567, {1, 0, 0}, CDamageNumberManager::kHeal);
     const std::vector<Glyph> glyphs = Glyphs();
-    const std::vector<std::string> names = {"num_5x8_1(Clone)", "num_5x8_Dot(Clone)", "num_5x8_2(Clone)",
-                                            "num_5x8_M(Clone)"};
+    const std::vector<std::string> names = {"num_5x8_1(Clone)", "num_5x8_Dot(Clone)",
+                                            "num_5x8_2(Clone)", "num_5x8_M(Clone)"};
     const std::vector<float> offsets = {0, 0.11f, 0.20f, 0.31f};
     ASSERT_EQ(glyphs.size(), names.size());
     for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -53,8 +53,8 @@ TEST_F(NumberTest, CharactersWithoutAGlyphOfTheirOwnUseZero) {
         char character;
         size_t glyph;
     };
-    for (const Case& c : {Case{'7', 7}, Case{'.', 12}, Case{'K', 10}, Case{'M', 11}, Case{'/', 0}, Case{'B', 0},
-                          Case{'T', 0}, Case{'-', 0}}) {
+    for (const Case& c : {Case{'7', 7}, Case{'.', 12}, Case{'K', 10}, Case{'M', 11}, Case{'/', 0},
+                          Case{'B', 0}, Case{'T', 0}, Case{'-', 0}}) {
         EXPECT_EQ(CDamageNumberManager::GlyphOf(c.character), c.glyph) << c.character;
     }
 }

@@ -1,5 +1,4 @@
 #include "PresentationTestWorld.h"
-
 #include "battle/CCoinDrop.h"
 #include "battle/CDamageNumber.h"
 #include "battle/CObjectPool.h"
@@ -9,7 +8,7 @@ namespace gs::test {
 namespace {
 
 class PoolTest : public PresentationTestWorld {
-protected:
+  protected:
     CObjectPool& pool() { return CObjectPool::Instance(); }
     const PrefabRef glyph = Resources::Load("Prefabs/Number/num_5x8_1");
     const PrefabRef bigCoin = Resources::Load("Prefabs/Gold/coin_3");
@@ -66,7 +65,7 @@ TEST_F(PoolTest, TimedObjectsAreDeactivatedOnGameTime) {
     Step(14);  // 0.47 s
     EXPECT_TRUE(timed.ActiveSelf());
     EXPECT_EQ(pool().PendingTimers(), 2u);  // the destroyed object's timer came due and went
-    Step(2);   // 0.53 s
+    Step(2);                                // 0.53 s
     EXPECT_FALSE(timed.ActiveSelf());
     EXPECT_FALSE(frozenLater.ActiveSelf());
     EXPECT_EQ(pool().PendingTimers(), 0u);

@@ -1,12 +1,11 @@
 #include "PresentationTestWorld.h"
-
 #include "battle/CSoundManager.h"
 
 namespace gs::test {
 namespace {
 
 class SoundTest : public PresentationTestWorld {
-protected:
+  protected:
     CSoundManager& sound() { return CSoundManager::Instance(); }
     size_t LiveSoundObjects(std::string_view name) const {
         size_t count = 0;
@@ -19,7 +18,8 @@ protected:
 TEST_F(SoundTest, SameSoundStartsAtMostOnceATenthOfASecond) {
     EXPECT_TRUE(sound().Create(enumSound::dieMonster, {1, 2, 0}, 1));
     EXPECT_FALSE(sound().Create(enumSound::dieMonster, {1, 2, 0}, 1));
-    EXPECT_TRUE(sound().Create(enumSound::getGold, {0, 0, 0}, 0.5f));  // other ids are not held back
+    EXPECT_TRUE(
+        sound().Create(enumSound::getGold, {0, 0, 0}, 0.5f));  // other ids are not held back
     Step(2);
     EXPECT_FALSE(sound().Create(enumSound::dieMonster, {0, 0, 0}, 1));
     Step(2);

@@ -28,7 +28,7 @@ inline constexpr uint64_t kPresentationSeed = 20240517;
 
 // Remembers what was asked to play.
 class RecordingSoundPlayer final : public SoundPlayer {
-public:
+  public:
     struct Played {
         std::string path;
         Vec3 position;
@@ -47,7 +47,7 @@ public:
 };
 
 class PresentationTestWorld : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         Settings::Load(std::string(GS_SOURCE_DIR) + "/content/settings.toml", "");
         ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
@@ -96,7 +96,7 @@ protected:
 
     RecordingSoundPlayer sounds_;
 
-private:
+  private:
     std::unique_ptr<BattleWorld> world_;
 };
 

@@ -23,7 +23,7 @@ constexpr size_t kGemRow = 12;
 constexpr size_t kGoldUnlockRow = 5;
 
 class SimAutoBuyerTest : public BattleSceneTest {
-protected:
+  protected:
     static CPlayerUnit& Row(size_t row) { return CCommon::unit.at(row); }
     static void SetLevel(size_t row, int level) {
         Row(row).level = level;
@@ -33,7 +33,8 @@ protected:
     static Decimal CheapestGoldPrice() {
         std::optional<Decimal> cheapest;
         for (size_t row = 0; row < CCommon::unit.size(); ++row) {
-            if (SimAutoBuyer::PaysWithGold(row) && (!cheapest || Row(row).price < *cheapest)) cheapest = Row(row).price;
+            if (SimAutoBuyer::PaysWithGold(row) && (!cheapest || Row(row).price < *cheapest))
+                cheapest = Row(row).price;
         }
         return *cheapest;
     }
@@ -131,7 +132,8 @@ TEST_F(SimAutoBuyerTest, SpendingBuysUntilNothingIsAffordableAndSaves) {
     EXPECT_EQ(SimAutoBuyer::CheapestAffordableLevel(), std::nullopt);
     EXPECT_LT(CCommon::curGold, CheapestGoldPrice());
     for (size_t row = kGoldUnlockRow; row < 10; ++row) EXPECT_GE(Row(row).level, Decimal(1)) << row;
-    for (size_t row = 10; row < CCommon::unit.size(); ++row) EXPECT_EQ(Row(row).level, Decimal::Zero) << row;
+    for (size_t row = 10; row < CCommon::unit.size(); ++row)
+        EXPECT_EQ(Row(row).level, Decimal::Zero) << row;
     EXPECT_EQ(CCommon::curGem, 1000);
     EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
 }
@@ -142,12 +144,13 @@ TEST_F(SimAutoBuyerTest, TheSealIsOfferedTwentyOneFloorsAboveTheSealedOnes) {
         bool offered;
     };
     const std::vector<Case> cases = {
-        {0, 0, 20, false}, {0, 0, 21, true},  {0, 20, 40, false}, {0, 20, 41, true},
-        {0, 29, 50, false},  // the seal would end below the boss floor
-        {10, 0, 22, false},  // boss towers are never sealed
+        {0, 0, 20, false},  {0, 0, 21, true},   {0, 20, 40, false},
+        {0, 20, 41, true},  {0, 29, 50, false},  // the seal would end below the boss floor
+        {10, 0, 22, false},                      // boss towers are never sealed
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "tower " << c.tower << " sealed " << c.sealed << " reached " << c.reached);
+        SCOPED_TRACE(testing::Message()
+                     << "tower " << c.tower << " sealed " << c.sealed << " reached " << c.reached);
         Reenter(c.tower, c.sealed);
         CGameMode::ReachedFloor() = c.reached;
         EXPECT_EQ(SimAutoBuyer::SealOffered(), c.offered);
@@ -159,7 +162,8 @@ TEST_F(SimAutoBuyerTest, TheSealCostsTwoThousandKillsOfItsLastFloorTimesTheDiffi
     const Decimal easy = SimAutoBuyer::SealPrice();
     EXPECT_EQ(easy, CGameMode::GetCoinDropByLevel(mode.GetMonsterLevelByFloor(20)) * 2000);
     CGameMode::SealedFloor() = 20;
-    EXPECT_EQ(SimAutoBuyer::SealPrice(), CGameMode::GetCoinDropByLevel(mode.GetMonsterLevelByFloor(40)) * 2000);
+    EXPECT_EQ(SimAutoBuyer::SealPrice(),
+              CGameMode::GetCoinDropByLevel(mode.GetMonsterLevelByFloor(40)) * 2000);
 
     CGameMode::SealedFloor() = 0;
     CCommon::difficulty = enumDifficulty::normal;
@@ -221,7 +225,7 @@ TEST_F(SimAutoBuyerTest, GoldIsSavedForASealWorthNoMoreThanTenLevels) {
 
 // A short headless session, with and without the buyer, in a scratch data folder.
 class SimAutoBuyerSessionTest : public SimulationTest {
-protected:
+  protected:
     // The report of a session and the floor its last minute line shows.
     static std::pair<std::string, int> Session(bool autoBuy) {
         SimOptions options;
@@ -236,7 +240,6 @@ protected:
         if (line == std::string::npos || field == std::string::npos) return {report, 0};
         return {report, std::stoi(report.substr(field + 7))};
     }
-
 };
 
 TEST_F(SimAutoBuyerSessionTest, BuyingClimbsHigherThanIdling) {

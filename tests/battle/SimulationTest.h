@@ -15,7 +15,7 @@
 namespace gs::test {
 
 class SimulationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "gs_sim_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -34,7 +34,7 @@ protected:
     }
     std::filesystem::path UserPrefs() const { return dir_ / "prefs.xml"; }
 
-private:
+  private:
     std::filesystem::path dir_;
 };
 

@@ -45,7 +45,11 @@ TEST_F(Traps, EachKindOfTrapDoesItsOwnThingAtTheFirstTick) {
     const Case cases[] = {
         {"damage at once", [](CTrap& t) { t.dotDamageRate = 0.5f; },
          [](const CUnitPlayer& u) { EXPECT_EQ(LifeLost(u), 50); }},
-        {"burn over time", [](CTrap& t) { t.dotDamageRate = 0.5f; t.dotDamageTime = 3; },
+        {"burn over time",
+         [](CTrap& t) {
+             t.dotDamageRate = 0.5f;
+             t.dotDamageTime = 3;
+         },
          [](const CUnitPlayer& u) {
              EXPECT_EQ(LifeLost(u), 0);  // the unit's own once-a-second task deals it
              EXPECT_FLOAT_EQ(u.dotDamageTime, 3);
@@ -59,7 +63,8 @@ TEST_F(Traps, EachKindOfTrapDoesItsOwnThingAtTheFirstTick) {
              EXPECT_FLOAT_EQ(u.speedRate, 0.4f);
              EXPECT_EQ(LifeLost(u), 0);
          }},
-        {"push weakness", [](CTrap& t) { t.pushRate = 2; }, [](const CUnitPlayer& u) { EXPECT_FLOAT_EQ(u.pushRate, 2); }},
+        {"push weakness", [](CTrap& t) { t.pushRate = 2; },
+         [](const CUnitPlayer& u) { EXPECT_FLOAT_EQ(u.pushRate, 2); }},
         {"curse", [](CTrap& t) { t.curseTime = 3; },
          [](const CUnitPlayer& u) {
              EXPECT_NEAR(u.curseTime, 3, 0.04f);
@@ -102,10 +107,13 @@ TEST_F(Traps, ItTicksOnceASecondWhileUnitsAreInsideAndWaitsWhenNoneIs) {
 }
 
 TEST_F(Traps, ABurnKeepsRestartingWhileTheUnitStaysInside) {
-    Trap([](CTrap& t) { t.dotDamageRate = 0.5f; t.dotDamageTime = 3; });
+    Trap([](CTrap& t) {
+        t.dotDamageRate = 0.5f;
+        t.dotDamageTime = 3;
+    });
     CUnitPlayer& unit = Inside();
     Step(2 + 5 * 30);
-    EXPECT_GT(unit.dotDamageTime, 1);  // restarted at every tick
+    EXPECT_GT(unit.dotDamageTime, 1);                    // restarted at every tick
     EXPECT_NEAR(LifeLost(unit).ToDouble(), 5 * 50, 50);  // about one burn a second
     unit.position.x = -2.5f;
     Step(5 * 30);
@@ -115,7 +123,11 @@ TEST_F(Traps, ABurnKeepsRestartingWhileTheUnitStaysInside) {
 // A new periodic trap is active for one frame, then quiet for effectDelay, then active for
 // effectTime; a unit entering in the quiet phase is tracked but gets nothing until it ends.
 TEST_F(Traps, APeriodicTrapDoesNothingInItsQuietPhase) {
-    CTrap& trap = Trap([](CTrap& t) { t.dotDamageRate = 0.5f; t.effectDelay = 2; t.effectTime = 1.5f; });
+    CTrap& trap = Trap([](CTrap& t) {
+        t.dotDamageRate = 0.5f;
+        t.effectDelay = 2;
+        t.effectTime = 1.5f;
+    });
     Step();
     EXPECT_TRUE(trap.IsActive());
     Step();
@@ -168,7 +180,8 @@ TEST_F(Traps, TheDifficultyMultipliesTheDamageRate) {
         enumDifficulty difficulty;
         float factor;
     };
-    for (const Case c : {Case{enumDifficulty::easy, 1}, Case{enumDifficulty::normal, 3}, Case{enumDifficulty::hard, 6}}) {
+    for (const Case c : {Case{enumDifficulty::easy, 1}, Case{enumDifficulty::normal, 3},
+                         Case{enumDifficulty::hard, 6}}) {
         SCOPED_TRACE(static_cast<int>(c.difficulty));
         CCommon::difficulty = c.difficulty;
         GameObject& shipped = Resources::Load("Prefabs/BG/Trap/trap0")->Instantiate(GetWorld());
@@ -177,13 +190,18 @@ TEST_F(Traps, TheDifficultyMultipliesTheDamageRate) {
                                [](CTrap& t) { t.dotDamageRate = 0.5f; });
         CUnitPlayer& unit = StandingSoldier(kTrapFloor + 2 * static_cast<int>(c.difficulty), 0);
         Step(2);
-        EXPECT_EQ(LifeLost(unit), Decimal::FromFloat(50 * c.factor)) << trap.power;  // on hard 3 x power
+        EXPECT_EQ(LifeLost(unit), Decimal::FromFloat(50 * c.factor))
+            << trap.power;  // on hard 3 x power
     }
 }
 
 TEST_F(Traps, UnderIgnoreTrapsSoldiersWalkThroughAndOnlyTheHeroIsTouched) {
     CCommon::activeSkillCodeValue["unit_ignore_trap"] = 1;
-    Trap([](CTrap& t) { t.dotDamageRate = 0.5f; t.speedRate = 0.5f; t.curseTime = 2; });
+    Trap([](CTrap& t) {
+        t.dotDamageRate = 0.5f;
+        t.speedRate = 0.5f;
+        t.curseTime = 2;
+    });
     CUnitPlayer& soldier = Inside(-0.2f);
     CUnitPlayer& hero = Inside(0.2f);
     hero.isHero = true;
@@ -221,7 +239,8 @@ TEST_F(Traps, TheShippedTrapsCoverEveryKindOfEffect) {
     std::set<std::string> kinds;
     for (const CTowerData& tower : CDataBase::tower()) {
         SCOPED_TRACE(tower.trapPrefabName);
-        GameObject& object = Resources::Load("Prefabs/BG/Trap/" + tower.trapPrefabName)->Instantiate(GetWorld());
+        GameObject& object =
+            Resources::Load("Prefabs/BG/Trap/" + tower.trapPrefabName)->Instantiate(GetWorld());
         const CTrap* trap = object.GetComponent<CTrap>();
         ASSERT_NE(trap, nullptr);
         if (trap->dotDamageRate > 0) kinds.insert(trap->dotDamageTime > 0 ? "burn" : "damage");
@@ -231,7 +250,8 @@ TEST_F(Traps, TheShippedTrapsCoverEveryKindOfEffect) {
         if (trap->curseTime > 0) kinds.insert("curse");
         if (trap->effectDelay > 0) kinds.insert("periodic");
     }
-    EXPECT_EQ(kinds, (std::set<std::string>{"burn", "curse", "damage", "drop", "periodic", "push", "slow"}));
+    EXPECT_EQ(kinds, (std::set<std::string>{"burn", "curse", "damage", "drop", "periodic", "push",
+                                            "slow"}));
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ TEST_F(Fight, TheSoldierWalksOnAfterTheKill) {
     ASSERT_TRUE(result.monsterGone);
     const float x = result.soldierX;
     Step(kFramesPerSecond);
-    EXPECT_GT(GetWorld().FindWithTag("Player")->RequireComponent<CUnitPlayer>().position.x, x + 0.9f);
+    EXPECT_GT(GetWorld().FindWithTag("Player")->RequireComponent<CUnitPlayer>().position.x,
+              x + 0.9f);
 }
 
 TEST_F(Fight, TheSameSeedGivesTheSameFight) {

@@ -34,7 +34,8 @@ TEST(ShutdownAfterFailure, SavesTheProgressAndReturnsTheCaptionOfTheErrorPanel) 
     ASSERT_FALSE(Log::All().empty());
     EXPECT_NE(Log::All().front().find("bad frame"), std::string::npos);
     PlayerPrefs::Open((dir / "prefs.xml").string());
-    EXPECT_EQ(PlayerPrefs::GetString("save04").rfind("777k", 0), 0u) << PlayerPrefs::GetString("save04");
+    EXPECT_EQ(PlayerPrefs::GetString("save04").rfind("777k", 0), 0u)
+        << PlayerPrefs::GetString("save04");
 
     PlayerPrefs::Open((dir / "unused.xml").string());
     DataFolderLock::Release();

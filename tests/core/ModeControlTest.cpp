@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 // A mode that counts the calls it receives.
 class CountingMode : public CModeObject {
-public:
+  public:
     int inits = 0, closes = 0, pauses = 0;
     void Init() override { ++inits; }
     void Close() override { ++closes; }
@@ -31,7 +31,7 @@ public:
 };
 
 class ModeControlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
         dir_ = fs::temp_directory_path() / ("gs-mode-" + std::to_string(::getpid()));

@@ -526,7 +526,12 @@ TEST_F(SaveLoadTest, RecordPastTheTablesReadsWhatFitsAndKeepsTheRest) {
     OlderRecord record;  // two soldier types and three heroes more than the tables have
     record.units = "10 4 3 2 1 1 1 1 1 9 8 ";
     record.heroHead = "1 7 ";
-    record.hero1 += "3 0 0 0 " "4 0 0 0 " "5 0 0 0 " "6 0.25 0 0 " "7 0 0 1 3 0 ";
+    record.hero1 +=
+        "3 0 0 0 "
+        "4 0 0 0 "
+        "5 0 0 0 "
+        "6 0.25 0 0 "
+        "7 0 0 1 3 0 ";
     record.medals = "7 4 2 1 1 5 6 7 10 1 0 0 0 0 0 0 0 3 4 ";
     StorePlain(record.Text());
     CCommon::Load();

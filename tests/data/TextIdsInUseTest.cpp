@@ -29,14 +29,16 @@ bool IsIdChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') 
 std::optional<std::string> IdAt(const std::string& text, size_t at, char close) {
     size_t end = at;
     while (end < text.size() && IsIdChar(text[end])) ++end;
-    if (end == at || end >= text.size() || text[end] != close || !(text[at] >= 'a' && text[at] <= 'z')) {
+    if (end == at || end >= text.size() || text[end] != close ||
+        !(text[at] >= 'a' && text[at] <= 'z')) {
         return std::nullopt;
     }
     return text.substr(at, end - at);
 }
 
 // Every id written as `opener` + id + `close`, e.g. GetText("id" or `id`.
-void CollectIds(const std::string& text, const std::string& opener, char close, std::set<std::string>& ids) {
+void CollectIds(const std::string& text, const std::string& opener, char close,
+                std::set<std::string>& ids) {
     for (size_t at = text.find(opener); at != std::string::npos; at = text.find(opener, at + 1)) {
         if (auto id = IdAt(text, at + opener.size(), close)) ids.insert(*id);
     }
@@ -47,7 +49,8 @@ std::set<std::string> IdsAskedForByTheCode() {
     std::set<std::string> ids;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(GS_SOURCE_DIR) / "src")) {
         const auto ext = entry.path().extension();
-        if (ext == ".cpp" || ext == ".h") CollectIds(ReadFile(entry.path()), "GetText(\"", '"', ids);
+        if (ext == ".cpp" || ext == ".h")
+            CollectIds(ReadFile(entry.path()), "GetText(\"", '"', ids);
     }
     return ids;
 }

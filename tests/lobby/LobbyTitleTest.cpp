@@ -46,7 +46,8 @@ TEST_F(LobbyTitle, UnreadableProgressAsksFirstAndWritesNothingUntilAChoice) {
     ASSERT_TRUE(Press("ProgressUnreadablePop(Clone)/Wnd/RestoreBtn").ok);
     Step();
     ASSERT_TRUE(Shown("ProgressUnreadablePop(Clone)"));  // no backup reads: the pop stays
-    EXPECT_EQ(Text("ProgressUnreadablePop(Clone)/Wnd/Notice"), CDataBase::GetText("uinoreadablebackup"));
+    EXPECT_EQ(Text("ProgressUnreadablePop(Clone)/Wnd/Notice"),
+              CDataBase::GetText("uinoreadablebackup"));
     CCommon::Save();
     EXPECT_EQ(StoredRecord(), "1k2k");
 

@@ -26,7 +26,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 class HttpClientTest : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { test::LoadNetSettings(); }
 
     void SetUp() override {

@@ -29,21 +29,21 @@ bool DrainUntil(MainThreadQueue& queue, const std::function<bool()>& done,
 
 // A fresh folder under the system temporary folder, removed with the object.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // A cpp-httplib server on 127.0.0.1 at an ephemeral port. Add routes through Routes() before
 // Start(); Release() wakes handlers waiting in WaitForRelease so the server can stop at once.
 class LocalHttpServer {
-public:
+  public:
     LocalHttpServer();
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
@@ -57,7 +57,7 @@ public:
     void WaitForRelease(std::chrono::milliseconds limit = 10s) const;
     void Release() { released_ = true; }
 
-private:
+  private:
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
@@ -67,7 +67,7 @@ private:
 // Answers the first datagram it receives on a loopback address with a fixed reply (or stays
 // silent), and keeps that request for checking. Gives up after 10 seconds without one.
 class UdpResponder {
-public:
+  public:
     // address: "127.0.0.1" or "::1".
     UdpResponder(const std::string& address, std::optional<std::vector<std::byte>> reply);
     ~UdpResponder();
@@ -78,7 +78,7 @@ public:
     // The datagram received; waits for the responder to finish.
     std::vector<std::byte> Request();
 
-private:
+  private:
     void Serve(std::optional<std::vector<std::byte>> reply);
 
     int descriptor_ = -1;

@@ -27,7 +27,7 @@ using namespace std::chrono;
 constexpr const char* kChronyd = "/usr/sbin/chronyd";
 
 class ChronyServer {
-public:
+  public:
     explicit ChronyServer(const test::TempFolder& folder) : folder_(folder) {}
     ~ChronyServer() { Stop(); }
     ChronyServer(const ChronyServer&) = delete;
@@ -91,7 +91,7 @@ public:
         return text.str();
     }
 
-private:
+  private:
     const test::TempFolder& folder_;
     pid_t pid_ = -1;
 };

@@ -26,7 +26,7 @@ struct WebTimeCase {
 void PrintTo(const WebTimeCase& c, std::ostream* os) { *os << c.name; }
 
 class WebTimeTest : public testing::TestWithParam<WebTimeCase> {
-protected:
+  protected:
     static void SetUpTestSuite() { test::LoadNetSettings(); }
     void SetUp() override {
         server_.Routes().Get("/", [this](const httplib::Request&, httplib::Response& response) {

@@ -15,7 +15,8 @@ using ::testing::HasSubstr;
 class DataFolderLockTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("gs-lock-" + std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("gs-lock-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
     }
     void TearDown() override {

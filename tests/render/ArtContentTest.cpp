@@ -8,20 +8,43 @@ namespace {
 // Loaded once for the whole program: the atlases are a few megabytes.
 const SpriteCatalog& GameArt() {
     static SpriteCatalog catalog;
-    static const bool loaded = (catalog.LoadFolder(std::string(GS_SOURCE_DIR) + "/content/art"), true);
+    static const bool loaded =
+        (catalog.LoadFolder(std::string(GS_SOURCE_DIR) + "/content/art"), true);
     (void)loaded;
     return catalog;
 }
 
 const char* const kThemes[] = {"castle", "forest", "ice", "desert", "volcano", "shadow"};
-const char* const kHeroes[] = {"knight", "defender", "assassin", "healer", "mage", "paladin", "gunner", "shaman"};
+const char* const kHeroes[] = {"knight", "defender", "assassin", "healer",
+                               "mage",   "paladin",  "gunner",   "shaman"};
 
 TEST(ArtContent, EverySpriteTheGameNamesExists) {
     const SpriteCatalog& art = GameArt();
-    std::vector<std::string> names = {"coin", "gem", "icon_heal", "icon_DMG", "empty", "white", "heroSay", "kingSay",
-                                      "logo_ko", "logo_en", "shopIcon_buyGold", "shopIcon_iap1", "shopIcon_expBooster",
-                                      "shopIcon_timeBooster", "bg_seal", "bg_lock", "num_5x8_K", "num_5x8_M", "num_5x8_Dot",
-                                      "drop_coin_2", "drop_coin_3", "tomb_0", "tomb_hero_0", "bullet_arrow", "fairy_0"};
+    std::vector<std::string> names = {"coin",
+                                      "gem",
+                                      "icon_heal",
+                                      "icon_DMG",
+                                      "empty",
+                                      "white",
+                                      "heroSay",
+                                      "kingSay",
+                                      "logo_ko",
+                                      "logo_en",
+                                      "shopIcon_buyGold",
+                                      "shopIcon_iap1",
+                                      "shopIcon_expBooster",
+                                      "shopIcon_timeBooster",
+                                      "bg_seal",
+                                      "bg_lock",
+                                      "num_5x8_K",
+                                      "num_5x8_M",
+                                      "num_5x8_Dot",
+                                      "drop_coin_2",
+                                      "drop_coin_3",
+                                      "tomb_0",
+                                      "tomb_hero_0",
+                                      "bullet_arrow",
+                                      "fairy_0"};
     for (int d = 0; d < 10; ++d) {
         names.push_back("num_10x16_" + std::to_string(d));
         names.push_back("num_5x8_" + std::to_string(d));
@@ -31,7 +54,8 @@ TEST(ArtContent, EverySpriteTheGameNamesExists) {
         names.push_back(std::string("heroBtn_") + hero + "_disable");
     }
     for (const char* theme : kThemes) {
-        for (const char* stem : {"floor_%s_0", "floor_%s_1", "floor_%s_boss", "sky_%s", "ground_%s", "cloud_%s_0", "trap_%s_0", "trap_%s_1"}) {
+        for (const char* stem : {"floor_%s_0", "floor_%s_1", "floor_%s_boss", "sky_%s", "ground_%s",
+                                 "cloud_%s_0", "trap_%s_0", "trap_%s_1"}) {
             char name[64];
             std::snprintf(name, sizeof name, stem, theme);
             names.emplace_back(name);
@@ -39,7 +63,10 @@ TEST(ArtContent, EverySpriteTheGameNamesExists) {
     }
     for (const std::string& name : names) EXPECT_NE(art.Find(name), nullptr) << name;
 
-    for (const auto& [sheet, count] : {std::pair{"soldierIcon", 15u}, {"heroIcon", 8u}, {"UI/skill_icon", 40u}, {"artifact_icon", 30u}}) {
+    for (const auto& [sheet, count] : {std::pair{"soldierIcon", 15u},
+                                       {"heroIcon", 8u},
+                                       {"UI/skill_icon", 40u},
+                                       {"artifact_icon", 30u}}) {
         ASSERT_NE(art.Sheet(sheet), nullptr) << sheet;
         EXPECT_EQ(art.Sheet(sheet)->size(), count) << sheet;
     }
@@ -56,7 +83,9 @@ TEST(ArtContent, EveryUnitWalksAndAttacksAtAReadableSize) {
         const auto* looks = art.Sheet(std::string("monsters_") + theme);
         ASSERT_NE(looks, nullptr) << theme;
         EXPECT_EQ(looks->size(), 6u) << theme;
-        for (const Sprite* first : *looks) units.push_back(first->name.substr(0, first->name.size() - std::string("_walk_0").size()));
+        for (const Sprite* first : *looks)
+            units.push_back(
+                first->name.substr(0, first->name.size() - std::string("_walk_0").size()));
     }
     for (const std::string& unit : units) {
         const SpriteClip* walk = art.Clip(unit + "_walk");

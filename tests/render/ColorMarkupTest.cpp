@@ -25,19 +25,20 @@ TEST_P(ColorMarkupCases, SplitsIntoColouredRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ColorMarkupCases,
-    ::testing::Values(
-        MarkupCase{"plain", {{"plain", kWhite}}},
-        MarkupCase{"", {}},
-        MarkupCase{"Get [ffbb00]500[-] gold", {{"Get ", kWhite}, {"500", kGold}, {" gold", kWhite}}},
-        MarkupCase{"[FFBB00]upper[-]", {{"upper", kGold}}},
-        MarkupCase{"[ff0000]a[ffbb00]b[-]c[-]d", {{"a", kRed}, {"b", kGold}, {"c", kRed}, {"d", kWhite}}},
-        MarkupCase{"[ff0000]unclosed", {{"unclosed", kRed}}},
-        MarkupCase{"[-]extra pop[-]", {{"extra pop", kWhite}}},
-        MarkupCase{"[ff000080]half", {{"half", Rgba{255, 0, 0, 128}}}},
-        MarkupCase{"[b]bold[/b] [1.5x] [ff00] [ff00zz] [", {{"[b]bold[/b] [1.5x] [ff00] [ff00zz] [", kWhite}}},
-        MarkupCase{"[x[ff0000]y[-]", {{"[x", kWhite}, {"y", kRed}}},
-        MarkupCase{"[ff0000][-]gone", {{"gone", kWhite}}},
-        MarkupCase{"[ffffff]same[-] colour", {{"same colour", kWhite}}}));
+    ::testing::Values(MarkupCase{"plain", {{"plain", kWhite}}}, MarkupCase{"", {}},
+                      MarkupCase{"Get [ffbb00]500[-] gold",
+                                 {{"Get ", kWhite}, {"500", kGold}, {" gold", kWhite}}},
+                      MarkupCase{"[FFBB00]upper[-]", {{"upper", kGold}}},
+                      MarkupCase{"[ff0000]a[ffbb00]b[-]c[-]d",
+                                 {{"a", kRed}, {"b", kGold}, {"c", kRed}, {"d", kWhite}}},
+                      MarkupCase{"[ff0000]unclosed", {{"unclosed", kRed}}},
+                      MarkupCase{"[-]extra pop[-]", {{"extra pop", kWhite}}},
+                      MarkupCase{"[ff000080]half", {{"half", Rgba{255, 0, 0, 128}}}},
+                      MarkupCase{"[b]bold[/b] [1.5x] [ff00] [ff00zz] [",
+                                 {{"[b]bold[/b] [1.5x] [ff00] [ff00zz] [", kWhite}}},
+                      MarkupCase{"[x[ff0000]y[-]", {{"[x", kWhite}, {"y", kRed}}},
+                      MarkupCase{"[ff0000][-]gone", {{"gone", kWhite}}},
+                      MarkupCase{"[ffffff]same[-] colour", {{"same colour", kWhite}}}));
 
 TEST(ColorMarkup, MarkedColoursAreMultipliedByTheLabelColour) {
     const Rgba grey{128, 128, 128, 255};
@@ -56,11 +57,14 @@ TEST(Utf8, RoundTripsAndReplacesBadBytes) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text);
     EXPECT_EQ(DecodeUtf8("한").size(), 1u);
     const std::u32string bad = DecodeUtf8(std::string("a\xC3(b\xE2\x82\xF0\x9F") + "z");
-    EXPECT_EQ(DecodeUtf8(std::string("a\xC3" "b")), (std::u32string{U'a', kReplacementChar, U'b'}));
-    EXPECT_EQ(DecodeUtf8(std::string("\xC0\xAF")), (std::u32string{kReplacementChar, kReplacementChar}));  // overlong
-    EXPECT_EQ(DecodeUtf8(std::string("\xED\xA0\x80")).front(), kReplacementChar);                        // surrogate
-    EXPECT_EQ(bad, (std::u32string{U'a', kReplacementChar, U'(', U'b', kReplacementChar, kReplacementChar, kReplacementChar,
-                                   kReplacementChar, U'z'}));
+    EXPECT_EQ(DecodeUtf8(std::string("a\xC3"
+                                     "b")),
+              (std::u32string{U'a', kReplacementChar, U'b'}));
+    EXPECT_EQ(DecodeUtf8(std::string("\xC0\xAF")),
+              (std::u32string{kReplacementChar, kReplacementChar}));               // overlong
+    EXPECT_EQ(DecodeUtf8(std::string("\xED\xA0\x80")).front(), kReplacementChar);  // surrogate
+    EXPECT_EQ(bad, (std::u32string{U'a', kReplacementChar, U'(', U'b', kReplacementChar,
+                                   kReplacementChar, kReplacementChar, kReplacementChar, U'z'}));
 }
 
 }  // namespace

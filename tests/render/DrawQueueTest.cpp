@@ -9,7 +9,8 @@ namespace gs {
 namespace {
 
 DrawItem Tagged(int tag, int view, int layer, int order, float z) {
-    DrawItem item = DrawItem::FilledRect({0, 0, 1, 1}, Rgba{static_cast<uint8_t>(tag), 0, 0, 255}, view);
+    DrawItem item =
+        DrawItem::FilledRect({0, 0, 1, 1}, Rgba{static_cast<uint8_t>(tag), 0, 0, 255}, view);
     item.sortingLayer = layer;
     item.sortingOrder = order;
     item.z = z;

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
 
@@ -23,7 +22,8 @@ struct TestArt {
         test::Fill(pixels.get(), 44, 4, 60, 28, Rgba::White());
         const SpriteAtlas& atlas = catalog.AddAtlas("two.png", std::move(pixels));
         sprite = &catalog.AddSprite({"two", &atlas, {0, 0, 40, 20}, {0.0f, 0.0f}, 100.0f, {}});
-        frame = &catalog.AddSprite({"frame", &atlas, {40, 0, 24, 32}, {0.0f, 0.0f}, 100.0f, {4, 4, 4, 4}});
+        frame = &catalog.AddSprite(
+            {"frame", &atlas, {40, 0, 24, 32}, {0.0f, 0.0f}, 100.0f, {4, 4, 4, 4}});
     }
     SpriteCatalog catalog;
     const Sprite* sprite;
@@ -31,7 +31,7 @@ struct TestArt {
 };
 
 class OffscreenRenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         renderer().SetView(0, OrthoCamera({0.0f, 0.0f}, 6.4f));
         renderer().SetView(2, OrthoCamera::ScreenSpace());
@@ -52,10 +52,11 @@ TEST_F(OffscreenRenderTest, DrawsAKnownSceneWhereTheCameraPutsIt) {
     r.Submit(top);
     r.Submit(DrawItem::FilledRect({0.2f, 0.2f, 0.5f, 0.5f}, kBlue));
     r.Submit(DrawItem::Sprite(*art_.sprite, {2.0f, 2.0f, 0.4f, 0.2f}));
-    r.Submit(DrawItem::SpriteAt(*art_.sprite, {-2.0f, 2.0f}, -1.0f, 1.0f));  // faces left: colours swap
+    r.Submit(
+        DrawItem::SpriteAt(*art_.sprite, {-2.0f, 2.0f}, -1.0f, 1.0f));  // faces left: colours swap
     r.Submit(DrawItem::OutlinedRect({-3.0f, -5.0f, 1.0f, 1.0f}, kGreen, 0.05f));
-    r.Submit(DrawItem::FilledRect({10, 10, 1, 1}, kRed));     // far outside: culled
-    r.Submit(DrawItem::FilledRect({0, 0, 1, 1}, kRed, 1));    // view 1 is not set
+    r.Submit(DrawItem::FilledRect({10, 10, 1, 1}, kRed));   // far outside: culled
+    r.Submit(DrawItem::FilledRect({0, 0, 1, 1}, kRed, 1));  // view 1 is not set
     r.EndFrame();
 
     EXPECT_EQ(Pixel(5, 5), kClear);
@@ -123,10 +124,12 @@ TEST_F(OffscreenRenderTest, ScaledTintedAndSlicedSpritesKeepTheirLook) {
     Renderer& r = renderer();
     r.BeginFrame(kClear);
     r.Submit(DrawItem::SpriteAt(*art_.sprite, {0.0f, 0.0f}, 2.0f, 2.0f));  // 80 x 40 from 360, 640
-    DrawItem tinted = DrawItem::Sprite(*art_.frame, {-3.0f, -3.0f, 0.24f, 0.32f});  // 60..84 x 908..940
+    DrawItem tinted =
+        DrawItem::Sprite(*art_.frame, {-3.0f, -3.0f, 0.24f, 0.32f});  // 60..84 x 908..940
     tinted.color = Rgba{255, 128, 0, 255};
     r.Submit(tinted);
-    DrawItem panel = DrawItem::Sprite(*art_.frame, {1.0f, -4.0f, 2.0f, 1.0f});  // 460..660 x 940..1040
+    DrawItem panel =
+        DrawItem::Sprite(*art_.frame, {1.0f, -4.0f, 2.0f, 1.0f});  // 460..660 x 940..1040
     std::get<SpriteShape>(panel.shape).sliced = true;
     r.Submit(panel);
     DrawItem faded = DrawItem::FilledRect({-2.0f, 3.0f, 1.0f, 1.0f}, Rgba{255, 255, 255, 128});
@@ -173,7 +176,8 @@ TEST_F(OffscreenRenderTest, TextIsDrawnAndAnUnchangedLabelCostsNoFontWork) {
     style.outline = 2.0f;
     for (int frame = 0; frame < 3; ++frame) {
         renderer().BeginFrame(kClear);
-        renderer().Submit(DrawItem::Text("Gold [ffbb00]500[-]", style, {20.0f, 1260.0f}, {0.0f, 1.0f}, 2));
+        renderer().Submit(
+            DrawItem::Text("Gold [ffbb00]500[-]", style, {20.0f, 1260.0f}, {0.0f, 1.0f}, 2));
         renderer().EndFrame();
     }
     EXPECT_EQ(renderer().Texts().Work().rasters, 1u);
@@ -192,7 +196,8 @@ TEST_F(OffscreenRenderTest, TextIsDrawnAndAnUnchangedLabelCostsNoFontWork) {
     EXPECT_EQ(Pixel(300, 60), kClear);
 
     renderer().BeginFrame(kClear);
-    renderer().Submit(DrawItem::Text("Gold [ffbb00]501[-]", style, {20.0f, 1260.0f}, {0.0f, 1.0f}, 2));
+    renderer().Submit(
+        DrawItem::Text("Gold [ffbb00]501[-]", style, {20.0f, 1260.0f}, {0.0f, 1.0f}, 2));
     renderer().EndFrame();
     EXPECT_EQ(renderer().Texts().Work().rasters, 2u);
 
@@ -213,7 +218,10 @@ TEST_F(OffscreenRenderTest, CapturedFrameMatchesWhatWasDrawn) {
     SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     ASSERT_EQ(argb->w, 720);
     ASSERT_EQ(argb->h, 1280);
-    auto at = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch)[x]; };
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                 y * argb->pitch)[x];
+    };
     EXPECT_EQ(at(300, 700), test::Argb(kRed));
     EXPECT_EQ(at(5, 5), test::Argb(kClear));
 }

@@ -14,9 +14,13 @@ namespace gs::test {
 
 inline std::string FontSettingsPath() { return std::string(GS_SOURCE_DIR) + "/content/fonts.toml"; }
 
-inline std::unique_ptr<FontSet> OpenGameFonts() { return std::make_unique<FontSet>(FontSettings::Load(FontSettingsPath())); }
+inline std::unique_ptr<FontSet> OpenGameFonts() {
+    return std::make_unique<FontSet>(FontSettings::Load(FontSettingsPath()));
+}
 
-inline uint32_t Argb(Rgba c) { return static_cast<uint32_t>(c.a) << 24 | c.r << 16 | c.g << 8 | c.b; }
+inline uint32_t Argb(Rgba c) {
+    return static_cast<uint32_t>(c.a) << 24 | c.r << 16 | c.g << 8 | c.b;
+}
 
 // Fills x0 <= x < x1, y0 <= y < y1 (top-left origin) of an ARGB8888 surface.
 inline void Fill(SDL_Surface* s, int x0, int y0, int x1, int y1, Rgba c) {

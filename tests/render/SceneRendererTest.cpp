@@ -13,7 +13,7 @@ constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 
 class SceneRendererTest : public ::testing::Test {
-protected:
+  protected:
     SceneRendererTest() : scene_(art_) {
         SurfacePtr pixels = MakeArgbSurface(64, 32);
         test::Fill(pixels.get(), 0, 0, 20, 20, kRed);
@@ -52,7 +52,7 @@ TEST_F(SceneRendererTest, DrawsLiveSpritesAtTheirWorldTransformInSortingOrder) {
     Put("blue", {0.1f, 0.0f, 0.0f});                  // 360..380
     GameObject& parent = world_.CreateObject("floor");
     parent.SetLocalPosition({-2.0f, 2.0f, 0.0f});
-    Put("two", {0.5f, 0.0f, 0.0f}, &parent);          // at -1.5, 2: 210..250 x 420..440
+    Put("two", {0.5f, 0.0f, 0.0f}, &parent);  // at -1.5, 2: 210..250 x 420..440
     SpriteRenderer& hidden = Put("red", {2.0f, -2.0f, 0.0f});
     hidden.Owner().SetActive(false);
     Draw();
@@ -128,7 +128,8 @@ TEST_F(SceneRendererTest, UnknownSpritesAreSkippedAndLoggedOnce) {
     EXPECT_EQ(scene_.MissingSprites().count("ghost_sprite"), 1u);
     EXPECT_EQ(scene_.MissingSprites().size(), 1u);
     int lines = 0;
-    for (const std::string& line : Log::All()) lines += line.find("ghost_sprite") != std::string::npos;
+    for (const std::string& line : Log::All())
+        lines += line.find("ghost_sprite") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(rig_.renderer->LastFrame().submitted, 0u);
 }

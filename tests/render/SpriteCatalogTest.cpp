@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -18,7 +17,9 @@ void WriteAtlas(const std::filesystem::path& png, int w, int h) {
     ASSERT_EQ(IMG_SavePNG(s.get(), png.string().c_str()), 0);
 }
 
-void WriteText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
 
 std::string ErrorOf(const std::function<void()>& f) {
     try {
@@ -95,12 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, SpriteCatalogErrors,
     ::testing::Values(
         BadTable{"json", R"({"atlas": "a.png", "sprites": {)", "bad JSON"},
-        BadTable{"outside", R"({"atlas": "a.png", "sprites": {"big": {"rect": [16, 0, 32, 8]}}})", "sprite big"},
-        BadTable{"norect", R"({"atlas": "a.png", "sprites": {"x": {"pivot": [0, 0]}}})", "sprite x"},
+        BadTable{"outside", R"({"atlas": "a.png", "sprites": {"big": {"rect": [16, 0, 32, 8]}}})",
+                 "sprite big"},
+        BadTable{"norect", R"({"atlas": "a.png", "sprites": {"x": {"pivot": [0, 0]}}})",
+                 "sprite x"},
         BadTable{"image", R"({"atlas": "missing.png", "sprites": {}})", "missing.png"},
-        BadTable{"sheet", R"({"atlas": "a.png", "sprites": {}, "sheets": {"icons": ["ghost"]}})", "sheet icons"},
-        BadTable{"clip", R"({"atlas": "a.png", "sprites": {}, "clips": {"run": {"frames": ["ghost"]}}})", "clip run"},
-        BadTable{"ppu", R"({"atlas": "a.png", "sprites": {"p": {"rect": [0, 0, 1, 1], "pixelsPerUnit": 0}}})", "sprite p"}),
+        BadTable{"sheet", R"({"atlas": "a.png", "sprites": {}, "sheets": {"icons": ["ghost"]}})",
+                 "sheet icons"},
+        BadTable{"clip",
+                 R"({"atlas": "a.png", "sprites": {}, "clips": {"run": {"frames": ["ghost"]}}})",
+                 "clip run"},
+        BadTable{
+            "ppu",
+            R"({"atlas": "a.png", "sprites": {"p": {"rect": [0, 0, 1, 1], "pixelsPerUnit": 0}}})",
+            "sprite p"}),
     [](const ::testing::TestParamInfo<BadTable>& p) { return std::string(p.param.name); });
 
 TEST(SpriteCatalog, RefusesASpriteNameUsedByTwoTables) {

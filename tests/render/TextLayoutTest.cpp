@@ -11,10 +11,11 @@ namespace gs {
 namespace {
 
 class TextLayoutTest : public ::testing::Test {
-protected:
+  protected:
     TextLayoutTest() : fonts_(test::OpenGameFonts()), layouter_(*fonts_) {}
 
-    TextLayout Lay(const std::string& text, int wrap = 0, TextAlign align = TextAlign::Left, int outline = 0) {
+    TextLayout Lay(const std::string& text, int wrap = 0, TextAlign align = TextAlign::Left,
+                   int outline = 0) {
         TextSpec spec;
         spec.text = text;
         spec.pixelSize = 24;
@@ -35,11 +36,13 @@ protected:
 
 TEST_F(TextLayoutTest, EveryLanguageFindsAFaceThatHasItsLetters) {
     // One greeting per language of the game, and a fixed Chinese text.
-    const char* texts[] = {"안녕하세요", "Hello", "สวัสดีครับ", "Привет", "Größe", "¿Dónde?", "Selamat", "Très bien", "Não", "时间限制"};
+    const char* texts[] = {"안녕하세요", "Hello",   "สวัสดีครับ",   "Привет", "Größe",
+                           "¿Dónde?",    "Selamat", "Très bien", "Não",    "时间限制"};
     for (const char* text : texts) {
         for (char32_t cp : DecodeUtf8(text)) {
             const int face = fonts_->FaceFor(cp, false);
-            EXPECT_TRUE(fonts_->HasGlyph(face, false, cp)) << text << " U+" << std::hex << static_cast<uint32_t>(cp);
+            EXPECT_TRUE(fonts_->HasGlyph(face, false, cp))
+                << text << " U+" << std::hex << static_cast<uint32_t>(cp);
         }
     }
     EXPECT_TRUE(fonts_->Missing().empty());

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -44,7 +43,10 @@ TEST(WindowOutput, DrawsThroughTheDummyVideoDriver) {
     ASSERT_TRUE(image) << IMG_GetError();
     SurfacePtr argb(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     EXPECT_EQ(argb->w, 360);
-    auto at = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch)[x]; };
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                 y * argb->pitch)[x];
+    };
     EXPECT_EQ(at(180, 320), 0xFFFF0000u);  // half scale: the 2 x 2 square spans 130..230
     EXPECT_EQ(at(20, 20), 0xFF000050u);
 }

@@ -22,7 +22,8 @@ TEST_F(UiTree, FindsActiveObjectsByPathAndInactiveOnlyWhenAsked) {
     EXPECT_EQ(world.Find("UI Root/Camera/GameUI(Clone)"), &gameUi);
     EXPECT_EQ(world.Find("/UI Root/Camera"), &camera);
     EXPECT_EQ(world.Find("UI Root/Camera/GameUI(Clone)/Popups/Seal"), nullptr);
-    EXPECT_EQ(world.Find("UI Root/Camera/GameUI(Clone)/Popups/Seal", FindMode::IncludeInactive), &seal);
+    EXPECT_EQ(world.Find("UI Root/Camera/GameUI(Clone)/Popups/Seal", FindMode::IncludeInactive),
+              &seal);
     EXPECT_EQ(world.Find("UI Root/Nothing"), nullptr);
     EXPECT_EQ(world.Find("Camera/GameUI(Clone)"), nullptr);  // a path starts at a root
     EXPECT_EQ(seal.Path(), "UI Root/Camera/GameUI(Clone)/Popups/Seal");

@@ -17,7 +17,7 @@ using test::Recorder;
 
 // Runs a callback from its Update (and logs nothing itself).
 class OnUpdate : public Component {
-public:
+  public:
     std::function<void()> run;
     void Update() override {
         if (run) run();
@@ -26,7 +26,7 @@ public:
 
 // Has no frame hooks at all.
 class DataOnly : public Component {
-public:
+  public:
     int value = 0;
 };
 
@@ -38,8 +38,8 @@ TEST(Lifecycle, HooksRunInOrderAcrossFrames) {
     EXPECT_EQ(log, (EventLog{"a.Awake", "a.OnEnable"}));
     world.StepFixed();
     world.StepFixed();
-    EXPECT_EQ(log, (EventLog{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
-                             "a.LateUpdate"}));
+    EXPECT_EQ(log, (EventLog{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+                             "a.Update", "a.LateUpdate"}));
 }
 
 TEST(Lifecycle, AwakeWaitsForActivationAndStartForEnable) {
@@ -151,7 +151,8 @@ TEST(Lifecycle, ReachingThroughADeadHandleOrAMissingComponentThrows) {
         child.RequireComponent<OnUpdate>();
         ADD_FAILURE() << "a missing component was handed out";
     } catch (const std::logic_error& error) {
-        EXPECT_NE(std::string(error.what()).find("parent/child"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("parent/child"), std::string::npos)
+            << error.what();
     }
     world.Destroy(object);
     world.StepFixed();
@@ -188,7 +189,8 @@ TEST(Lifecycle, ComponentsAddedOrEnabledDuringUpdateStartNextFrame) {
     world.StepFixed();
     EXPECT_EQ(log, (EventLog{"late.Awake", "late.OnEnable"}));
     world.StepFixed();
-    EXPECT_EQ(log, (EventLog{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+    EXPECT_EQ(log, (EventLog{"late.Awake", "late.OnEnable", "late.Start", "late.Update",
+                             "late.LateUpdate"}));
 }
 
 TEST(Lifecycle, DisablingAnotherComponentMidFrameSkipsItsUpdate) {

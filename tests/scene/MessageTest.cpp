@@ -18,7 +18,7 @@ const MessageId kSet{"Set"};
 
 // Handles SetDamage and SetFloor, like a game base class routing ids to typed operations.
 class Unit : public Component {
-public:
+  public:
     int damageTaken = 0;
     int floor = 0;
     bool OnMessage(MessageId id, const MessageArg& arg) override {
@@ -35,7 +35,7 @@ public:
 };
 
 class ModeControl : public Component {
-public:
+  public:
     std::string mode;
     bool OnMessage(MessageId id, const MessageArg& arg) override {
         if (id != kSet) return false;

@@ -15,9 +15,9 @@ using test::AddRecorder;
 using test::EventLog;
 
 class Triggers : public ::testing::Test {
-protected:
-    GameObject& Box(const std::string& name, std::string_view layer, Vec3 position, bool trigger = true,
-                    Vec2 size = {1, 1}) {
+  protected:
+    GameObject& Box(const std::string& name, std::string_view layer, Vec3 position,
+                    bool trigger = true, Vec2 size = {1, 1}) {
         GameObject& object = world.CreateObject(name);
         object.SetLayer(PhysicsLayers::Game().IndexOf(layer));
         object.SetLocalPosition(position);
@@ -30,9 +30,11 @@ protected:
     // The trigger lines of the log since the last call.
     EventLog Contacts() {
         EventLog contacts;
-        std::copy_if(log.begin(), log.end(), std::back_inserter(contacts), [](const std::string& line) {
-            return line.find(".Enter ") != std::string::npos || line.find(".Exit ") != std::string::npos;
-        });
+        std::copy_if(log.begin(), log.end(), std::back_inserter(contacts),
+                     [](const std::string& line) {
+                         return line.find(".Enter ") != std::string::npos ||
+                                line.find(".Exit ") != std::string::npos;
+                     });
         log.clear();
         return contacts;
     }
@@ -52,7 +54,7 @@ TEST_F(Triggers, OverlapStartsAndEndsAContactOnBothSides) {
     world.StepFixed();
     EXPECT_EQ(Contacts(), (EventLog{"unit.Enter monster", "monster.Enter unit"}));
     world.StepFixed();
-    EXPECT_EQ(Contacts(), EventLog{});  // a lasting contact is reported once
+    EXPECT_EQ(Contacts(), EventLog{});       // a lasting contact is reported once
     monster.SetLocalPosition({1.0f, 0, 0});  // edges touching only
     world.StepFixed();
     EXPECT_EQ(Contacts(), (EventLog{"unit.Exit monster", "monster.Exit unit"}));
@@ -75,18 +77,18 @@ TEST_F(Triggers, ContactsOnOneLineAreToldInRegistrationOrderWhateverLeftBefore) 
 
 TEST_F(Triggers, OnlyLayersThatMeetAndPairsWithATriggerTouch) {
     Box("a", "Monster", {0, 0, 0});
-    Box("b", "Monster", {0, 0, 0});        // monsters do not meet monsters
-    Box("c", "Default", {0, 0, 0});        // default meets nothing
-    Box("d", "Player", {0, 0, 0}, false);  // player meets monster
-    Box("e", "Monster", {0, 0, 0}, false); // two solid boxes: no trigger
+    Box("b", "Monster", {0, 0, 0});         // monsters do not meet monsters
+    Box("c", "Default", {0, 0, 0});         // default meets nothing
+    Box("d", "Player", {0, 0, 0}, false);   // player meets monster
+    Box("e", "Monster", {0, 0, 0}, false);  // two solid boxes: no trigger
     Box("bullet", "PlayerBullet", {5, 0, 0});
     world.StepFixed();
     EXPECT_EQ(Sorted(Contacts()), (EventLog{"a.Enter d", "b.Enter d", "d.Enter a", "d.Enter b"}));
     world.Physics().SetLayersMeet(PhysicsLayers::Game().IndexOf("Monster"),
                                   PhysicsLayers::Game().IndexOf("Monster"), true);
     world.StepFixed();
-    EXPECT_EQ(Sorted(Contacts()),
-              (EventLog{"a.Enter b", "a.Enter e", "b.Enter a", "b.Enter e", "e.Enter a", "e.Enter b"}));
+    EXPECT_EQ(Sorted(Contacts()), (EventLog{"a.Enter b", "a.Enter e", "b.Enter a", "b.Enter e",
+                                            "e.Enter a", "e.Enter b"}));
 }
 
 TEST_F(Triggers, DeactivatingOneSideEndsItsContactsAtOnce) {
@@ -112,7 +114,8 @@ TEST_F(Triggers, SwitchingAColliderOffAndOnWithinAFrameCountsAsANewContact) {
     collider->SetEnabled(false);
     collider->SetEnabled(true);
     world.StepFixed();
-    EXPECT_EQ(Contacts(), (EventLog{"unit.Exit monster", "unit.Enter monster", "monster.Enter unit"}));
+    EXPECT_EQ(Contacts(),
+              (EventLog{"unit.Exit monster", "unit.Enter monster", "monster.Enter unit"}));
 }
 
 TEST_F(Triggers, DestroyedSideEndsItsContactsAtTheEndOfTheFrame) {
@@ -129,7 +132,7 @@ TEST_F(Triggers, DestroyedSideEndsItsContactsAtTheEndOfTheFrame) {
 
 // A bullet that hides itself on its first hit, like a pooled projectile.
 class HideOnHit : public Component {
-public:
+  public:
     void OnTriggerEnter(BoxCollider2D&) override { Owner().SetActive(false); }
 };
 
@@ -148,7 +151,7 @@ TEST_F(Triggers, AHandlerThatHidesItsObjectStopsFurtherContactsOfThatPass) {
 
 // Switches another collider off when its own contact ends.
 class SwitchOffOnExit : public Component {
-public:
+  public:
     BoxCollider2D* target = nullptr;
     void OnTriggerExit(BoxCollider2D&) override { target->SetEnabled(false); }
 };
@@ -191,7 +194,8 @@ TEST_F(Triggers, PointQueryFindsEveryColliderUnderThePoint) {
     GameObject& hidden = Box("hidden", "Floor", {0, 0, 0});
     hidden.SetActive(false);
     EXPECT_EQ(world.Physics().OverlapPoint({1, 0}).size(), 2u);
-    const auto floors = world.Physics().OverlapPoint({2.8f, 0.95f}, PhysicsLayers::Game().MaskOf({"Floor"}));
+    const auto floors =
+        world.Physics().OverlapPoint({2.8f, 0.95f}, PhysicsLayers::Game().MaskOf({"Floor"}));
     ASSERT_EQ(floors.size(), 1u);  // the corner itself counts
     EXPECT_EQ(&floors[0]->Owner(), &floor);
     EXPECT_TRUE(world.Physics().OverlapPoint({3, 0}).empty());
@@ -226,8 +230,9 @@ TEST(TriggerScale, ThreeThousandCollidersCostAboutFloorsTimesCrowdNotNSquared) {
         for (int i = 0; i < 10; ++i) {
             GameObject& unit = world.CreateObject("u");
             unit.SetLayer(i % 2 == 0 ? player : monster);
-            unit.SetLocalPosition({-2.8f + 0.56f * static_cast<float>(i) + 0.1f * static_cast<float>(floor % 3),
-                                   static_cast<float>(floor) * 1.9f - 4.75f, 0});
+            unit.SetLocalPosition(
+                {-2.8f + 0.56f * static_cast<float>(i) + 0.1f * static_cast<float>(floor % 3),
+                 static_cast<float>(floor) * 1.9f - 4.75f, 0});
             auto& collider = unit.AddComponent<BoxCollider2D>();
             collider.size = {0.7f, 0.6f};
             collider.isTrigger = true;
@@ -243,7 +248,8 @@ TEST(TriggerScale, ThreeThousandCollidersCostAboutFloorsTimesCrowdNotNSquared) {
     for (size_t a = 0; a < n; ++a) {
         for (size_t b = a + 1; b < n; ++b) {
             const bool meet = colliders[a]->Owner().Layer() != colliders[b]->Owner().Layer();
-            if (meet && colliders[a]->WorldBounds().Overlaps(colliders[b]->WorldBounds())) ++expectedContacts;
+            if (meet && colliders[a]->WorldBounds().Overlaps(colliders[b]->WorldBounds()))
+                ++expectedContacts;
         }
     }
     size_t contacts = 0;

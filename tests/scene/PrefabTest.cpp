@@ -21,7 +21,7 @@ enum class UnitKind { melee = 0, armor = 1, healer = 4 };
 
 // A game-like component with one field of every supported form.
 class TestUnit : public Component {
-public:
+  public:
     int level = 1;
     float speed = 1;
     bool boss = false;
@@ -49,7 +49,7 @@ public:
 
 // Extends TestUnit's fields, as game classes extend their base.
 class TestBoss : public TestUnit {
-public:
+  public:
     float rage = 0;
     void Fields(FieldVisitor& f) override {
         TestUnit::Fields(f);
@@ -58,7 +58,7 @@ public:
 };
 
 class TemplateTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         ComponentRegistry::Register<TestUnit>("TestUnit");
         ComponentRegistry::Register<TestBoss>("TestBoss");
@@ -93,15 +93,18 @@ TEST_F(TemplateTest, LoadsByPathOnceAndInstantiatesTheTree) {
 TEST_F(TemplateTest, InstantiatesAtAWorldPlacementUnderAParent) {
     GameObject& parent = world.CreateObject("Camera");
     parent.SetLocalPosition({10, 0, 0});
-    GameObject& object = Resources::Load("Prefabs/Test/sprite")->Instantiate(world, Vec3{1, 1, 0}, 0, &parent);
+    GameObject& object =
+        Resources::Load("Prefabs/Test/sprite")->Instantiate(world, Vec3{1, 1, 0}, 0, &parent);
     EXPECT_EQ(object.Parent(), &parent);
     EXPECT_EQ(object.Position(), (Vec3{1, 1, 0}));
-    EXPECT_EQ(world.Find("Camera/sprite(Clone)/Shadow", FindMode::IncludeInactive), object.FindChild("Shadow"));
+    EXPECT_EQ(world.Find("Camera/sprite(Clone)/Shadow", FindMode::IncludeInactive),
+              object.FindChild("Shadow"));
 }
 
 TEST_F(TemplateTest, FolderLoadsInByteOrderOfPaths) {
     std::vector<std::string> paths;
-    for (const PrefabRef& prefab : Resources::LoadAll("Prefabs/Test/Folder")) paths.push_back(prefab->Path());
+    for (const PrefabRef& prefab : Resources::LoadAll("Prefabs/Test/Folder"))
+        paths.push_back(prefab->Path());
     EXPECT_EQ(paths, (std::vector<std::string>{"Prefabs/Test/Folder/Sub/c", "Prefabs/Test/Folder/a",
                                                "Prefabs/Test/Folder/b"}));
 }
@@ -111,7 +114,8 @@ TEST_F(TemplateTest, MissingOrInvalidPathsNameThePath) {
         Resources::Load("Prefabs/Test/missing");
         FAIL() << "no error";
     } catch (const ContentError& error) {
-        EXPECT_NE(std::string(error.what()).find("Prefabs/Test/missing"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("Prefabs/Test/missing"), std::string::npos)
+            << error.what();
     }
     EXPECT_THROW(Resources::LoadAll("Prefabs/Test/NoSuchFolder"), ContentError);
     EXPECT_THROW(Resources::Load("Prefabs/../../secret"), ContentError);
@@ -138,7 +142,8 @@ TEST_F(TemplateTest, GameComponentFieldsAreSetBeforeAwake) {
           { "type": "SpriteRenderer" } ],
         "children": [ { "name": "Bar", "children": [ { "name": "Fill",
             "components": [ { "type": "SpriteRenderer", "fields": { "sprite": "bar" } } ] } ] } ]
-    })", "Prefabs/Test/inline");
+    })",
+                                     "Prefabs/Test/inline");
     GameObject& object = prefab->Instantiate(world);
     const auto* boss = object.GetComponent<TestBoss>();
     ASSERT_NE(boss, nullptr);
@@ -163,7 +168,8 @@ TEST_F(TemplateTest, GameComponentFieldsAreSetBeforeAwake) {
 }
 
 TEST_F(TemplateTest, TemplatesThatLeaveFieldsOutKeepTheConstructorValues) {
-    PrefabRef prefab = Prefab::Parse(R"({ "components": [ { "type": "TestUnit" } ] })", "Prefabs/Test/plain");
+    PrefabRef prefab =
+        Prefab::Parse(R"({ "components": [ { "type": "TestUnit" } ] })", "Prefabs/Test/plain");
     const auto* unit = prefab->Instantiate(world).GetComponent<TestUnit>();
     EXPECT_EQ(prefab->Name(), "plain");
     EXPECT_EQ(unit->level, 1);
@@ -196,25 +202,32 @@ TEST_P(TemplateErrors, NameTheFileThePlaceAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateErrors,
     ::testing::Values(
-        BadTemplate{R"({ "components": [ { "type": "CNoSuchThing" } ] })", "/components/0/type", "CNoSuchThing"},
+        BadTemplate{R"({ "components": [ { "type": "CNoSuchThing" } ] })", "/components/0/type",
+                    "CNoSuchThing"},
         BadTemplate{R"({ "components": [ { "type": "TestUnit", "fields": { "levle": 2 } } ] })",
                     "/components/0/fields/levle", "unknown field \"levle\" of TestUnit"},
-        BadTemplate{R"({ "components": [ { "type": "TestUnit", "fields": { "speed": "fast" } } ] })",
-                    "/components/0/fields/speed", "field \"speed\" of TestUnit: expected a number"},
+        BadTemplate{
+            R"({ "components": [ { "type": "TestUnit", "fields": { "speed": "fast" } } ] })",
+            "/components/0/fields/speed", "field \"speed\" of TestUnit: expected a number"},
         BadTemplate{R"({ "components": [ { "type": "TestUnit", "fields": { "level": 1.5 } } ] })",
                     "/components/0/fields/level", "whole number"},
-        BadTemplate{R"({ "children": [ { "name": "x", "components": [ { "type": "TestUnit", "fields": { "drops": [1, "x"] } } ] } ] })",
-                    "/children/0/components/0/fields/drops/1", "field \"drops\""},
-        BadTemplate{R"({ "components": [ { "type": "TestUnit", "fields": { "power": "12,5" } } ] })",
-                    "/components/0/fields/power", "decimal"},
-        BadTemplate{R"({ "components": [ { "type": "TestUnit", "fields": { "tint": [2, 0, 0] } } ] })",
-                    "/components/0/fields/tint", "0..1"},
-        BadTemplate{R"({ "components": [ { "type": "TestUnit", "fields": { "hpBar": "Nope" } } ] })",
-                    "/components/0/fields/hpBar", "no object at \"Nope\""},
+        BadTemplate{
+            R"({ "children": [ { "name": "x", "components": [ { "type": "TestUnit", "fields": { "drops": [1, "x"] } } ] } ] })",
+            "/children/0/components/0/fields/drops/1", "field \"drops\""},
+        BadTemplate{
+            R"({ "components": [ { "type": "TestUnit", "fields": { "power": "12,5" } } ] })",
+            "/components/0/fields/power", "decimal"},
+        BadTemplate{
+            R"({ "components": [ { "type": "TestUnit", "fields": { "tint": [2, 0, 0] } } ] })",
+            "/components/0/fields/tint", "0..1"},
+        BadTemplate{
+            R"({ "components": [ { "type": "TestUnit", "fields": { "hpBar": "Nope" } } ] })",
+            "/components/0/fields/hpBar", "no object at \"Nope\""},
         BadTemplate{R"({ "components": [ { "type": "TestUnit", "fields": { "body": "." } } ] })",
                     "/components/0/fields/body", "no component of the field's type"},
-        BadTemplate{R"({ "components": [ { "type": "TestUnit", "fields": { "bullet": "Prefabs/Test/missing" } } ] })",
-                    "/components/0/fields/bullet", "Prefabs/Test/missing"},
+        BadTemplate{
+            R"({ "components": [ { "type": "TestUnit", "fields": { "bullet": "Prefabs/Test/missing" } } ] })",
+            "/components/0/fields/bullet", "Prefabs/Test/missing"},
         BadTemplate{R"({ "layer": "Water" })", "/layer", "unknown layer"},
         BadTemplate{R"({ "colour": [1, 1, 1] })", "/colour", "unknown key"},
         BadTemplate{R"({ "children": [ { "tag": "x" } ] })", "/children/0", "needs a \"name\""},

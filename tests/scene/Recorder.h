@@ -12,7 +12,7 @@ using EventLog = std::vector<std::string>;
 
 // Logs every lifecycle hook as "<label>.<Hook>".
 class Recorder : public Component {
-public:
+  public:
     EventLog* log = nullptr;
     std::string label;
 

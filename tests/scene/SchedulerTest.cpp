@@ -9,7 +9,7 @@ namespace gs {
 namespace {
 
 class Ticker : public Component {
-public:
+  public:
     int ticks = 0;
     void Tick() { ++ticks; }
 };
@@ -158,7 +158,8 @@ TEST(FrameTime, RealTimeFramesAreClampedAndSmoothed) {
     FrameTime& time = world.Time();
     world.Step(0.02);
     world.Step(5.0);  // a hitch counts as the maximum frame
-    EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), static_cast<float>(FrameTime::kDefaultMaximumDeltaTime));
+    EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(),
+                    static_cast<float>(FrameTime::kDefaultMaximumDeltaTime));
     EXPECT_GT(time.SmoothDeltaTime(), 0.02f);
     EXPECT_LT(time.SmoothDeltaTime(), time.UnscaledDeltaTime());
     world.Step(-1);

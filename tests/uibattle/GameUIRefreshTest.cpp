@@ -111,7 +111,8 @@ TEST_F(GameUIRefreshTest, JumpGaugeFillsOverTheFiveSecondCoolDown) {
         Refresh();
         EXPECT_TRUE(Shown("Floor/JumpGauge"));
         // Refresh runs frames, so the cool-down has moved on a little.
-        EXPECT_NEAR(Gauge("Floor/JumpGauge").Value(), c.filled, 0.05f) << c.coolTimeLeft << " s left";
+        EXPECT_NEAR(Gauge("Floor/JumpGauge").Value(), c.filled, 0.05f)
+            << c.coolTimeLeft << " s left";
     }
 }
 

@@ -1,13 +1,13 @@
 #include "BattleScreenTest.h"
 #include "FakeScreens.h"
-#include "ui/battle/CGamePopManager.h"
-#include "ui/panels/BetterPanelView.h"
 #include "core/CBoostManager.h"
-#include "core/CdkeyReward.h"
 #include "core/CCommon.h"
 #include "core/CUiManager.h"
+#include "core/CdkeyReward.h"
 #include "data/CDataBase.h"
 #include "engine/ui/UIToggle.h"
+#include "ui/battle/CGamePopManager.h"
+#include "ui/panels/BetterPanelView.h"
 
 namespace gs::test {
 namespace {

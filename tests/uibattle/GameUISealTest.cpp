@@ -1,7 +1,7 @@
 #include "BattleScreenTest.h"
+#include "battle/SealRules.h"
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
-#include "battle/SealRules.h"
 
 namespace gs::test {
 namespace {

@@ -110,8 +110,12 @@ class ToolTipTest : public BattleScreenTest {
         icon.RequireComponent<CToolTip>().SetTooltip(title, description);
         return icon;
     }
-    static void Hold(GameObject& icon) { icon.RequireComponent<UIEventTrigger>().OnPointerDown({}); }
-    static void Release(GameObject& icon) { icon.RequireComponent<UIEventTrigger>().OnPointerUp({}); }
+    static void Hold(GameObject& icon) {
+        icon.RequireComponent<UIEventTrigger>().OnPointerDown({});
+    }
+    static void Release(GameObject& icon) {
+        icon.RequireComponent<UIEventTrigger>().OnPointerUp({});
+    }
     static GameObject& Window() { return *CUiManager::instance->toolTip.Get(); }
     static std::string Shown(const ObjectRef& label) {
         return label->RequireComponent<UILabel>().Text();

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/battle/HudText.h"
 #include "battle/SealRules.h"
+#include "ui/battle/HudText.h"
 
 namespace gs::test {
 namespace {

@@ -24,7 +24,7 @@
 namespace gs::test {
 namespace {
 
-constexpr float kTolerance = 1.5f;  // design pixels of anti-aliasing and rounding
+constexpr float kTolerance = 1.5f;      // design pixels of anti-aliasing and rounding
 constexpr double kSettleSeconds = 1.5;  // pop-ups' opening tweens end, the HUD refreshes
 
 std::unique_ptr<Renderer> OffscreenRenderer() {

@@ -1,6 +1,4 @@
 // Decimal against values produced by the original runtime (Mono 6.8) for the same operations.
-#include "engine/util/Decimal.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <limits>
 #include <sstream>
 #include <string>
+
+#include "engine/util/Decimal.h"
 
 namespace gs {
 namespace {
@@ -37,15 +37,22 @@ struct BinaryCase {
     const char* expected;
 };
 
-void PrintTo(const BinaryCase& c, std::ostream* os) { *os << c.left << ' ' << c.op << ' ' << c.right; }
+void PrintTo(const BinaryCase& c, std::ostream* os) {
+    *os << c.left << ' ' << c.op << ' ' << c.right;
+}
 
 Decimal Apply(char op, const Decimal& a, const Decimal& b) {
     switch (op) {
-        case '+': return a + b;
-        case '-': return a - b;
-        case '*': return a * b;
-        case '/': return a / b;
-        default: return a % b;
+        case '+':
+            return a + b;
+        case '-':
+            return a - b;
+        case '*':
+            return a * b;
+        case '/':
+            return a / b;
+        default:
+            return a % b;
     }
 }
 
@@ -62,8 +69,7 @@ TEST_P(DecimalArithmetic, MatchesRuntime) {
 INSTANTIATE_TEST_SUITE_P(
     Runtime, DecimalArithmetic,
     ::testing::Values(
-        BinaryCase{'+', "1.5", "1.50", "3.00"},
-        BinaryCase{'-', "5", "5.00", "0.00"},
+        BinaryCase{'+', "1.5", "1.50", "3.00"}, BinaryCase{'-', "5", "5.00", "0.00"},
         BinaryCase{'+', "79228162514264337593543950335", "0.5", kOverflow},
         BinaryCase{'+', "79228162514264337593543950335", "0.4", "79228162514264337593543950335"},
         BinaryCase{'+', "79228162514264337593543950334", "0.5", "79228162514264337593543950334"},
@@ -75,19 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{'-', "0.1", "0.3", "-0.2"},
         BinaryCase{'+', "123456789.123", "-123456789.123", "0.000"},
         BinaryCase{'+', "12345.67", "98765.4321", "111111.1021"},
-        BinaryCase{'*', "1.50", "2", "3.00"},
-        BinaryCase{'*', "1.10", "1.10", "1.2100"},
-        BinaryCase{'*', "12345.67", "1.03", "12716.0401"},
-        BinaryCase{'*', "0.00", "5", "0.00"},
+        BinaryCase{'*', "1.50", "2", "3.00"}, BinaryCase{'*', "1.10", "1.10", "1.2100"},
+        BinaryCase{'*', "12345.67", "1.03", "12716.0401"}, BinaryCase{'*', "0.00", "5", "0.00"},
         BinaryCase{'*', "0", "0.000000000000000000000000000000", "0.0000000000000000000000000000"},
         BinaryCase{'*', "0.0000", "1598008460.34466", "0"},
-        BinaryCase{'*', "0.00000000000000000001", "0.000000000000000000001", "0.0000000000000000000000000000"},
+        BinaryCase{'*', "0.00000000000000000001", "0.000000000000000000001",
+                   "0.0000000000000000000000000000"},
         BinaryCase{'*', "0.000000000000000000000001", "0.000000000000000000000001", "0"},
         BinaryCase{'*', "0.0000000000000000000000000001", "0.5", "0.0000000000000000000000000000"},
         BinaryCase{'*', "0.0000000000000000000000000001", "0.6", "0.0000000000000000000000000001"},
         BinaryCase{'*', "0.0000000000000000000000000003", "0.5", "0.0000000000000000000000000002"},
-        BinaryCase{'*', "1.2345678901234567890123456789", "1.2345678901234567890123456789", "1.5241578753238836750495351563"},
-        BinaryCase{'*', "123456789.123456789", "987654321.987654321", "121932631356500531.34720316911"},
+        BinaryCase{'*', "1.2345678901234567890123456789", "1.2345678901234567890123456789",
+                   "1.5241578753238836750495351563"},
+        BinaryCase{'*', "123456789.123456789", "987654321.987654321",
+                   "121932631356500531.34720316911"},
         BinaryCase{'*', "79228162514264337593543950335", "1.1", kOverflow},
         BinaryCase{'*', "79228162514264337593543950335", "0.1", "7922816251426433759354395033.5"},
         BinaryCase{'*', "-79228162514264337593543950335", "-1", "79228162514264337593543950335"},
@@ -95,11 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{'*', "0.3333333333333333333333333333", "3", "0.9999999999999999999999999999"},
         BinaryCase{'*', "4294967296", "4294967296", "18446744073709551616"},
         BinaryCase{'*', "18446744073709551616", "4294967296", kOverflow},
-        BinaryCase{'*', "18446744073709551616", "4294967295.9999999999", "79228162514264337591699275929"},
-        BinaryCase{'/', "10.00", "2", "5.00"},
-        BinaryCase{'/', "100", "10", "10"},
-        BinaryCase{'/', "1.0", "1", "1.0"},
-        BinaryCase{'/', "10", "4", "2.5"},
+        BinaryCase{'*', "18446744073709551616", "4294967295.9999999999",
+                   "79228162514264337591699275929"},
+        BinaryCase{'/', "10.00", "2", "5.00"}, BinaryCase{'/', "100", "10", "10"},
+        BinaryCase{'/', "1.0", "1", "1.0"}, BinaryCase{'/', "10", "4", "2.5"},
         BinaryCase{'/', "1", "3", "0.3333333333333333333333333333"},
         BinaryCase{'/', "100", "3", "33.333333333333333333333333333"},
         BinaryCase{'/', "2", "3", "0.6666666666666666666666666667"},
@@ -113,21 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{'/', "0.00", "5", "0.00"},
         BinaryCase{'/', "0.0000000000000000002464", "-163164809238852.981", "0"},
         BinaryCase{'/', "5", "0", kDivZero},
-        BinaryCase{'/', "79228162514264337593543950335", "0.9999999999999999999999999999", kOverflow},
+        BinaryCase{'/', "79228162514264337593543950335", "0.9999999999999999999999999999",
+                   kOverflow},
         BinaryCase{'/', "1000000", "0.001", "1000000000"},
         BinaryCase{'/', "12345678901234567890", "0.00000001", "1234567890123456789000000000"},
         BinaryCase{'/', "1.5", "0.0000000000000000000000000001", "15000000000000000000000000000"},
-        BinaryCase{'/', "2.000", "0.5000", "4"},
-        BinaryCase{'%', "5.00", "3", "2.00"},
-        BinaryCase{'%', "-5.00", "-3", "-2.00"},
-        BinaryCase{'%', "1", "3.00", "1"},
-        BinaryCase{'%', "3.00", "3", "0.00"},
-        BinaryCase{'%', "10", "0.3", "0.1"},
-        BinaryCase{'%', "-7.5", "2", "-1.5"},
-        BinaryCase{'%', "0.000", "7", "0.000"},
+        BinaryCase{'/', "2.000", "0.5000", "4"}, BinaryCase{'%', "5.00", "3", "2.00"},
+        BinaryCase{'%', "-5.00", "-3", "-2.00"}, BinaryCase{'%', "1", "3.00", "1"},
+        BinaryCase{'%', "3.00", "3", "0.00"}, BinaryCase{'%', "10", "0.3", "0.1"},
+        BinaryCase{'%', "-7.5", "2", "-1.5"}, BinaryCase{'%', "0.000", "7", "0.000"},
         BinaryCase{'%', "7", "0", kDivZero},
         BinaryCase{'%', "79228162514264337593543950335", "7", "0"},
-        BinaryCase{'%', "12345678901234567890123.45678", "0.0000000000000000000000001", "0.0000000000000000000000000"},
+        BinaryCase{'%', "12345678901234567890123.45678", "0.0000000000000000000000001",
+                   "0.0000000000000000000000000"},
         // The runtime answers 0.00005156680093336520884224 here; an integer is a whole multiple
         // of 0.0001, so the remainder is zero.
         BinaryCase{'%', "79228162514264337593543950335", "0.00010000000000000000000000",
@@ -183,7 +187,9 @@ struct RoundCase {
     const char* awayFromZero;
 };
 
-void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value << " to " << c.decimals << " decimals"; }
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << c.value << " to " << c.decimals << " decimals";
+}
 
 class DecimalRound : public ::testing::TestWithParam<RoundCase> {};
 
@@ -195,20 +201,20 @@ TEST_P(DecimalRound, BothMidpointRules) {
         << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, DecimalRound, ::testing::Values(
-        RoundCase{"2.5", 0, "2", "3"},
-        RoundCase{"3.5", 0, "4", "4"},
-        RoundCase{"-2.5", 0, "-2", "-3"},
-        RoundCase{"1.2", 2, "1.2", "1.2"},
-        RoundCase{"1.005", 2, "1.00", "1.01"},
-        RoundCase{"1.015", 2, "1.02", "1.02"},
-        RoundCase{"-1.0051", 2, "-1.01", "-1.01"},
-        RoundCase{"0.12345678901234567890123456785", 27, "0.123456789012345678901234568", "0.123456789012345678901234568"},
-        RoundCase{"79228162514264337593543950.335", 2, "79228162514264337593543950.34", "79228162514264337593543950.34"},
-        RoundCase{"0.5", 0, "0", "1"},
-        RoundCase{"-0.4", 0, "0", "0"},
-        RoundCase{"9.9999999999999999999999999995", 27, "10.000000000000000000000000000", "10.000000000000000000000000000"},
-        RoundCase{"5", 3, "5", "5"}));
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, DecimalRound,
+    ::testing::Values(RoundCase{"2.5", 0, "2", "3"}, RoundCase{"3.5", 0, "4", "4"},
+                      RoundCase{"-2.5", 0, "-2", "-3"}, RoundCase{"1.2", 2, "1.2", "1.2"},
+                      RoundCase{"1.005", 2, "1.00", "1.01"}, RoundCase{"1.015", 2, "1.02", "1.02"},
+                      RoundCase{"-1.0051", 2, "-1.01", "-1.01"},
+                      RoundCase{"0.12345678901234567890123456785", 27,
+                                "0.123456789012345678901234568", "0.123456789012345678901234568"},
+                      RoundCase{"79228162514264337593543950.335", 2,
+                                "79228162514264337593543950.34", "79228162514264337593543950.34"},
+                      RoundCase{"0.5", 0, "0", "1"}, RoundCase{"-0.4", 0, "0", "0"},
+                      RoundCase{"9.9999999999999999999999999995", 27,
+                                "10.000000000000000000000000000", "10.000000000000000000000000000"},
+                      RoundCase{"5", 3, "5", "5"}));
 
 TEST(DecimalRound, RefusesDecimalsOutsideTheScaleRange) {
     EXPECT_THROW(Decimal::Round(D("1.5"), -1), std::out_of_range);
@@ -233,17 +239,15 @@ TEST_P(DecimalWhole, FloorCeilingTruncate) {
     EXPECT_EQ(Decimal::Truncate(D(c.value)).ToString(), c.truncate);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, DecimalWhole, ::testing::Values(
-        WholeCase{"1.5", "1", "2", "1"},
-        WholeCase{"-1.5", "-2", "-1", "-1"},
-        WholeCase{"-0.5", "-1", "0", "0"},
-        WholeCase{"0.5", "0", "1", "0"},
-        WholeCase{"2.00", "2", "2", "2"},
-        WholeCase{"-2.00", "-2", "-2", "-2"},
-        WholeCase{"79228162514264337593543950.335", "79228162514264337593543950", "79228162514264337593543951", "79228162514264337593543950"},
-        WholeCase{"-0.0000000000000000000000000001", "-1", "0", "0"},
-        WholeCase{"123", "123", "123", "123"},
-        WholeCase{"0", "0", "0", "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, DecimalWhole,
+    ::testing::Values(WholeCase{"1.5", "1", "2", "1"}, WholeCase{"-1.5", "-2", "-1", "-1"},
+                      WholeCase{"-0.5", "-1", "0", "0"}, WholeCase{"0.5", "0", "1", "0"},
+                      WholeCase{"2.00", "2", "2", "2"}, WholeCase{"-2.00", "-2", "-2", "-2"},
+                      WholeCase{"79228162514264337593543950.335", "79228162514264337593543950",
+                                "79228162514264337593543951", "79228162514264337593543950"},
+                      WholeCase{"-0.0000000000000000000000000001", "-1", "0", "0"},
+                      WholeCase{"123", "123", "123", "123"}, WholeCase{"0", "0", "0", "0"}));
 
 struct ParseCase {
     const char* text;
@@ -262,21 +266,20 @@ TEST_P(DecimalParse, KeepsScaleAndRoundsLikeTheRuntime) {
 
 // Past 28-29 digits the next digit rounds half up, except that a 5 on an even coefficient stays
 // down when the following 20 digits are all zero.
-INSTANTIATE_TEST_SUITE_P(Runtime, DecimalParse, ::testing::Values(
-        ParseCase{"0", "0"},
-        ParseCase{"-0", "0"},
-        ParseCase{"-0.00", "0.00"},
-        ParseCase{"  -12.50  ", "-12.50"},
-        ParseCase{"+7", "7"},
-        ParseCase{".5", "0.5"},
-        ParseCase{"5.", "5"},
-        ParseCase{"007.50", "7.50"},
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, DecimalParse,
+    ::testing::Values(
+        ParseCase{"0", "0"}, ParseCase{"-0", "0"}, ParseCase{"-0.00", "0.00"},
+        ParseCase{"  -12.50  ", "-12.50"}, ParseCase{"+7", "7"}, ParseCase{".5", "0.5"},
+        ParseCase{"5.", "5"}, ParseCase{"007.50", "7.50"},
         ParseCase{"0.0000000000000000000000000000000", "0.0000000000000000000000000000"},
         ParseCase{"1.2345678901234567890123456789012345", "1.2345678901234567890123456789"},
         ParseCase{"2.00000000000000000000000000005", "2.0000000000000000000000000000"},
         ParseCase{"2.00000000000000000000000000015", "2.0000000000000000000000000002"},
-        ParseCase{"2.000000000000000000000000000050000000000000000001", "2.0000000000000000000000000001"},
-        ParseCase{"2.0000000000000000000000000000500000000000000000001", "2.0000000000000000000000000001"},
+        ParseCase{"2.000000000000000000000000000050000000000000000001",
+                  "2.0000000000000000000000000001"},
+        ParseCase{"2.0000000000000000000000000000500000000000000000001",
+                  "2.0000000000000000000000000001"},
         ParseCase{"79228162514264337593543950335", "79228162514264337593543950335"},
         ParseCase{"79228162514264337593543950336", kOverflow},
         ParseCase{"79228162514264337593543950334.5", "79228162514264337593543950334"},
@@ -287,18 +290,20 @@ INSTANTIATE_TEST_SUITE_P(Runtime, DecimalParse, ::testing::Values(
         ParseCase{"0.0000000000000000000000000000051", "0.0000000000000000000000000000"},
         ParseCase{"9.999999999999999999999999999951", "10.000000000000000000000000000"},
         ParseCase{"1.99999999999999999999999999999", "2.0000000000000000000000000000"},
-        ParseCase{"100000000000000000000000000000", kOverflow},
-        ParseCase{"\t42\n", "42"}));
+        ParseCase{"100000000000000000000000000000", kOverflow}, ParseCase{"\t42\n", "42"}));
 
 TEST(DecimalParse, BadTextIsRefusedWithTheTextQuoted) {
-    for (const char* text : {"", " ", "-", "+", ".", "-.", "1.2.3", "1e5", "1,000", "--1", "+-1", "1 2",
-                             "0x10", "12a", "NaN", "Infinity", "\xE2\x88\x92" "1"}) {
+    for (const char* text : {"", " ", "-", "+", ".", "-.", "1.2.3", "1e5", "1,000", "--1", "+-1",
+                             "1 2", "0x10", "12a", "NaN", "Infinity",
+                             "\xE2\x88\x92"
+                             "1"}) {
         EXPECT_FALSE(Decimal::TryParse(text)) << '"' << text << '"';
         try {
             Decimal::Parse(text);
             ADD_FAILURE() << "no error for \"" << text << '"';
         } catch (const DecimalParseError& error) {
-            EXPECT_NE(std::string(error.what()).find(std::string("\"") + text + "\""), std::string::npos)
+            EXPECT_NE(std::string(error.what()).find(std::string("\"") + text + "\""),
+                      std::string::npos)
                 << error.what();
         }
     }
@@ -306,7 +311,8 @@ TEST(DecimalParse, BadTextIsRefusedWithTheTextQuoted) {
         Decimal::Parse("79228162514264337593543950336");
         ADD_FAILURE() << "no error for a value past Max";
     } catch (const DecimalParseError& error) {
-        EXPECT_NE(std::string(error.what()).find("out of range"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("out of range"), std::string::npos)
+            << error.what();
     }
 }
 
@@ -336,33 +342,25 @@ void PrintTo(const FromFloatCase& c, std::ostream* os) { *os << std::setprecisio
 class DecimalFromFloat : public ::testing::TestWithParam<FromFloatCase> {};
 
 TEST_P(DecimalFromFloat, SevenDigitsWithTheRuntimeTrim) {
-    EXPECT_EQ(TextOrError([&] { return Decimal::FromFloat(GetParam().value); }), GetParam().expected)
+    EXPECT_EQ(TextOrError([&] { return Decimal::FromFloat(GetParam().value); }),
+              GetParam().expected)
         << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, DecimalFromFloat, ::testing::Values(
-        FromFloatCase{0.1F, "0.1"},
-        FromFloatCase{0.01F, "0.010"},
-        FromFloatCase{1.0F, "1"},
-        FromFloatCase{0.5F, "0.5"},
-        FromFloatCase{100.0F, "100"},
-        FromFloatCase{123456.7F, "123456.7"},
-        FromFloatCase{1234567.0F, "1234567"},
-        FromFloatCase{12345678.0F, "12345680"},
-        FromFloatCase{0.001234567F, "0.001234567"},
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, DecimalFromFloat,
+    ::testing::Values(
+        FromFloatCase{0.1F, "0.1"}, FromFloatCase{0.01F, "0.010"}, FromFloatCase{1.0F, "1"},
+        FromFloatCase{0.5F, "0.5"}, FromFloatCase{100.0F, "100"},
+        FromFloatCase{123456.7F, "123456.7"}, FromFloatCase{1234567.0F, "1234567"},
+        FromFloatCase{12345678.0F, "12345680"}, FromFloatCase{0.001234567F, "0.001234567"},
         FromFloatCase{1E-10F, "0.0000000001"},
-        FromFloatCase{1E-28F, "0.0000000000000000000000000001"},
-        FromFloatCase{1E-29F, "0"},
-        FromFloatCase{3E-29F, "0"},
-        FromFloatCase{1E+28F, "9999999000000000000000000000"},
-        FromFloatCase{7.9E+28F, "79000000000000000000000000000"},
-        FromFloatCase{8E+28F, kOverflow},
-        FromFloatCase{-2.5F, "-2.5"},
-        FromFloatCase{16777215.0F, "16777220"},
-        FromFloatCase{0.3333333F, "0.3333333"},
-        FromFloatCase{1.1F, "1.1"},
-        FromFloatCase{3.4E+38F, kOverflow},
-        FromFloatCase{1.401298E-45F, "0"},
+        FromFloatCase{1E-28F, "0.0000000000000000000000000001"}, FromFloatCase{1E-29F, "0"},
+        FromFloatCase{3E-29F, "0"}, FromFloatCase{1E+28F, "9999999000000000000000000000"},
+        FromFloatCase{7.9E+28F, "79000000000000000000000000000"}, FromFloatCase{8E+28F, kOverflow},
+        FromFloatCase{-2.5F, "-2.5"}, FromFloatCase{16777215.0F, "16777220"},
+        FromFloatCase{0.3333333F, "0.3333333"}, FromFloatCase{1.1F, "1.1"},
+        FromFloatCase{3.4E+38F, kOverflow}, FromFloatCase{1.401298E-45F, "0"},
         FromFloatCase{-0.0F, "0"}));
 
 struct FromDoubleCase {
@@ -375,26 +373,28 @@ void PrintTo(const FromDoubleCase& c, std::ostream* os) { *os << std::setprecisi
 class DecimalFromDouble : public ::testing::TestWithParam<FromDoubleCase> {};
 
 TEST_P(DecimalFromDouble, FifteenDigits) {
-    EXPECT_EQ(TextOrError([&] { return Decimal::FromDouble(GetParam().value); }), GetParam().expected)
+    EXPECT_EQ(TextOrError([&] { return Decimal::FromDouble(GetParam().value); }),
+              GetParam().expected)
         << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, DecimalFromDouble, ::testing::Values(
-        FromDoubleCase{0.1, "0.1"},
-        FromDoubleCase{0.3333333333333333, "0.333333333333333"},
-        FromDoubleCase{123456789.123456789, "123456789.123457"},
-        FromDoubleCase{1E-20, "0.00000000000000000001"},
-        FromDoubleCase{1.5E+28, "15000000000000000000000000000"},
-        FromDoubleCase{1E+29, kOverflow},
-        FromDoubleCase{0.000123456789012345678, "0.000123456789012346"},
-        FromDoubleCase{9007199254740993.0, "9007199254740990"},
-        FromDoubleCase{2.5, "2.5"},
-        FromDoubleCase{1E-30, "0"},
-        FromDoubleCase{-1.25, "-1.25"}));
+INSTANTIATE_TEST_SUITE_P(Runtime, DecimalFromDouble,
+                         ::testing::Values(FromDoubleCase{0.1, "0.1"},
+                                           FromDoubleCase{0.3333333333333333, "0.333333333333333"},
+                                           FromDoubleCase{123456789.123456789, "123456789.123457"},
+                                           FromDoubleCase{1E-20, "0.00000000000000000001"},
+                                           FromDoubleCase{1.5E+28, "15000000000000000000000000000"},
+                                           FromDoubleCase{1E+29, kOverflow},
+                                           FromDoubleCase{0.000123456789012345678,
+                                                          "0.000123456789012346"},
+                                           FromDoubleCase{9007199254740993.0, "9007199254740990"},
+                                           FromDoubleCase{2.5, "2.5"}, FromDoubleCase{1E-30, "0"},
+                                           FromDoubleCase{-1.25, "-1.25"}));
 
 TEST(DecimalFromBinary, NonFiniteValuesOverflow) {
-    for (const float f : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                          -std::numeric_limits<float>::infinity()}) {
+    for (const float f :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity()}) {
         EXPECT_THROW(Decimal::FromFloat(f), DecimalOverflow);
         EXPECT_THROW(Decimal::FromDouble(static_cast<double>(f)), DecimalOverflow);
     }
@@ -423,7 +423,9 @@ TEST_P(DecimalToBinary, SameBitsAsTheRuntime) {
 }
 
 // 15016291796792075264 is a tie between two doubles: the runtime's conversion rounds it up.
-INSTANTIATE_TEST_SUITE_P(Runtime, DecimalToBinary, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, DecimalToBinary,
+    ::testing::Values(
         ToBinaryCase{"0.1", 0x3FB999999999999AULL, 0x3DCCCCCDU},
         ToBinaryCase{"1.5", 0x3FF8000000000000ULL, 0x3FC00000U},
         ToBinaryCase{"-123.456", 0xC05EDD2F1A9FBE77ULL, 0xC2F6E979U},
@@ -431,8 +433,7 @@ INSTANTIATE_TEST_SUITE_P(Runtime, DecimalToBinary, ::testing::Values(
         ToBinaryCase{"0.029668141951486088192", 0x3F9E61534DA8ABEFULL, 0x3CF30A9AU},
         ToBinaryCase{"79228162514264337593543950335", 0x45F0000000000000ULL, 0x6F800000U},
         ToBinaryCase{"0.0000000000000000000000000001", 0x3A1FB0F6BE50601AULL, 0x10FD87B6U},
-        ToBinaryCase{"12345.67", 0x40C81CD5C28F5C29ULL, 0x4640E6AEU},
-        ToBinaryCase{"0", 0, 0}));
+        ToBinaryCase{"12345.67", 0x40C81CD5C28F5C29ULL, 0x4640E6AEU}, ToBinaryCase{"0", 0, 0}));
 
 struct ToIntCase {
     const char* value;
@@ -459,17 +460,17 @@ TEST_P(DecimalToInt, TruncatesOrOverflows) {
     EXPECT_EQ(IntOrOverflow([&] { return D(c.value).ToInt64(); }), c.int64) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, DecimalToInt, ::testing::Values(
-        ToIntCase{"2147483647.9", "2147483647", "2147483647"},
-        ToIntCase{"-2147483648.9", "-2147483648", "-2147483648"},
-        ToIntCase{"2147483648", kOverflow, "2147483648"},
-        ToIntCase{"-2147483649", kOverflow, "-2147483649"},
-        ToIntCase{"9223372036854775807.5", kOverflow, "9223372036854775807"},
-        ToIntCase{"-9223372036854775808.99", kOverflow, "-9223372036854775808"},
-        ToIntCase{"9223372036854775808", kOverflow, kOverflow},
-        ToIntCase{"-0.9", "0", "0"},
-        ToIntCase{"12.7", "12", "12"},
-        ToIntCase{"0.00", "0", "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, DecimalToInt,
+    ::testing::Values(ToIntCase{"2147483647.9", "2147483647", "2147483647"},
+                      ToIntCase{"-2147483648.9", "-2147483648", "-2147483648"},
+                      ToIntCase{"2147483648", kOverflow, "2147483648"},
+                      ToIntCase{"-2147483649", kOverflow, "-2147483649"},
+                      ToIntCase{"9223372036854775807.5", kOverflow, "9223372036854775807"},
+                      ToIntCase{"-9223372036854775808.99", kOverflow, "-9223372036854775808"},
+                      ToIntCase{"9223372036854775808", kOverflow, kOverflow},
+                      ToIntCase{"-0.9", "0", "0"}, ToIntCase{"12.7", "12", "12"},
+                      ToIntCase{"0.00", "0", "0"}));
 
 }  // namespace
 }  // namespace gs

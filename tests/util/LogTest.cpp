@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 class LogTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { Log::Clear(); }
     void TearDown() override {
         Log::SetEcho(false);

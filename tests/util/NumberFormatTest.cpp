@@ -1,6 +1,4 @@
 // Number texts against what the original runtime (Mono 6.8, invariant culture) writes.
-#include "engine/util/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +8,8 @@
 #include <iomanip>
 #include <limits>
 #include <string>
+
+#include "engine/util/NumberFormat.h"
 
 namespace gs {
 namespace {
@@ -42,19 +42,29 @@ TEST_P(DecimalFormat, RoundsHalfAwayOnExactDigits) {
     ExpectFormats(Decimal::Parse(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, DecimalFormat, ::testing::Values<FormatCase<const char*>>(
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, DecimalFormat,
+    ::testing::Values<FormatCase<const char*>>(
         FormatCase<const char*>{"0", {"0.0", "0.00", "0.0", "0.00", "0"}},
         FormatCase<const char*>{"0.015", {"0.0", "0.02", "0.0", "0.02", "0"}},
         FormatCase<const char*>{"0.025", {"0.0", "0.03", "0.0", "0.03", "0"}},
         FormatCase<const char*>{"-0.005", {"0.0", "-0.01", "0.0", "-0.01", "0"}},
         FormatCase<const char*>{"-0.004", {"0.0", "0.00", "0.0", "0.00", "0"}},
-        FormatCase<const char*>{"1234567.891", {"1,234,567.9", "1,234,567.89", "1234567.9", "1234567.89", "1,234,568"}},
-        FormatCase<const char*>{"-1234567.895", {"-1,234,567.9", "-1,234,567.90", "-1234567.9", "-1234567.90", "-1,234,568"}},
+        FormatCase<const char*>{
+            "1234567.891", {"1,234,567.9", "1,234,567.89", "1234567.9", "1234567.89", "1,234,568"}},
+        FormatCase<const char*>{
+            "-1234567.895",
+            {"-1,234,567.9", "-1,234,567.90", "-1234567.9", "-1234567.90", "-1,234,568"}},
         FormatCase<const char*>{"999.995", {"1,000.0", "1,000.00", "1000.0", "1000.00", "1,000"}},
         FormatCase<const char*>{"0.05", {"0.1", "0.05", "0.1", "0.05", "0"}},
         FormatCase<const char*>{"12.45", {"12.5", "12.45", "12.5", "12.45", "12"}},
-        FormatCase<const char*>{"79228162514264337593543950335", {"79,228,162,514,264,337,593,543,950,335.0", "79,228,162,514,264,337,593,543,950,335.00", "79228162514264337593543950335.0", "79228162514264337593543950335.00", "79,228,162,514,264,337,593,543,950,335"}},
-        FormatCase<const char*>{"0.0000000000000000000000000001", {"0.0", "0.00", "0.0", "0.00", "0"}},
+        FormatCase<const char*>{
+            "79228162514264337593543950335",
+            {"79,228,162,514,264,337,593,543,950,335.0",
+             "79,228,162,514,264,337,593,543,950,335.00", "79228162514264337593543950335.0",
+             "79228162514264337593543950335.00", "79,228,162,514,264,337,593,543,950,335"}},
+        FormatCase<const char*>{"0.0000000000000000000000000001",
+                                {"0.0", "0.00", "0.0", "0.00", "0"}},
         FormatCase<const char*>{"100", {"100.0", "100.00", "100.0", "100.00", "100"}},
         FormatCase<const char*>{"-0.5", {"-0.5", "-0.50", "-0.5", "-0.50", "-1"}},
         FormatCase<const char*>{"2.5", {"2.5", "2.50", "2.5", "2.50", "3"}}));
@@ -66,15 +76,25 @@ TEST_P(IntegerFormat, GroupsAndPads) {
     ExpectFormats(GetParam().value, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, IntegerFormat, ::testing::Values<FormatCase<long long>>(
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, IntegerFormat,
+    ::testing::Values<FormatCase<long long>>(
         FormatCase<long long>{0LL, {"0.0", "0.00", "0.0", "0.00", "0"}},
         FormatCase<long long>{5LL, {"5.0", "5.00", "5.0", "5.00", "5"}},
         FormatCase<long long>{-5LL, {"-5.0", "-5.00", "-5.0", "-5.00", "-5"}},
         FormatCase<long long>{999LL, {"999.0", "999.00", "999.0", "999.00", "999"}},
         FormatCase<long long>{1000LL, {"1,000.0", "1,000.00", "1000.0", "1000.00", "1,000"}},
-        FormatCase<long long>{-1234567LL, {"-1,234,567.0", "-1,234,567.00", "-1234567.0", "-1234567.00", "-1,234,567"}},
-        FormatCase<long long>{9223372036854775807LL, {"9,223,372,036,854,775,807.0", "9,223,372,036,854,775,807.00", "9223372036854775807.0", "9223372036854775807.00", "9,223,372,036,854,775,807"}},
-        FormatCase<long long>{std::numeric_limits<long long>::min(), {"-9,223,372,036,854,775,808.0", "-9,223,372,036,854,775,808.00", "-9223372036854775808.0", "-9223372036854775808.00", "-9,223,372,036,854,775,808"}}));
+        FormatCase<long long>{
+            -1234567LL,
+            {"-1,234,567.0", "-1,234,567.00", "-1234567.0", "-1234567.00", "-1,234,567"}},
+        FormatCase<long long>{
+            9223372036854775807LL,
+            {"9,223,372,036,854,775,807.0", "9,223,372,036,854,775,807.00", "9223372036854775807.0",
+             "9223372036854775807.00", "9,223,372,036,854,775,807"}},
+        FormatCase<long long>{
+            std::numeric_limits<long long>::min(),
+            {"-9,223,372,036,854,775,808.0", "-9,223,372,036,854,775,808.00",
+             "-9223372036854775808.0", "-9223372036854775808.00", "-9,223,372,036,854,775,808"}}));
 
 class FloatFormat : public ::testing::TestWithParam<FormatCase<float>> {};
 
@@ -84,20 +104,30 @@ TEST_P(FloatFormat, SevenDigitsThenTheFormat) {
     ExpectFormats(GetParam().value, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, FloatFormat, ::testing::Values<FormatCase<float>>(
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, FloatFormat,
+    ::testing::Values<FormatCase<float>>(
         FormatCase<float>{0.0F, {"0.0", "0.00", "0.0", "0.00", "0"}},
         FormatCase<float>{0.05F, {"0.1", "0.05", "0.1", "0.05", "0"}},
         FormatCase<float>{0.15F, {"0.2", "0.15", "0.2", "0.15", "0"}},
         FormatCase<float>{0.25F, {"0.3", "0.25", "0.3", "0.25", "0"}},
         FormatCase<float>{2.5F, {"2.5", "2.50", "2.5", "2.50", "3"}},
         FormatCase<float>{-0.001F, {"0.0", "0.00", "0.0", "0.00", "0"}},
-        FormatCase<float>{1234567.5F, {"1,234,568.0", "1,234,568.00", "1234568.0", "1234568.00", "1,234,568"}},
-        FormatCase<float>{123456.75F, {"123,456.8", "123,456.80", "123456.8", "123456.80", "123,457"}},
-        FormatCase<float>{1E+30F, {"1,000,000,000,000,000,000,000,000,000,000.0", "1,000,000,000,000,000,000,000,000,000,000.00", "1000000000000000000000000000000.0", "1000000000000000000000000000000.00", "1,000,000,000,000,000,000,000,000,000,000"}},
+        FormatCase<float>{1234567.5F,
+                          {"1,234,568.0", "1,234,568.00", "1234568.0", "1234568.00", "1,234,568"}},
+        FormatCase<float>{123456.75F,
+                          {"123,456.8", "123,456.80", "123456.8", "123456.80", "123,457"}},
+        FormatCase<float>{
+            1E+30F,
+            {"1,000,000,000,000,000,000,000,000,000,000.0",
+             "1,000,000,000,000,000,000,000,000,000,000.00", "1000000000000000000000000000000.0",
+             "1000000000000000000000000000000.00", "1,000,000,000,000,000,000,000,000,000,000"}},
         FormatCase<float>{0.125F, {"0.1", "0.13", "0.1", "0.13", "0"}},
         FormatCase<float>{99.995F, {"100.0", "100.00", "100.0", "100.00", "100"}},
         FormatCase<float>{-1.45F, {"-1.5", "-1.45", "-1.5", "-1.45", "-1"}},
-        FormatCase<float>{16777215.0F, {"16,777,220.0", "16,777,220.00", "16777220.0", "16777220.00", "16,777,220"}},
+        FormatCase<float>{
+            16777215.0F,
+            {"16,777,220.0", "16,777,220.00", "16777220.0", "16777220.00", "16,777,220"}},
         FormatCase<float>{0.00001F, {"0.0", "0.00", "0.0", "0.00", "0"}}));
 
 TEST(NumberFormat, NonFiniteFloatsAndUnknownFormats) {
@@ -107,7 +137,8 @@ TEST(NumberFormat, NonFiniteFloatsAndUnknownFormats) {
     for (const char* format : {"", "N", "N3", "G", "n2", "#,##0.00", "E2"}) {
         EXPECT_THROW(FormatNumber(Decimal(1), format), std::invalid_argument) << format;
         EXPECT_THROW(FormatNumber(1LL, format), std::invalid_argument) << format;
-        EXPECT_THROW(FormatNumber(std::numeric_limits<float>::quiet_NaN(), format), std::invalid_argument)
+        EXPECT_THROW(FormatNumber(std::numeric_limits<float>::quiet_NaN(), format),
+                     std::invalid_argument)
             << format;
     }
 }
@@ -117,36 +148,28 @@ struct FloatTextCase {
     const char* expected;
 };
 
-void PrintTo(const FloatTextCase& c, std::ostream* os) { *os << std::setprecision(9) << c.value << " -> " << c.expected; }
+void PrintTo(const FloatTextCase& c, std::ostream* os) {
+    *os << std::setprecision(9) << c.value << " -> " << c.expected;
+}
 
 class FloatText : public ::testing::TestWithParam<FloatTextCase> {};
 
 TEST_P(FloatText, GeneralForm) { EXPECT_EQ(FloatToString(GetParam().value), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, FloatText, ::testing::Values(
-        FloatTextCase{0.0F, "0"},
-        FloatTextCase{-0.0F, "0"},
-        FloatTextCase{1.0F, "1"},
-        FloatTextCase{-1.5F, "-1.5"},
-        FloatTextCase{0.1F, "0.1"},
-        FloatTextCase{0.3333333F, "0.3333333"},
-        FloatTextCase{0.0001F, "0.0001"},
-        FloatTextCase{0.00001F, "1E-05"},
-        FloatTextCase{0.00012345678F, "0.0001234568"},
-        FloatTextCase{1234567.0F, "1234567"},
-        FloatTextCase{9999999.0F, "9999999"},
-        FloatTextCase{10000000.0F, "1E+07"},
-        FloatTextCase{10000005.0F, "1.000001E+07"},
-        FloatTextCase{16777215.0F, "1.677722E+07"},
-        FloatTextCase{123456789.0F, "1.234568E+08"},
-        FloatTextCase{1E+38F, "1E+38"},
-        FloatTextCase{3.402823E+38F, "3.402823E+38"},
-        FloatTextCase{1.401298E-45F, "1.401298E-45"},
-        FloatTextCase{1E-05F, "1E-05"},
-        FloatTextCase{0.2F, "0.2"},
-        FloatTextCase{100.5F, "100.5"},
-        FloatTextCase{-123.4567F, "-123.4567"},
-        FloatTextCase{9999999.6F, "1E+07"},
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, FloatText,
+    ::testing::Values(
+        FloatTextCase{0.0F, "0"}, FloatTextCase{-0.0F, "0"}, FloatTextCase{1.0F, "1"},
+        FloatTextCase{-1.5F, "-1.5"}, FloatTextCase{0.1F, "0.1"},
+        FloatTextCase{0.3333333F, "0.3333333"}, FloatTextCase{0.0001F, "0.0001"},
+        FloatTextCase{0.00001F, "1E-05"}, FloatTextCase{0.00012345678F, "0.0001234568"},
+        FloatTextCase{1234567.0F, "1234567"}, FloatTextCase{9999999.0F, "9999999"},
+        FloatTextCase{10000000.0F, "1E+07"}, FloatTextCase{10000005.0F, "1.000001E+07"},
+        FloatTextCase{16777215.0F, "1.677722E+07"}, FloatTextCase{123456789.0F, "1.234568E+08"},
+        FloatTextCase{1E+38F, "1E+38"}, FloatTextCase{3.402823E+38F, "3.402823E+38"},
+        FloatTextCase{1.401298E-45F, "1.401298E-45"}, FloatTextCase{1E-05F, "1E-05"},
+        FloatTextCase{0.2F, "0.2"}, FloatTextCase{100.5F, "100.5"},
+        FloatTextCase{-123.4567F, "-123.4567"}, FloatTextCase{9999999.6F, "1E+07"},
         FloatTextCase{99999995.0F, "9.999999E+07"},
         FloatTextCase{std::numeric_limits<float>::quiet_NaN(), "NaN"},
         FloatTextCase{std::numeric_limits<float>::infinity(), "Infinity"},
@@ -176,31 +199,30 @@ TEST_P(FloatParse, ReadsTheRuntimeTexts) {
         return;
     }
     ASSERT_TRUE(parsed) << '"' << GetParam().text << '"';
-    EXPECT_EQ(BitsOf(*parsed), std::stoul(GetParam().bits, nullptr, 16)) << '"' << GetParam().text << '"';
+    EXPECT_EQ(BitsOf(*parsed), std::stoul(GetParam().bits, nullptr, 16))
+        << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, FloatParse, ::testing::Values(
-        ParseFloatCase{"1.5", "0x3FC00000"},
-        ParseFloatCase{" 2.25 ", "0x40100000"},
-        ParseFloatCase{"+3", "0x40400000"},
-        ParseFloatCase{"-0.1", "0xBDCCCCCD"},
-        ParseFloatCase{"1E-05", "0x3727C5AC"},
-        ParseFloatCase{"1.234568E+08", "0x4CEB79A4"},
-        ParseFloatCase{"3.402823E+38", "0x7F7FFFFD"},
-        ParseFloatCase{"1e39", kRefused},
-        ParseFloatCase{"1e-50", "0x00000000"},
-        ParseFloatCase{"-1e-50", "0x80000000"},
-        ParseFloatCase{"Infinity", "0x7F800000"},
-        ParseFloatCase{"-Infinity", "0xFF800000"},
-        ParseFloatCase{"abc", kRefused},
-        ParseFloatCase{"1.5x", kRefused},
-        ParseFloatCase{"", kRefused},
-        ParseFloatCase{"1,5", kRefused},
-        ParseFloatCase{"1e", kRefused}, ParseFloatCase{"+-1", kRefused}, ParseFloatCase{"0x10", kRefused},
-        // Exponents past any range: too large is refused, too small is a signed zero.
-        ParseFloatCase{"1000e9223372036854775807", kRefused}, ParseFloatCase{"1e99999999999999999999", kRefused},
-        ParseFloatCase{"0.001e-9223372036854775807", "0x00000000"},
-        ParseFloatCase{"-5e-99999999999999999999", "0x80000000"}, ParseFloatCase{"0.000e999", "0x00000000"}));
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, FloatParse,
+    ::testing::Values(ParseFloatCase{"1.5", "0x3FC00000"}, ParseFloatCase{" 2.25 ", "0x40100000"},
+                      ParseFloatCase{"+3", "0x40400000"}, ParseFloatCase{"-0.1", "0xBDCCCCCD"},
+                      ParseFloatCase{"1E-05", "0x3727C5AC"},
+                      ParseFloatCase{"1.234568E+08", "0x4CEB79A4"},
+                      ParseFloatCase{"3.402823E+38", "0x7F7FFFFD"},
+                      ParseFloatCase{"1e39", kRefused}, ParseFloatCase{"1e-50", "0x00000000"},
+                      ParseFloatCase{"-1e-50", "0x80000000"},
+                      ParseFloatCase{"Infinity", "0x7F800000"},
+                      ParseFloatCase{"-Infinity", "0xFF800000"}, ParseFloatCase{"abc", kRefused},
+                      ParseFloatCase{"1.5x", kRefused}, ParseFloatCase{"", kRefused},
+                      ParseFloatCase{"1,5", kRefused}, ParseFloatCase{"1e", kRefused},
+                      ParseFloatCase{"+-1", kRefused}, ParseFloatCase{"0x10", kRefused},
+                      // Exponents past any range: too large is refused, too small is a signed zero.
+                      ParseFloatCase{"1000e9223372036854775807", kRefused},
+                      ParseFloatCase{"1e99999999999999999999", kRefused},
+                      ParseFloatCase{"0.001e-9223372036854775807", "0x00000000"},
+                      ParseFloatCase{"-5e-99999999999999999999", "0x80000000"},
+                      ParseFloatCase{"0.000e999", "0x00000000"}));
 
 TEST(FloatParse, NotANumber) {
     const std::optional<float> parsed = ParseFloat("NaN");
@@ -209,8 +231,8 @@ TEST(FloatParse, NotANumber) {
 }
 
 TEST(FloatParse, EveryGeneralTextReadsBackWithinItsRounding) {
-    for (const float f : {0.1F, 1.0F / 3.0F, 123456.789F, 1.0e-5F, 3.4028235e38F, 1.17549435e-38F, 1.0e-45F,
-                          -98765.4321F, 16777217.0F, 7.0e-3F}) {
+    for (const float f : {0.1F, 1.0F / 3.0F, 123456.789F, 1.0e-5F, 3.4028235e38F, 1.17549435e-38F,
+                          1.0e-45F, -98765.4321F, 16777217.0F, 7.0e-3F}) {
         const std::optional<float> back = ParseFloat(FloatToString(f));
         ASSERT_TRUE(back) << FloatToString(f);
         EXPECT_NEAR(*back, f, std::fabs(f) * 5e-7F) << FloatToString(f);
@@ -222,8 +244,8 @@ TEST(IntParse, ThirtyTwoBitDecimalOnly) {
     EXPECT_EQ(ParseInt("-2147483648"), std::numeric_limits<int>::min());
     EXPECT_EQ(ParseInt(" +2147483647 "), std::numeric_limits<int>::max());
     EXPECT_EQ(ParseInt("007"), 7);
-    for (const char* text : {"", " ", "-", "+", "2147483648", "-2147483649", "1.0", "1e3", "0x1F", "12a", "1 2",
-                             "+-1", "--1", "1,000"}) {
+    for (const char* text : {"", " ", "-", "+", "2147483648", "-2147483649", "1.0", "1e3", "0x1F",
+                             "12a", "1 2", "+-1", "--1", "1,000"}) {
         EXPECT_FALSE(ParseInt(text)) << '"' << text << '"';
     }
 }
@@ -232,7 +254,8 @@ TEST(IntParse, ThirtyTwoBitDecimalOnly) {
 TEST(NumberFormat, IgnoresTheProcessLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     const char* commaLocale = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE", "fr_FR"}) {
+    for (const char* name :
+         {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE", "fr_FR"}) {
         if (std::setlocale(LC_ALL, name) != nullptr) {
             commaLocale = name;
             break;

@@ -49,7 +49,7 @@ description = "Only a lower limit."
 )";
 
 class SettingsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static int counter = 0;
         dir_ = fs::path(testing::TempDir()) /

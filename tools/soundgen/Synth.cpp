@@ -45,7 +45,7 @@ double Harmonics(Wave wave, double phase, double freq, double nyquist) {
 
 // Deterministic white noise (xorshift32), so the same recipe always gives the same file.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : state_(seed == 0 ? 1u : seed) {}
     double Next() {
         state_ ^= state_ << 13;
@@ -54,7 +54,7 @@ public:
         return state_ / 2147483647.5 - 1.0;
     }
 
-private:
+  private:
     std::uint32_t state_;
 };
 

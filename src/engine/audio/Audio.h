@@ -8,7 +8,7 @@
 namespace gs {
 
 class Audio {
-public:
+  public:
     // The installed device, or a null device when none was installed.
     static AudioDevice& Device();
     // Makes `device` the current one (nullptr goes back to a null device); the previous one is

@@ -9,7 +9,7 @@
 namespace gs {
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
 
     // Starts the sound of a resource path ("Sound/sfxPrefab_getGold"). Returns its voice, or
@@ -32,13 +32,13 @@ public:
     void SetMuted(bool muted);
     bool Muted() const { return muted_; }
 
-protected:
+  protected:
     virtual VoiceId StartVoice(std::string_view resourcePath, const PlayParams& params) = 0;
     // Called after the master volume or mute changed; Gain() has the new value.
     virtual void OnGainChanged() {}
     float Gain() const { return muted_ ? 0.0f : master_; }
 
-private:
+  private:
     float master_ = 1.0f;
     bool muted_ = false;
 };

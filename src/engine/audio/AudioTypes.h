@@ -27,7 +27,7 @@ struct ClipFormat {
 
 // A sound file that cannot be used, or a device that cannot be opened; the text names the file.
 class AudioError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

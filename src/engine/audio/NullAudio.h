@@ -21,7 +21,7 @@ struct AudioRequest {
 };
 
 class NullAudio final : public AudioDevice {
-public:
+  public:
     explicit NullAudio(std::size_t keptRequests = 4096) : kept_(keptRequests) {}
 
     bool Preload(std::string_view) override { return true; }
@@ -37,10 +37,10 @@ public:
     std::size_t PlayCount(std::string_view resourcePath) const;
     void ClearRequests() { requests_.clear(); }
 
-protected:
+  protected:
     VoiceId StartVoice(std::string_view resourcePath, const PlayParams& params) override;
 
-private:
+  private:
     void Record(AudioRequest request);
 
     std::size_t kept_;

@@ -7,13 +7,13 @@ namespace gs {
 
 // SDL's device lock: the audio callback runs under it, so the pool is never seen half-changed.
 class SdlAudio::Lock {
-public:
+  public:
     explicit Lock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
     ~Lock() { SDL_UnlockAudioDevice(device_); }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
 
-private:
+  private:
     SDL_AudioDeviceID device_;
 };
 

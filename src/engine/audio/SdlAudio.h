@@ -18,7 +18,7 @@
 namespace gs {
 
 class SdlAudio final : public AudioDevice {
-public:
+  public:
     // Opens the default output device and starts it. Throws AudioError with SDL's reason when
     // SDL has no working audio driver or device.
     static std::unique_ptr<SdlAudio> Open(const AudioConfig& config);
@@ -36,11 +36,11 @@ public:
     // The layout SDL gave us (rate and channels may differ from what was asked).
     ClipFormat DeviceFormat() const { return pool_->Format(); }
 
-protected:
+  protected:
     VoiceId StartVoice(std::string_view resourcePath, const PlayParams& params) override;
     void OnGainChanged() override;
 
-private:
+  private:
     // Holds one reference on SDL's audio subsystem for the device's lifetime.
     struct Subsystem {
         Subsystem();

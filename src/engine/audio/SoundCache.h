@@ -11,7 +11,7 @@
 namespace gs {
 
 class SoundCache {
-public:
+  public:
     explicit SoundCache(ClipFormat format) : format_(format) {}
 
     // The clip, or nullptr when its file is missing or unreadable; that is logged once per path
@@ -20,7 +20,7 @@ public:
     // The decoded clip; throws AudioError naming the path or file on any failure. Not cached.
     std::shared_ptr<const SoundClip> Load(std::string_view resourcePath) const;
 
-private:
+  private:
     ClipFormat format_;
     std::unordered_map<std::string, std::shared_ptr<const SoundClip>> clips_;
 };

@@ -12,7 +12,7 @@
 namespace gs {
 
 class VoicePool {
-public:
+  public:
     struct Started {
         VoiceId id = kNoVoice;
         VoiceId stolen = kNoVoice;  // the voice that made room, if one had to
@@ -36,7 +36,7 @@ public:
     // and drops the voices that ended.
     void Mix(std::span<float> out, float gain);
 
-private:
+  private:
     // A voice for the whole clip, or cut (with a fade) after params.maxSeconds.
     Voice MakeVoice(std::shared_ptr<const SoundClip> clip, const PlayParams& params);
     // Moves a playing voice to the fading list, making room there when it is full.

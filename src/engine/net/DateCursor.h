@@ -8,7 +8,7 @@
 namespace gs {
 
 class DateCursor {
-public:
+  public:
     explicit DateCursor(std::string_view text) : rest_(text) {}
 
     // True when every read matched and nothing is left.
@@ -28,7 +28,7 @@ public:
     // most 14 hours.
     int OffsetMinutes();
 
-private:
+  private:
     void Fail() { ok_ = false; }
     // Index of the name that comes next, among three-letter names.
     int ReadName(std::span<const std::string_view> names);

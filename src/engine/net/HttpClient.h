@@ -21,7 +21,7 @@ namespace gs {
 class HttpWorker;
 
 class HttpClient {
-public:
+  public:
     explicit HttpClient(MainThreadQueue& queue);
     // Requests still in flight are aborted; their continuations never run.
     ~HttpClient();
@@ -39,7 +39,7 @@ public:
     // The result's body stays empty; the file at `path` is replaced only on a complete 2xx body.
     [[nodiscard]] HttpHandle Download(std::string url, std::string path, HttpCallback onDone);
 
-private:
+  private:
     std::unique_ptr<HttpWorker> worker_;
 };
 

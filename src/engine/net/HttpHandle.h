@@ -8,7 +8,7 @@ namespace gs {
 struct HttpRequestState;
 
 class HttpHandle {
-public:
+  public:
     HttpHandle() = default;
     explicit HttpHandle(std::shared_ptr<HttpRequestState> state);
     HttpHandle(HttpHandle&& other) noexcept = default;
@@ -22,7 +22,7 @@ public:
     // True from sending until the continuation has run or the request was cancelled.
     bool Pending() const;
 
-private:
+  private:
     std::shared_ptr<HttpRequestState> state_;
 };
 

@@ -9,7 +9,7 @@
 namespace gs {
 
 class HttpHeaders {
-public:
+  public:
     void Add(std::string name, std::string value);
 
     // The value of the first field with that name.
@@ -20,7 +20,7 @@ public:
     // end line start or end a header block and are not fields.
     void AddRawLine(std::string_view line);
 
-private:
+  private:
     // Appends to the last field's value (a folded continuation line); ignored with no field yet.
     void AppendToLast(std::string_view more);
 

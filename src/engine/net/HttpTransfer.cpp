@@ -13,7 +13,7 @@ namespace {
 
 // Applies options in turn and keeps the first failure.
 class EasyOptions {
-public:
+  public:
     explicit EasyOptions(CURL* easy) : easy_(easy) {}
 
     template <class T>
@@ -23,7 +23,7 @@ public:
     }
     CURLcode Code() const { return code_; }
 
-private:
+  private:
     CURL* easy_;
     CURLcode code_ = CURLE_OK;
 };

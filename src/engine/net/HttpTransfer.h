@@ -15,7 +15,7 @@
 namespace gs {
 
 class HttpTransfer {
-public:
+  public:
     // connectTimeout bounds connecting; request.timeout (already resolved, non-zero) the whole.
     HttpTransfer(HttpRequest request, std::chrono::milliseconds connectTimeout,
                  std::shared_ptr<HttpRequestState> state);
@@ -31,7 +31,7 @@ public:
     // The result once curl reported the transfer done with `code`.
     HttpResult Finish(CURLcode code);
 
-private:
+  private:
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);

@@ -14,7 +14,7 @@
 namespace gs {
 
 class HttpWorker {
-public:
+  public:
     explicit HttpWorker(MainThreadQueue& queue);
     // Aborts what is still running (those continuations never run) and joins the thread.
     ~HttpWorker();
@@ -24,7 +24,7 @@ public:
     // Safe from any thread.
     void Submit(std::unique_ptr<HttpTransfer> transfer);
 
-private:
+  private:
     void Run();
     // Moves submitted transfers onto the multi handle; false once stopping.
     bool StartSubmitted();

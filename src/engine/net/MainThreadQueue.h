@@ -9,7 +9,7 @@
 namespace gs {
 
 class MainThreadQueue {
-public:
+  public:
     using Task = std::function<void()>;
 
     // The game's queue, drained by the main loop.
@@ -23,7 +23,7 @@ public:
     size_t Drain();
     size_t Pending() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::deque<Task> tasks_;
 };

@@ -13,7 +13,7 @@ struct NetError {
 
 template <class T>
 class NetResult {
-public:
+  public:
     NetResult(T value) : outcome_(std::move(value)) {}         // NOLINT: implicit on purpose
     NetResult(NetError error) : outcome_(std::move(error)) {}  // NOLINT: implicit on purpose
 
@@ -27,7 +27,7 @@ public:
         return Ok() ? none : std::get<NetError>(outcome_).message;
     }
 
-private:
+  private:
     std::variant<T, NetError> outcome_;
 };
 

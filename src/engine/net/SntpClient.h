@@ -17,7 +17,7 @@ namespace gs {
 using UnixMillis = std::chrono::sys_time<std::chrono::milliseconds>;
 
 class SntpClient {
-public:
+  public:
     static constexpr size_t kPacketSize = 48;
 
     // All zero but the first byte: leap indicator 0, version 3, mode 3 (client).

@@ -13,7 +13,7 @@
 namespace gs {
 
 class UdpSocket {
-public:
+  public:
     static NetResult<UdpSocket> Connect(const std::string& host, uint16_t port);
 
     UdpSocket(UdpSocket&& other) noexcept;

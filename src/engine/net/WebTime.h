@@ -28,7 +28,7 @@ struct WebTimeReading {
 using WebTimeCallback = std::function<void(const WebTimeReading&)>;
 
 class WebTime {
-public:
+  public:
     // The address is read now; the callback runs on the main thread, unless the handle is
     // dropped first.
     [[nodiscard]] static HttpHandle Fetch(HttpClient& client, WebTimeCallback onDone);

@@ -13,7 +13,7 @@
 namespace gs {
 
 class BoxCollider2D final : public Component {
-public:
+  public:
     Vec2 size{1, 1};
     Vec2 offset;
     // Contacts are reported for pairs where at least one side is a trigger.
@@ -24,11 +24,11 @@ public:
     // Colliders this one is in contact with (as of the last contact pass).
     size_t ContactCount() const { return contacts_.size(); }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class Physics2D;
 
     struct Contact {

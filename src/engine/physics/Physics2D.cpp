@@ -10,11 +10,14 @@ namespace gs {
 Physics2D::Physics2D() { UseLayers(PhysicsLayers::Game()); }
 
 void Physics2D::UseLayers(const PhysicsLayers& layers) {
-    for (int layer = 0; layer < kLayerCount; ++layer) meet_[static_cast<size_t>(layer)] = layers.MeetMask(layer);
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        meet_[static_cast<size_t>(layer)] = layers.MeetMask(layer);
 }
 
 void Physics2D::SetLayersMeet(int a, int b, bool meet) {
-    auto set = [meet](uint32_t& mask, int bit) { mask = meet ? mask | (1u << bit) : mask & ~(1u << bit); };
+    auto set = [meet](uint32_t& mask, int bit) {
+        mask = meet ? mask | (1u << bit) : mask & ~(1u << bit);
+    };
     set(meet_[static_cast<size_t>(a)], b);
     set(meet_[static_cast<size_t>(b)], a);
 }
@@ -26,7 +29,8 @@ bool Physics2D::RegisteredEarlier(const BoxCollider2D* a, const BoxCollider2D* b
     return a->life_ < b->life_;
 }
 
-void Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask, std::vector<BoxCollider2D*>& out) const {
+void Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask,
+                             std::vector<BoxCollider2D*>& out) const {
     const auto first = static_cast<std::ptrdiff_t>(out.size());
     for (BoxCollider2D* collider : colliders_) {
         if (((layerMask >> collider->Owner().Layer()) & 1u) == 0) continue;
@@ -63,9 +67,10 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
     for (const BoxCollider2D::Contact& contact : contacts) {
         BoxCollider2D& partner = *contact.other;
         auto& theirs = partner.contacts_;
-        auto back = std::find_if(theirs.begin(), theirs.end(), [&](const BoxCollider2D::Contact& c) {
-            return c.other == &collider && c.otherLife == leftLife;
-        });
+        auto back =
+            std::find_if(theirs.begin(), theirs.end(), [&](const BoxCollider2D::Contact& c) {
+                return c.other == &collider && c.otherLife == leftLife;
+            });
         if (back == theirs.end()) continue;
         const bool announced = back->announced;
         theirs.erase(back);
@@ -90,7 +95,8 @@ void Physics2D::BuildProxies() {
     proxies_.clear();
     for (BoxCollider2D* collider : colliders_) {
         const int layer = collider->Owner().Layer();
-        proxies_.push_back({collider->WorldBounds(), collider, meet_[static_cast<size_t>(layer)], 1u << layer});
+        proxies_.push_back(
+            {collider->WorldBounds(), collider, meet_[static_cast<size_t>(layer)], 1u << layer});
     }
     // Colliders on one line are taken in registration order, so contacts are found and told in
     // an order that does not depend on the history of the list.
@@ -143,7 +149,8 @@ void Physics2D::CollectExits() {
                 ++i;
                 continue;
             }
-            if (contacts[i].announced) exits_.push_back({collider, collider->life_, contacts[i].other});
+            if (contacts[i].announced)
+                exits_.push_back({collider, collider->life_, contacts[i].other});
             contacts.erase(contacts.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
@@ -155,7 +162,8 @@ void Physics2D::CollectExits() {
 
 void Physics2D::DeliverExits() {
     for (const Event& exit : exits_) {
-        if (exit.receiver->life_ == exit.receiverLife) Send(*exit.receiver, *exit.other, &Component::OnTriggerExit);
+        if (exit.receiver->life_ == exit.receiverLife)
+            Send(*exit.receiver, *exit.other, &Component::OnTriggerExit);
     }
 }
 
@@ -169,7 +177,8 @@ void Physics2D::DeliverEnters() {
 // this pass may have switched either off).
 void Physics2D::Announce(BoxCollider2D& receiver, BoxCollider2D& other) {
     for (BoxCollider2D::Contact& contact : receiver.contacts_) {
-        if (contact.other != &other || contact.otherLife != other.life_ || contact.announced) continue;
+        if (contact.other != &other || contact.otherLife != other.life_ || contact.announced)
+            continue;
         contact.announced = true;
         Send(receiver, other, &Component::OnTriggerEnter);
         return;
@@ -177,7 +186,8 @@ void Physics2D::Announce(BoxCollider2D& receiver, BoxCollider2D& other) {
 }
 
 // Every component of the receiver's object hears it, while the object stays active.
-void Physics2D::Send(BoxCollider2D& receiver, BoxCollider2D& other, void (Component::*hook)(BoxCollider2D&)) {
+void Physics2D::Send(BoxCollider2D& receiver, BoxCollider2D& other,
+                     void (Component::*hook)(BoxCollider2D&)) {
     GameObject& object = receiver.Owner();
     const size_t count = object.Components().size();
     for (size_t i = 0; i < count && object.ActiveInHierarchy(); ++i) {

@@ -29,7 +29,7 @@ class BoxCollider2D;
 class Component;
 
 class Physics2D {
-public:
+  public:
     // Starts with the game's layer matrix (PhysicsLayers::Game()).
     Physics2D();
     Physics2D(const Physics2D&) = delete;
@@ -50,7 +50,7 @@ public:
     size_t ColliderCount() const { return colliders_.size(); }
     size_t LastPairChecks() const { return lastPairChecks_; }
 
-private:
+  private:
     friend class BoxCollider2D;
 
     struct Proxy {
@@ -76,7 +76,8 @@ private:
     void DeliverExits();
     void DeliverEnters();
     static void Announce(BoxCollider2D& receiver, BoxCollider2D& other);
-    static void Send(BoxCollider2D& receiver, BoxCollider2D& other, void (Component::*hook)(BoxCollider2D&));
+    static void Send(BoxCollider2D& receiver, BoxCollider2D& other,
+                     void (Component::*hook)(BoxCollider2D&));
 
     std::array<uint32_t, kLayerCount> meet_{};
     std::vector<BoxCollider2D*> colliders_;

@@ -25,7 +25,8 @@ int LayerNumber(const PhysicsLayers& layers, const Json& name, const std::string
                 const std::string& where) {
     if (!name.is_string()) throw ContentError(file, where, "expected a layer name");
     const int index = layers.IndexOf(name.get<std::string>());
-    if (index < 0) throw ContentError(file, where, "unknown layer \"" + name.get<std::string>() + "\"");
+    if (index < 0)
+        throw ContentError(file, where, "unknown layer \"" + name.get<std::string>() + "\"");
     return index;
 }
 
@@ -49,11 +50,13 @@ PhysicsLayers PhysicsLayers::Parse(std::string_view json, const std::string& fil
     PhysicsLayers layers;
     for (const auto& [name, number] : root["layers"].items()) {
         const std::string where = "/layers/" + name;
-        if (!number.is_number_integer() || number.get<int>() < 0 || number.get<int>() >= kLayerCount) {
+        if (!number.is_number_integer() || number.get<int>() < 0 ||
+            number.get<int>() >= kLayerCount) {
             throw ContentError(file, where, "expected a layer number 0..31");
         }
         std::string& slot = layers.names_[number.get<size_t>()];
-        if (!slot.empty()) throw ContentError(file, where, "layer number already named \"" + slot + "\"");
+        if (!slot.empty())
+            throw ContentError(file, where, "layer number already named \"" + slot + "\"");
         slot = name;
     }
     const Json& meet = root.value("meet", Json::array());
@@ -83,7 +86,8 @@ uint32_t PhysicsLayers::MaskOf(std::initializer_list<std::string_view> names) co
     uint32_t mask = 0;
     for (std::string_view name : names) {
         const int index = IndexOf(name);
-        if (index < 0) throw std::invalid_argument("unknown physics layer \"" + std::string(name) + "\"");
+        if (index < 0)
+            throw std::invalid_argument("unknown physics layer \"" + std::string(name) + "\"");
         mask |= 1u << index;
     }
     return mask;

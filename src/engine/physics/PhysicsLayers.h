@@ -16,7 +16,7 @@ inline constexpr int kLayerCount = 32;
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
 class PhysicsLayers {
-public:
+  public:
     // The game's table, read from the content resource "physics" on first use.
     // Throws ContentError when the file is missing or wrong.
     static const PhysicsLayers& Game();
@@ -30,7 +30,7 @@ public:
     // The layers that layer `layer` meets, as a mask.
     uint32_t MeetMask(int layer) const { return meet_[static_cast<size_t>(layer)]; }
 
-private:
+  private:
     std::array<std::string, kLayerCount> names_;
     std::array<uint32_t, kLayerCount> meet_{};
 };

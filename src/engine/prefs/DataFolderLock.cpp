@@ -33,7 +33,8 @@ void DataFolderLock::Acquire(const fs::path& folder) {
     Release();
     const fs::path lockFile = canonical / ".lock";
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + lockFile.string());
+    if (fd < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot open " + lockFile.string());
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);

@@ -21,10 +21,10 @@ struct DurabilityCalls {
 DurabilityCalls& PrefsDurabilityCalls();
 
 // Replaces `file` by `contents` so that at every moment the path holds either the old or the
-// new contents in full: write <file>.tmp.XXXXXX (a name of its own), sync it, rename it over the file, sync the folder.
-// Creates the folder when missing. Throws std::system_error or std::filesystem_error naming
-// the path that failed; a failure before the rename leaves the old file untouched and removes
-// the temporary file.
+// new contents in full: write <file>.tmp.XXXXXX (a name of its own), sync it, rename it over the
+// file, sync the folder. Creates the folder when missing. Throws std::system_error or
+// std::filesystem_error naming the path that failed; a failure before the rename leaves the old
+// file untouched and removes the temporary file.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          FileSync sync);
 

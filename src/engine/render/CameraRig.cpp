@@ -7,7 +7,8 @@ namespace gs {
 CameraRig::CameraRig(OrthoCamera main) : main_(main) {}
 
 OrthoCamera& CameraRig::AddFollower(std::string name) {
-    if (Follower(name) != nullptr) throw std::invalid_argument("camera rig already has a follower named " + name);
+    if (Follower(name) != nullptr)
+        throw std::invalid_argument("camera rig already has a follower named " + name);
     followers_.push_back({std::move(name), main_});
     return followers_.back().camera;
 }

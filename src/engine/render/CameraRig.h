@@ -12,7 +12,7 @@
 namespace gs {
 
 class CameraRig {
-public:
+  public:
     explicit CameraRig(OrthoCamera main = {});
 
     OrthoCamera& Main() { return main_; }
@@ -33,7 +33,7 @@ public:
     // Brings the followers back to the main camera after it was moved on its own.
     void Sync();
 
-private:
+  private:
     struct NamedCamera {
         std::string name;
         OrthoCamera camera;

@@ -10,7 +10,8 @@ DrawItem DrawItem::Sprite(const gs::Sprite& sprite, RectF rect, int view) {
     return item;
 }
 
-DrawItem DrawItem::SpriteAt(const gs::Sprite& sprite, PointF position, float scaleX, float scaleY, int view) {
+DrawItem DrawItem::SpriteAt(const gs::Sprite& sprite, PointF position, float scaleX, float scaleY,
+                            int view) {
     DrawItem item = Sprite(sprite, sprite.WorldRectAt(position, scaleX, scaleY), view);
     auto& shape = std::get<SpriteShape>(item.shape);
     shape.flipX = scaleX < 0;
@@ -34,7 +35,8 @@ DrawItem DrawItem::OutlinedRect(RectF rect, Rgba color, float width, int view) {
     return item;
 }
 
-DrawItem DrawItem::Text(std::string text, const TextStyle& style, PointF anchor, PointF pivot, int view) {
+DrawItem DrawItem::Text(std::string text, const TextStyle& style, PointF anchor, PointF pivot,
+                        int view) {
     DrawItem item;
     item.view = view;
     item.shape = TextShape{std::move(text), style, anchor, pivot};

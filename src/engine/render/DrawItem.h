@@ -15,33 +15,34 @@ namespace gs {
 
 struct SpriteShape {
     const Sprite* sprite = nullptr;
-    RectF rect;                   // where the whole sprite goes, in view units
+    RectF rect;  // where the whole sprite goes, in view units
     bool flipX = false;
     bool flipY = false;
-    bool sliced = false;          // 9-slice: borders keep their size, the middle stretches
+    bool sliced = false;  // 9-slice: borders keep their size, the middle stretches
 };
 
 struct RectShape {
     RectF rect;
-    float outlineWidth = 0.0f;    // 0 = filled; otherwise the outline's width in view units
+    float outlineWidth = 0.0f;  // 0 = filled; otherwise the outline's width in view units
 };
 
 struct TextShape {
     std::string text;
     TextStyle style;
-    PointF anchor;                // in view units
-    PointF pivot{0.0f, 1.0f};     // which point of the text block sits on the anchor (0–1, from bottom-left)
+    PointF anchor;  // in view units
+    PointF pivot{0.0f,
+                 1.0f};  // which point of the text block sits on the anchor (0–1, from bottom-left)
 };
 
 struct DrawItem {
-    int view = 0;                 // which view (camera) draws it; views draw in index order
+    int view = 0;  // which view (camera) draws it; views draw in index order
     int sortingLayer = 0;
     int sortingOrder = 0;
-    float z = 0.0f;               // larger z is farther away and drawn earlier
-    Rgba color = Rgba::White();   // tint of sprites and texts, colour of rectangles
-    float rotation = 0.0f;        // degrees, counter-clockwise, about the pivot (sprites and rects)
-    PointF pivot{0.5f, 0.5f};     // rotation centre as a fraction of the rect from its bottom-left
-    std::optional<RectF> clip;    // in view units; nothing outside it is drawn
+    float z = 0.0f;              // larger z is farther away and drawn earlier
+    Rgba color = Rgba::White();  // tint of sprites and texts, colour of rectangles
+    float rotation = 0.0f;       // degrees, counter-clockwise, about the pivot (sprites and rects)
+    PointF pivot{0.5f, 0.5f};    // rotation centre as a fraction of the rect from its bottom-left
+    std::optional<RectF> clip;   // in view units; nothing outside it is drawn
     std::variant<SpriteShape, RectShape, TextShape> shape;
 
     static DrawItem Sprite(const gs::Sprite& sprite, RectF rect, int view = 0);

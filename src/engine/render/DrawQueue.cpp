@@ -37,7 +37,8 @@ RectF RotatedBounds(const RectF& rect, float degrees, PointF pivot) {
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians), s = std::sin(radians);
     const PointF origin{rect.x + pivot.x * rect.w, rect.y + pivot.y * rect.h};
-    const PointF corners[] = {{rect.x, rect.y}, {rect.Right(), rect.y}, {rect.x, rect.Top()}, {rect.Right(), rect.Top()}};
+    const PointF corners[] = {
+        {rect.x, rect.y}, {rect.Right(), rect.y}, {rect.x, rect.Top()}, {rect.Right(), rect.Top()}};
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (PointF p : corners) {
         const float dx = p.x - origin.x, dy = p.y - origin.y;

@@ -11,7 +11,7 @@
 namespace gs {
 
 class DrawQueue {
-public:
+  public:
     void Clear();
     void Submit(DrawItem item);
     std::size_t Size() const { return items_.size(); }
@@ -19,7 +19,7 @@ public:
     // Items in drawing order (pointers stay valid until the next Clear or Submit).
     const std::vector<const DrawItem*>& Sorted();
 
-private:
+  private:
     std::vector<DrawItem> items_;
     std::vector<const DrawItem*> sorted_;
     bool dirty_ = true;

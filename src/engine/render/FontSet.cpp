@@ -10,7 +10,8 @@ constexpr int kProbeSize = 16;
 constexpr std::size_t kMaxSizedFonts = 96;
 
 void InitTtf() {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
 }
 
 }  // namespace
@@ -24,12 +25,15 @@ FontSet::FontSet(FontSettings settings) : settings_(std::move(settings)) {
         for (const std::string& dir : settings_.searchDirs) folders += "\n  " + dir;
         bold_.clear();
         TTF_Quit();
-        throw std::runtime_error("no font could be opened; looked for the faces of the font settings in:" + folders);
+        throw std::runtime_error(
+            "no font could be opened; looked for the faces of the font settings in:" + folders);
     }
     if (bold_.empty()) {
         // Bold text falls back to the regular faces.
         for (const OpenFace& face : regular_) {
-            bold_.push_back({face.path, face.index, FontPtr(TTF_OpenFontIndex(face.path.c_str(), kProbeSize, face.index))});
+            bold_.push_back(
+                {face.path, face.index,
+                 FontPtr(TTF_OpenFontIndex(face.path.c_str(), kProbeSize, face.index))});
         }
     }
 }
@@ -45,7 +49,8 @@ std::vector<FontSet::OpenFace> FontSet::OpenFaces(const std::vector<FontFace>& f
     std::vector<OpenFace> open;
     for (const FontFace& face : faces) {
         std::string path = settings_.Locate(face);
-        FontPtr probe(path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), kProbeSize, face.index));
+        FontPtr probe(path.empty() ? nullptr
+                                   : TTF_OpenFontIndex(path.c_str(), kProbeSize, face.index));
         if (!probe) {
             missing_.push_back(face.file);
             continue;
@@ -58,7 +63,8 @@ std::vector<FontSet::OpenFace> FontSet::OpenFaces(const std::vector<FontFace>& f
 bool FontSet::HasGlyph(int face, bool bold, char32_t cp) {
     const auto& faces = Faces(bold);
     if (face < 0 || face >= static_cast<int>(faces.size())) return false;
-    return TTF_GlyphIsProvided32(faces[static_cast<std::size_t>(face)].probe.get(), static_cast<Uint32>(cp)) != 0;
+    return TTF_GlyphIsProvided32(faces[static_cast<std::size_t>(face)].probe.get(),
+                                 static_cast<Uint32>(cp)) != 0;
 }
 
 int FontSet::FaceFor(char32_t cp, bool bold) {
@@ -77,7 +83,8 @@ int FontSet::FaceFor(char32_t cp, bool bold) {
 
 TTF_Font* FontSet::Font(int face, bool bold, int pixelSize, int outline) {
     const auto& faces = Faces(bold);
-    if (face < 0 || face >= static_cast<int>(faces.size())) throw std::out_of_range("no such font face");
+    if (face < 0 || face >= static_cast<int>(faces.size()))
+        throw std::out_of_range("no such font face");
     auto key = std::make_tuple(bold, face, pixelSize, outline);
     if (auto it = sized_.find(key); it != sized_.end()) return it->second.get();
     if (sized_.size() >= kMaxSizedFonts) sized_.clear();

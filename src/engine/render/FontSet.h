@@ -13,7 +13,7 @@
 namespace gs {
 
 class FontSet {
-public:
+  public:
     // Opens every listed face that can be found. Throws std::runtime_error listing the folders
     // searched when no regular face can be opened. Faces that are missing are reported by
     // Missing() and skipped.
@@ -34,7 +34,7 @@ public:
     // Files of the settings that were not found or could not be opened.
     const std::vector<std::string>& Missing() const { return missing_; }
 
-private:
+  private:
     struct OpenFace {
         std::string path;
         int index = 0;

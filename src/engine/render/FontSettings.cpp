@@ -1,9 +1,10 @@
 #include "engine/render/FontSettings.h"
 
+#include <toml++/toml.h>
+
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
-#include <toml++/toml.h>
 
 namespace gs {
 namespace {
@@ -19,7 +20,8 @@ std::vector<FontFace> ReadFaces(const toml::table& root, const char* key, const 
     for (const toml::node& node : *list) {
         const toml::table* entry = node.as_table();
         const auto line = std::to_string(node.source().begin.line);
-        if (entry == nullptr) Fail(file, "line " + line + ": each [[" + key + "]] entry must be a table");
+        if (entry == nullptr)
+            Fail(file, "line " + line + ": each [[" + key + "]] entry must be a table");
         FontFace face;
         face.file = (*entry)["file"].value_or(std::string());
         face.index = static_cast<int>((*entry)["index"].value_or(int64_t{0}));
@@ -52,8 +54,10 @@ FontSettings FontSettings::Load(const std::string& tomlFile) {
     settings.regular = ReadFaces(root, "regular", tomlFile);
     settings.bold = ReadFaces(root, "bold", tomlFile);
     if (settings.regular.empty()) Fail(tomlFile, "no [[regular]] font face is listed");
-    settings.textCacheEntries = static_cast<std::size_t>(root["text_cache"]["entries"].value_or(int64_t{512}));
-    settings.textCachePixels = static_cast<std::size_t>(root["text_cache"]["pixels"].value_or(int64_t{8} << 20));
+    settings.textCacheEntries =
+        static_cast<std::size_t>(root["text_cache"]["entries"].value_or(int64_t{512}));
+    settings.textCachePixels =
+        static_cast<std::size_t>(root["text_cache"]["pixels"].value_or(int64_t{8} << 20));
     if (settings.textCacheEntries == 0) Fail(tomlFile, "text_cache.entries must be at least 1");
     return settings;
 }

@@ -10,14 +10,14 @@
 namespace gs {
 
 struct FontFace {
-    std::string file;    // file name, searched in the folders
-    int index = 0;       // face inside a collection (.ttc)
+    std::string file;  // file name, searched in the folders
+    int index = 0;     // face inside a collection (.ttc)
 };
 
 struct FontSettings {
     std::vector<std::string> searchDirs;
     std::vector<FontFace> regular;
-    std::vector<FontFace> bold;         // may be empty: bold text then uses the regular faces
+    std::vector<FontFace> bold;          // may be empty: bold text then uses the regular faces
     std::size_t textCacheEntries = 512;  // rendered texts kept as textures
     std::size_t textCachePixels = 8u << 20;
 

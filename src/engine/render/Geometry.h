@@ -35,7 +35,9 @@ struct RectF {
         float r = std::min(Right(), o.Right()), t = std::min(Top(), o.Top());
         return {l, b, std::max(0.0f, r - l), std::max(0.0f, t - b)};
     }
-    static RectF FromCenter(PointF c, float w, float h) { return {c.x - w * 0.5f, c.y - h * 0.5f, w, h}; }
+    static RectF FromCenter(PointF c, float w, float h) {
+        return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    }
     friend bool operator==(const RectF&, const RectF&) = default;
 };
 
@@ -63,7 +65,7 @@ struct Rgba {
     }
     friend bool operator==(const Rgba&, const Rgba&) = default;
 
-private:
+  private:
     static uint8_t ToByte(float v) {
         return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     }

@@ -21,8 +21,8 @@ struct SlicePiece {
 // The nine pieces of a 9-slice drawing of `width` x `height` pixels: corners keep their size
 // (`borderScale` output pixels per sprite pixel; all borders shrink alike when the output is
 // smaller than them), edges stretch along one axis and the middle along both.
-std::array<SlicePiece, 9> PlanSlices(const RectI& region, const SpriteBorder& border, int width, int height,
-                                     float borderScale);
+std::array<SlicePiece, 9> PlanSlices(const RectI& region, const SpriteBorder& border, int width,
+                                     int height, float borderScale);
 
 // The 9-slice drawing of PlanSlices as one image.
 SurfacePtr ComposeSliced(const SDL_Surface* src, const RectI& region, const SpriteBorder& border,

@@ -11,8 +11,9 @@ namespace gs {
 
 template <class Key, class Value, class Hash = std::hash<Key>>
 class LruCache {
-public:
-    LruCache(std::size_t maxEntries, std::size_t maxCost) : maxEntries_(maxEntries < 1 ? 1 : maxEntries), maxCost_(maxCost) {}
+  public:
+    LruCache(std::size_t maxEntries, std::size_t maxCost)
+        : maxEntries_(maxEntries < 1 ? 1 : maxEntries), maxCost_(maxCost) {}
 
     // The value, now the most recently used; nullptr when absent.
     Value* Find(const Key& key) {
@@ -43,7 +44,7 @@ public:
     std::size_t Cost() const { return cost_; }
     uint64_t Evictions() const { return evictions_; }
 
-private:
+  private:
     struct Entry {
         Key key;
         Value value;

@@ -4,7 +4,8 @@
 
 namespace gs {
 
-NullRenderer::NullRenderer(std::unique_ptr<FontSet> fonts, SizeI designSize) : fonts_(std::move(fonts)), design_(designSize) {}
+NullRenderer::NullRenderer(std::unique_ptr<FontSet> fonts, SizeI designSize)
+    : fonts_(std::move(fonts)), design_(designSize) {}
 
 PointF NullRenderer::MeasureText(const std::string& text, const TextStyle& style, int view) {
     const OrthoCamera* camera = View(view);
@@ -16,7 +17,8 @@ PointF NullRenderer::MeasureText(const std::string& text, const TextStyle& style
 }
 
 void NullRenderer::CaptureNextFrame(std::string pngPath) {
-    throw std::logic_error("cannot write " + pngPath + ": the game runs without a renderer (use the off-screen one)");
+    throw std::logic_error("cannot write " + pngPath +
+                           ": the game runs without a renderer (use the off-screen one)");
 }
 
 }  // namespace gs

@@ -11,7 +11,7 @@
 namespace gs {
 
 class NullRenderer final : public Renderer {
-public:
+  public:
     explicit NullRenderer(std::unique_ptr<FontSet> fonts = nullptr, SizeI designSize = {720, 1280});
 
     // 0 x 0 without fonts.
@@ -20,13 +20,15 @@ public:
     // There is no frame to write: refused with std::logic_error.
     void CaptureNextFrame(std::string pngPath) override;
 
-protected:
+  protected:
     void BeginDraw(Rgba) override {}
-    std::optional<RectF> TextBounds(const DrawItem&, const OrthoCamera&) override { return std::nullopt; }
+    std::optional<RectF> TextBounds(const DrawItem&, const OrthoCamera&) override {
+        return std::nullopt;
+    }
     void DrawOne(const DrawItem&, const OrthoCamera&) override {}
     void EndDraw() override {}
 
-private:
+  private:
     std::unique_ptr<FontSet> fonts_;
     SizeI design_;
 };

@@ -7,7 +7,7 @@
 namespace gs {
 
 class OffscreenOutput final : public RenderOutput {
-public:
+  public:
     // Throws std::runtime_error with SDL's message when the image or renderer cannot be made.
     explicit OffscreenOutput(SizeI size);
     ~OffscreenOutput() override;
@@ -22,7 +22,7 @@ public:
     // One pixel as RGBA; (0, 0) is the top-left.
     Rgba PixelAt(int x, int y) const;
 
-private:
+  private:
     SurfacePtr surface_;
     RendererPtr renderer_;
 };

@@ -20,13 +20,15 @@ void OrthoCamera::SetOrthographicSize(float halfHeight) {
 }
 
 void OrthoCamera::SetScreenSize(float width, float height) {
-    if (!(width > 0) || !(height > 0)) throw std::invalid_argument("screen size must be above zero");
+    if (!(width > 0) || !(height > 0))
+        throw std::invalid_argument("screen size must be above zero");
     screenW_ = width;
     screenH_ = height;
 }
 
 RectF OrthoCamera::ViewportPixels() const {
-    return {viewport_.x * screenW_, viewport_.y * screenH_, viewport_.w * screenW_, viewport_.h * screenH_};
+    return {viewport_.x * screenW_, viewport_.y * screenH_, viewport_.w * screenW_,
+            viewport_.h * screenH_};
 }
 
 float OrthoCamera::PixelsPerUnit() const { return ViewportPixels().h / (2.0f * size_); }

@@ -8,7 +8,7 @@
 namespace gs {
 
 class OrthoCamera {
-public:
+  public:
     // 6.4 shows 12.8 units on a 1280-pixel screen: 100 pixels per unit, the art's own scale.
     static constexpr float kDefaultOrthographicSize = 6.4f;
     static constexpr float kDesignWidth = 720.0f;
@@ -18,7 +18,8 @@ public:
     OrthoCamera(PointF position, float orthographicSize);
     // A camera whose world units are the screen's design pixels (origin bottom-left), for
     // drawing straight onto the screen.
-    static OrthoCamera ScreenSpace(float screenWidth = kDesignWidth, float screenHeight = kDesignHeight);
+    static OrthoCamera ScreenSpace(float screenWidth = kDesignWidth,
+                                   float screenHeight = kDesignHeight);
 
     PointF Position() const { return position_; }
     void SetPosition(PointF p) { position_ = p; }
@@ -48,7 +49,7 @@ public:
     PointF WorldToViewport(PointF world) const;
     RectF WorldRectToScreen(const RectF& world) const;
 
-private:
+  private:
     PointF position_{};
     float size_ = kDefaultOrthographicSize;
     RectF viewport_{0, 0, 1, 1};

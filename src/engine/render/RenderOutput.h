@@ -8,7 +8,7 @@
 namespace gs {
 
 class RenderOutput {
-public:
+  public:
     virtual ~RenderOutput() = default;
     virtual SDL_Renderer* Sdl() = 0;
     // The drawable size in pixels (HiDPI windows have more pixels than window points).

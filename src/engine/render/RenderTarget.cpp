@@ -10,7 +10,9 @@ namespace gs {
 namespace {
 
 std::unique_ptr<FontSet> OpenFonts(const RenderTargetOptions& options) {
-    const std::string file = options.fontSettings.empty() ? ContentPaths::ContentRoot() + "/fonts.toml" : options.fontSettings;
+    const std::string file = options.fontSettings.empty()
+                                 ? ContentPaths::ContentRoot() + "/fonts.toml"
+                                 : options.fontSettings;
     return std::make_unique<FontSet>(FontSettings::Load(file));
 }
 
@@ -29,11 +31,13 @@ std::unique_ptr<Renderer> CreateRenderer(const RenderTargetOptions& options) {
             WindowOptions window = options.window;
             window.designSize = options.designSize;
             auto output = std::make_unique<WindowOutput>(window);
-            return std::make_unique<SdlRenderer>(std::move(output), OpenFonts(options), options.designSize);
+            return std::make_unique<SdlRenderer>(std::move(output), OpenFonts(options),
+                                                 options.designSize);
         }
         case RenderTargetKind::Offscreen:
-            return std::make_unique<SdlRenderer>(std::make_unique<OffscreenOutput>(options.offscreenSize), OpenFonts(options),
-                                                 options.designSize);
+            return std::make_unique<SdlRenderer>(
+                std::make_unique<OffscreenOutput>(options.offscreenSize), OpenFonts(options),
+                options.designSize);
         case RenderTargetKind::None: {
             std::unique_ptr<FontSet> fonts;
             if (options.fontsRequired) {

@@ -20,8 +20,8 @@ struct RenderTargetOptions {
     SizeI designSize{720, 1280};
     SizeI offscreenSize{720, 1280};  // output pixels of the off-screen image
     WindowOptions window;
-    std::string fontSettings;        // the fonts' settings file; empty = content/fonts.toml
-    bool fontsRequired = true;       // false lets "none" run where no font is installed
+    std::string fontSettings;   // the fonts' settings file; empty = content/fonts.toml
+    bool fontsRequired = true;  // false lets "none" run where no font is installed
 };
 
 // Throws std::runtime_error when the window or image cannot be made, or (for the window and

@@ -13,12 +13,14 @@ void Renderer::BeginFrame(Rgba clearColor) {
 
 void Renderer::SetView(int index, const OrthoCamera& camera) {
     if (index < 0) throw std::invalid_argument("view indices start at 0");
-    if (static_cast<std::size_t>(index) >= views_.size()) views_.resize(static_cast<std::size_t>(index) + 1);
+    if (static_cast<std::size_t>(index) >= views_.size())
+        views_.resize(static_cast<std::size_t>(index) + 1);
     views_[static_cast<std::size_t>(index)] = camera;
 }
 
 void Renderer::RemoveView(int index) {
-    if (index >= 0 && static_cast<std::size_t>(index) < views_.size()) views_[static_cast<std::size_t>(index)].reset();
+    if (index >= 0 && static_cast<std::size_t>(index) < views_.size())
+        views_[static_cast<std::size_t>(index)].reset();
 }
 
 const OrthoCamera* Renderer::View(int index) const {

@@ -21,7 +21,7 @@ struct FrameStats {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     void BeginFrame(Rgba clearColor = Rgba::Black());
@@ -43,14 +43,14 @@ public:
     // Writes the next frame that ends to a PNG file as well (the design area, at output scale).
     virtual void CaptureNextFrame(std::string pngPath) = 0;
 
-protected:
+  protected:
     virtual void BeginDraw(Rgba clearColor) = 0;
     // Bounds of a text item in its view's units, or nullopt when unknown (then drawn unculled).
     virtual std::optional<RectF> TextBounds(const DrawItem& item, const OrthoCamera& view) = 0;
     virtual void DrawOne(const DrawItem& item, const OrthoCamera& view) = 0;
     virtual void EndDraw() = 0;
 
-private:
+  private:
     DrawQueue queue_;
     std::vector<std::optional<OrthoCamera>> views_;
     Rgba clear_ = Rgba::Black();

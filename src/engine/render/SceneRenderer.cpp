@@ -20,7 +20,8 @@ const Sprite* SceneRenderer::Resolve(const SpriteRenderer& renderer) {
     if (renderer.sprite.empty()) return nullptr;
     if (const Sprite* sprite = sprites_.Find(renderer.sprite)) return sprite;
     if (missing_.insert(renderer.sprite).second) {
-        Log::Write("no sprite named " + renderer.sprite + " (drawn by " + renderer.Owner().Path() + ")");
+        Log::Write("no sprite named " + renderer.sprite + " (drawn by " + renderer.Owner().Path() +
+                   ")");
     }
     return nullptr;
 }

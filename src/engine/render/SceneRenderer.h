@@ -18,7 +18,7 @@ class World;
 class SpriteRenderer;
 
 class SceneRenderer {
-public:
+  public:
     explicit SceneRenderer(const SpriteCatalog& sprites);
 
     // The renderer view `view` draws objects on the layers of `layerMask`. Without any view
@@ -32,7 +32,7 @@ public:
     // Sprite names that were asked for and do not exist (each is logged once).
     const std::unordered_set<std::string>& MissingSprites() const { return missing_; }
 
-private:
+  private:
     struct View {
         int index;
         uint32_t layers;

@@ -7,10 +7,13 @@ namespace gs {
 
 ScreenMapping::ScreenMapping(SizeI output, float designWidth, float designHeight)
     : output_(output), designW_(designWidth), designH_(designHeight) {
-    if (!(designWidth > 0) || !(designHeight > 0)) throw std::invalid_argument("design size must be above zero");
-    scale_ = std::max(0.0f, std::min(static_cast<float>(output.w) / designW_, static_cast<float>(output.h) / designH_));
+    if (!(designWidth > 0) || !(designHeight > 0))
+        throw std::invalid_argument("design size must be above zero");
+    scale_ = std::max(0.0f, std::min(static_cast<float>(output.w) / designW_,
+                                     static_cast<float>(output.h) / designH_));
     const float w = designW_ * scale_, h = designH_ * scale_;
-    area_ = {(static_cast<float>(output.w) - w) * 0.5f, (static_cast<float>(output.h) - h) * 0.5f, w, h};
+    area_ = {(static_cast<float>(output.w) - w) * 0.5f, (static_cast<float>(output.h) - h) * 0.5f,
+             w, h};
 }
 
 PointF ScreenMapping::DesignToOutput(PointF design) const {
@@ -28,7 +31,8 @@ RectF ScreenMapping::DesignToOutput(const RectF& design) const {
 }
 
 bool ScreenMapping::InsideDesign(PointF output) const {
-    return output.x >= area_.x && output.x < area_.Right() && output.y >= area_.y && output.y < area_.Top();
+    return output.x >= area_.x && output.x < area_.Right() && output.y >= area_.y &&
+           output.y < area_.Top();
 }
 
 }  // namespace gs

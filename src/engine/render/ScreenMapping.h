@@ -7,7 +7,7 @@
 namespace gs {
 
 class ScreenMapping {
-public:
+  public:
     ScreenMapping(SizeI output, float designWidth, float designHeight);
 
     float Scale() const { return scale_; }
@@ -21,7 +21,7 @@ public:
     RectF DesignToOutput(const RectF& design) const;
     bool InsideDesign(PointF output) const;
 
-private:
+  private:
     SizeI output_;
     float designW_;
     float designH_;

@@ -27,10 +27,13 @@ SDL_Rect ToSdl(const RectI& r) { return {r.x, r.y, r.w, r.h}; }
 void SetTint(SDL_Texture* texture, Rgba c, bool opaqueTexture) {
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, opaqueTexture && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture,
+                            opaqueTexture && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-std::size_t Mix(std::size_t h, std::size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
+std::size_t Mix(std::size_t h, std::size_t v) {
+    return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+}
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, pixels));
@@ -42,18 +45,22 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
 
 std::size_t ScaledSpriteKeyHash::operator()(const ScaledSpriteKey& k) const {
     std::size_t h = std::hash<uint64_t>{}(k.atlas);
-    for (int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.width, k.height, static_cast<int>(k.flags)}) {
+    for (int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.width, k.height,
+                  static_cast<int>(k.flags)}) {
         h = Mix(h, static_cast<std::size_t>(v));
     }
     return h;
 }
 
-SdlRenderer::SdlRenderer(std::unique_ptr<RenderOutput> output, std::unique_ptr<FontSet> fonts, SizeI designSize)
+SdlRenderer::SdlRenderer(std::unique_ptr<RenderOutput> output, std::unique_ptr<FontSet> fonts,
+                         SizeI designSize)
     : output_(std::move(output)),
       fonts_(std::move(fonts)),
-      texts_(output_->Sdl(), *fonts_, fonts_->Settings().textCacheEntries, fonts_->Settings().textCachePixels),
+      texts_(output_->Sdl(), *fonts_, fonts_->Settings().textCacheEntries,
+             fonts_->Settings().textCachePixels),
       design_(designSize),
-      mapping_(output_->PixelSize(), static_cast<float>(designSize.w), static_cast<float>(designSize.h)),
+      mapping_(output_->PixelSize(), static_cast<float>(designSize.w),
+               static_cast<float>(designSize.h)),
       scaled_(kScaledCacheEntries, kScaledCachePixels) {}
 
 SdlRenderer::~SdlRenderer() {
@@ -64,10 +71,13 @@ SdlRenderer::~SdlRenderer() {
 }
 
 ScreenMapping SdlRenderer::Mapping() const {
-    return ScreenMapping(output_->PixelSize(), static_cast<float>(design_.w), static_cast<float>(design_.h));
+    return ScreenMapping(output_->PixelSize(), static_cast<float>(design_.w),
+                         static_cast<float>(design_.h));
 }
 
-float SdlRenderer::OutputPixelsPerUnit(const OrthoCamera& view) const { return view.PixelsPerUnit() * mapping_.Scale(); }
+float SdlRenderer::OutputPixelsPerUnit(const OrthoCamera& view) const {
+    return view.PixelsPerUnit() * mapping_.Scale();
+}
 
 RectF SdlRenderer::ToOutput(const RectF& rect, const OrthoCamera& view) const {
     return mapping_.DesignToOutput(view.WorldRectToScreen(rect));
@@ -107,14 +117,17 @@ void SdlRenderer::Capture(const std::string& path) {
     if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
         throw std::runtime_error(path + ": cannot read the frame: " + SDL_GetError());
     }
-    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) throw std::runtime_error(path + ": cannot write the PNG: " + IMG_GetError());
+    if (IMG_SavePNG(shot.get(), path.c_str()) != 0)
+        throw std::runtime_error(path + ": cannot write the PNG: " + IMG_GetError());
 }
 
 void SdlRenderer::ApplyClip(const DrawItem& item, const OrthoCamera& view) {
     RectF area = mapping_.DesignToOutput(view.ViewportPixels());
     if (item.clip) area = area.Intersect(ToOutput(*item.clip, view));
     SDL_Rect rect = Snap(area);
-    if (clip_ && clip_->x == rect.x && clip_->y == rect.y && clip_->w == rect.w && clip_->h == rect.h) return;
+    if (clip_ && clip_->x == rect.x && clip_->y == rect.y && clip_->w == rect.w &&
+        clip_->h == rect.h)
+        return;
     SDL_RenderSetClipRect(output_->Sdl(), &rect);
     clip_ = rect;
 }
@@ -149,19 +162,23 @@ SDL_Texture* SdlRenderer::Mirrored(const SpriteAtlas& atlas) {
     return textures.mirrored.get();
 }
 
-SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, const SpriteShape& shape, const SDL_Rect& dst, float borderScale) {
+SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, const SpriteShape& shape,
+                                        const SDL_Rect& dst, float borderScale) {
     ScaledSpriteKey key{sprite.atlas->id, sprite.rect, dst.w, dst.h,
-                        static_cast<uint8_t>((shape.flipX ? 1 : 0) | (shape.flipY ? 2 : 0) | (shape.sliced ? 4 : 0))};
+                        static_cast<uint8_t>((shape.flipX ? 1 : 0) | (shape.flipY ? 2 : 0) |
+                                             (shape.sliced ? 4 : 0))};
     if (TexturePtr* hit = scaled_.Find(key)) return hit->get();
     const SDL_Surface* atlas = sprite.atlas->pixels.get();
-    SurfacePtr pixels = shape.sliced ? ComposeSliced(atlas, sprite.rect, sprite.border, dst.w, dst.h, borderScale)
-                                     : ResampleRegion(atlas, sprite.rect, dst.w, dst.h, shape.flipX, shape.flipY);
+    SurfacePtr pixels =
+        shape.sliced ? ComposeSliced(atlas, sprite.rect, sprite.border, dst.w, dst.h, borderScale)
+                     : ResampleRegion(atlas, sprite.rect, dst.w, dst.h, shape.flipX, shape.flipY);
     TexturePtr texture = MakeTexture(output_->Sdl(), pixels.get());
     const std::size_t cost = static_cast<std::size_t>(dst.w) * static_cast<std::size_t>(dst.h);
     return scaled_.Insert(key, std::move(texture), cost).get();
 }
 
-void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteShape& shape, const OrthoCamera& view) {
+void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteShape& shape,
+                             const OrthoCamera& view) {
     if (shape.sprite == nullptr || shape.sprite->atlas == nullptr) return;
     const Sprite& sprite = *shape.sprite;
     const RectF out = ToOutput(shape.rect, view);
@@ -174,8 +191,10 @@ void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteShape& shape, con
         SetTint(texture, item.color, opaque);
         const SDL_FRect dst{out.x, out.y, out.w, out.h};
         const SDL_FPoint center{item.pivot.x * out.w, (1.0f - item.pivot.y) * out.h};
-        const int flip = (shape.flipX ? SDL_FLIP_HORIZONTAL : 0) | (shape.flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(r, texture, &src, &dst, -item.rotation, &center, static_cast<SDL_RendererFlip>(flip));
+        const int flip =
+            (shape.flipX ? SDL_FLIP_HORIZONTAL : 0) | (shape.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(r, texture, &src, &dst, -item.rotation, &center,
+                          static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const SDL_Rect dst = Snap(out);
@@ -210,8 +229,10 @@ void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteShape& shape, con
     }
 }
 
-void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SDL_Rect& dst, float borderScale) {
-    for (const SlicePiece& piece : PlanSlices(sprite.rect, sprite.border, dst.w, dst.h, borderScale)) {
+void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SDL_Rect& dst,
+                             float borderScale) {
+    for (const SlicePiece& piece :
+         PlanSlices(sprite.rect, sprite.border, dst.w, dst.h, borderScale)) {
         if (piece.from.w <= 0 || piece.from.h <= 0 || piece.to.w <= 0 || piece.to.h <= 0) continue;
         SDL_Rect from = ToSdl(piece.from);
         SDL_Rect to{dst.x + piece.to.x, dst.y + piece.to.y, piece.to.w, piece.to.h};
@@ -221,12 +242,15 @@ void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const S
 
 // The corners of `r` inset by `inset` on every side, turned about the item's pivot (output
 // pixels, clockwise from the top-left).
-std::array<SDL_FPoint, 4> SdlRenderer::TurnedCorners(const RectF& r, float inset, const DrawItem& item) {
+std::array<SDL_FPoint, 4> SdlRenderer::TurnedCorners(const RectF& r, float inset,
+                                                     const DrawItem& item) {
     const float radians = -item.rotation * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(radians), sn = std::sin(radians);
     const SDL_FPoint origin{r.x + item.pivot.x * r.w, r.y + (1.0f - item.pivot.y) * r.h};
-    const SDL_FPoint corners[] = {{r.x + inset, r.y + inset}, {r.x + r.w - inset, r.y + inset},
-                                  {r.x + r.w - inset, r.y + r.h - inset}, {r.x + inset, r.y + r.h - inset}};
+    const SDL_FPoint corners[] = {{r.x + inset, r.y + inset},
+                                  {r.x + r.w - inset, r.y + inset},
+                                  {r.x + r.w - inset, r.y + r.h - inset},
+                                  {r.x + inset, r.y + r.h - inset}};
     std::array<SDL_FPoint, 4> turned{};
     for (std::size_t i = 0; i < 4; ++i) {
         const float dx = corners[i].x - origin.x, dy = corners[i].y - origin.y;
@@ -242,14 +266,16 @@ void SdlRenderer::FillQuad(const SDL_FPoint (&corners)[4], Rgba c) {
     SDL_RenderGeometry(output_->Sdl(), nullptr, v, 4, indices, 6);
 }
 
-void SdlRenderer::DrawTurnedRect(const DrawItem& item, const RectShape& shape, const OrthoCamera& view) {
+void SdlRenderer::DrawTurnedRect(const DrawItem& item, const RectShape& shape,
+                                 const OrthoCamera& view) {
     const RectF out = ToOutput(shape.rect, view);
     const auto outer = TurnedCorners(out, 0.0f, item);
     if (shape.outlineWidth <= 0) {
         FillQuad({outer[0], outer[1], outer[2], outer[3]}, item.color);
         return;
     }
-    const float w = std::min(shape.outlineWidth * OutputPixelsPerUnit(view), std::min(out.w, out.h) * 0.5f);
+    const float w =
+        std::min(shape.outlineWidth * OutputPixelsPerUnit(view), std::min(out.w, out.h) * 0.5f);
     const auto inner = TurnedCorners(out, w, item);
     for (std::size_t i = 0; i < 4; ++i) {
         const std::size_t j = (i + 1) % 4;
@@ -257,7 +283,8 @@ void SdlRenderer::DrawTurnedRect(const DrawItem& item, const RectShape& shape, c
     }
 }
 
-void SdlRenderer::DrawRectShape(const DrawItem& item, const RectShape& shape, const OrthoCamera& view) {
+void SdlRenderer::DrawRectShape(const DrawItem& item, const RectShape& shape,
+                                const OrthoCamera& view) {
     SDL_Renderer* r = output_->Sdl();
     const Rgba c = item.color;
     SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -271,8 +298,9 @@ void SdlRenderer::DrawRectShape(const DrawItem& item, const RectShape& shape, co
         SDL_RenderFillRect(r, &box);
         return;
     }
-    const int w = std::clamp(static_cast<int>(std::lround(shape.outlineWidth * OutputPixelsPerUnit(view))), 1,
-                             std::max(1, std::min(box.w, box.h) / 2));
+    const int w =
+        std::clamp(static_cast<int>(std::lround(shape.outlineWidth * OutputPixelsPerUnit(view))), 1,
+                   std::max(1, std::min(box.w, box.h) / 2));
     const SDL_Rect edges[] = {{box.x, box.y, box.w, w},
                               {box.x, box.y + box.h - w, box.w, w},
                               {box.x, box.y + w, w, box.h - 2 * w},
@@ -304,7 +332,8 @@ void SdlRenderer::DrawText(const DrawItem& item, const TextShape& shape, const O
     const float ppu = OutputPixelsPerUnit(view);
     const CachedText& text = texts_.Get(TextSpec::FromStyle(shape.text, shape.style, ppu));
     if (!text.texture) return;
-    const float w = static_cast<float>(text.size.w) / ppu, h = static_cast<float>(text.size.h) / ppu;
+    const float w = static_cast<float>(text.size.w) / ppu,
+                h = static_cast<float>(text.size.h) / ppu;
     const RectF world{shape.anchor.x - shape.pivot.x * w, shape.anchor.y - shape.pivot.y * h, w, h};
     SDL_Rect dst = Snap(ToOutput(world, view));
     dst.w = text.size.w;  // drawn at its own pixel size: text stays sharp

@@ -34,7 +34,7 @@ struct ScaledSpriteKeyHash {
 };
 
 class SdlRenderer final : public Renderer {
-public:
+  public:
     SdlRenderer(std::unique_ptr<RenderOutput> output, std::unique_ptr<FontSet> fonts,
                 SizeI designSize = {720, 1280});
     ~SdlRenderer() override;
@@ -49,13 +49,13 @@ public:
     const TextCache& Texts() const { return texts_; }
     std::size_t ScaledSpritesCached() const { return scaled_.Size(); }
 
-protected:
+  protected:
     void BeginDraw(Rgba clearColor) override;
     std::optional<RectF> TextBounds(const DrawItem& item, const OrthoCamera& view) override;
     void DrawOne(const DrawItem& item, const OrthoCamera& view) override;
     void EndDraw() override;
 
-private:
+  private:
     struct AtlasTextures {
         TexturePtr normal;
         TexturePtr mirrored;
@@ -63,15 +63,18 @@ private:
     };
     AtlasTextures& TexturesOf(const SpriteAtlas& atlas);
     SDL_Texture* Mirrored(const SpriteAtlas& atlas);
-    SDL_Texture* ScaledTexture(const Sprite& sprite, const SpriteShape& shape, const SDL_Rect& dst, float borderScale);
+    SDL_Texture* ScaledTexture(const Sprite& sprite, const SpriteShape& shape, const SDL_Rect& dst,
+                               float borderScale);
     float OutputPixelsPerUnit(const OrthoCamera& view) const;
     RectF ToOutput(const RectF& rect, const OrthoCamera& view) const;
     void ApplyClip(const DrawItem& item, const OrthoCamera& view);
     void DrawSprite(const DrawItem& item, const SpriteShape& shape, const OrthoCamera& view);
-    void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SDL_Rect& dst, float borderScale);
+    void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SDL_Rect& dst,
+                    float borderScale);
     void DrawRectShape(const DrawItem& item, const RectShape& shape, const OrthoCamera& view);
     void DrawTurnedRect(const DrawItem& item, const RectShape& shape, const OrthoCamera& view);
-    static std::array<SDL_FPoint, 4> TurnedCorners(const RectF& r, float inset, const DrawItem& item);
+    static std::array<SDL_FPoint, 4> TurnedCorners(const RectF& r, float inset,
+                                                   const DrawItem& item);
     void FillQuad(const SDL_FPoint (&corners)[4], Rgba c);
     void DrawText(const DrawItem& item, const TextShape& shape, const OrthoCamera& view);
     void Capture(const std::string& path);

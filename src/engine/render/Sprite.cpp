@@ -16,7 +16,8 @@ RectF Sprite::WorldRectAt(PointF position, float scaleX, float scaleY) const {
 const Sprite* SpriteClip::FrameAt(float seconds) const {
     if (frames.empty()) return nullptr;
     const auto count = static_cast<long long>(frames.size());
-    long long index = seconds > 0 ? static_cast<long long>(std::floor(seconds * framesPerSecond)) : 0;
+    long long index =
+        seconds > 0 ? static_cast<long long>(std::floor(seconds * framesPerSecond)) : 0;
     index = loop ? index % count : std::min(index, count - 1);
     return frames[static_cast<std::size_t>(index)];
 }

@@ -30,8 +30,8 @@ struct SpriteBorder {
 struct Sprite {
     std::string name;
     const SpriteAtlas* atlas = nullptr;  // the image it is cut from
-    RectI rect;             // pixels in the atlas, origin top-left
-    PointF pivot{0.5f, 0.5f};  // fraction of the sprite from its bottom-left corner
+    RectI rect;                          // pixels in the atlas, origin top-left
+    PointF pivot{0.5f, 0.5f};            // fraction of the sprite from its bottom-left corner
     float pixelsPerUnit = 100.0f;
     SpriteBorder border;
 

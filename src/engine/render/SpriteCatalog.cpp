@@ -39,7 +39,9 @@ SurfacePtr LoadImage(const std::string& file) {
 
 template <std::size_t N>
 std::array<float, N> Numbers(const json& value, const std::string& what) {
-    if (!value.is_array() || value.size() != N) throw std::invalid_argument(what + " must be an array of " + std::to_string(N) + " numbers");
+    if (!value.is_array() || value.size() != N)
+        throw std::invalid_argument(what + " must be an array of " + std::to_string(N) +
+                                    " numbers");
     std::array<float, N> out{};
     for (std::size_t i = 0; i < N; ++i) {
         if (!value[i].is_number()) throw std::invalid_argument(what + " must hold numbers");
@@ -48,19 +50,22 @@ std::array<float, N> Numbers(const json& value, const std::string& what) {
     return out;
 }
 
-Sprite ParseSprite(const std::string& name, const json& entry, const SpriteAtlas* atlas, float defaultPpu) {
+Sprite ParseSprite(const std::string& name, const json& entry, const SpriteAtlas* atlas,
+                   float defaultPpu) {
     Sprite s;
     s.name = name;
     s.atlas = atlas;
     auto r = Numbers<4>(entry.at("rect"), "rect");
-    s.rect = {static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]), static_cast<int>(r[3])};
+    s.rect = {static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]),
+              static_cast<int>(r[3])};
     if (entry.contains("pivot")) {
         auto p = Numbers<2>(entry["pivot"], "pivot");
         s.pivot = {p[0], p[1]};
     }
     if (entry.contains("border")) {
         auto b = Numbers<4>(entry["border"], "border");
-        s.border = {static_cast<int>(b[0]), static_cast<int>(b[1]), static_cast<int>(b[2]), static_cast<int>(b[3])};
+        s.border = {static_cast<int>(b[0]), static_cast<int>(b[1]), static_cast<int>(b[2]),
+                    static_cast<int>(b[3])};
     }
     s.pixelsPerUnit = entry.value("pixelsPerUnit", defaultPpu);
     if (!(s.pixelsPerUnit > 0)) throw std::invalid_argument("pixelsPerUnit must be above zero");
@@ -73,7 +78,8 @@ void SpriteCatalog::LoadFolder(const std::string& folder) {
     std::vector<std::filesystem::path> tables;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") tables.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            tables.push_back(entry.path());
     }
     if (ec) Fail(folder, "cannot read the art folder: " + ec.message());
     std::sort(tables.begin(), tables.end());
@@ -87,7 +93,8 @@ void SpriteCatalog::LoadTable(const std::string& jsonFile) {
         std::string image = table.at("atlas").get<std::string>();
         current = "atlas " + image;
         std::filesystem::path imagePath = std::filesystem::path(jsonFile).parent_path() / image;
-        const SpriteAtlas* atlas = &AddAtlas(image, LoadImage(imagePath.string()), table.value("opaque", false));
+        const SpriteAtlas* atlas =
+            &AddAtlas(image, LoadImage(imagePath.string()), table.value("opaque", false));
         float ppu = table.value("pixelsPerUnit", 100.0f);
         for (const auto& [name, entry] : table.at("sprites").items()) {
             current = "sprite " + name;
@@ -97,14 +104,16 @@ void SpriteCatalog::LoadTable(const std::string& jsonFile) {
         for (const auto& [name, list] : sheets.items()) {
             current = "sheet " + name;
             std::vector<const Sprite*> sheet;
-            for (const auto& spriteName : list) sheet.push_back(&Get(spriteName.get<std::string>()));
+            for (const auto& spriteName : list)
+                sheet.push_back(&Get(spriteName.get<std::string>()));
             sheets_[name] = std::move(sheet);
         }
         const json clips = table.value("clips", json::object());
         for (const auto& [name, entry] : clips.items()) {
             current = "clip " + name;
             SpriteClip clip{name, {}, entry.value("fps", 10.0f), entry.value("loop", true)};
-            for (const auto& frame : entry.at("frames")) clip.frames.push_back(&Get(frame.get<std::string>()));
+            for (const auto& frame : entry.at("frames"))
+                clip.frames.push_back(&Get(frame.get<std::string>()));
             clips_[name] = std::move(clip);
         }
     } catch (const std::exception& e) {
@@ -120,14 +129,18 @@ const SpriteAtlas& SpriteCatalog::AddAtlas(std::string name, SurfacePtr pixels, 
 }
 
 const Sprite& SpriteCatalog::AddSprite(Sprite sprite) {
-    auto owned = std::find_if(atlases_.begin(), atlases_.end(), [&](const SpriteAtlas& a) { return &a == sprite.atlas; });
-    if (owned == atlases_.end()) throw std::invalid_argument("sprite " + sprite.name + " names an atlas of no catalog here");
+    auto owned = std::find_if(atlases_.begin(), atlases_.end(),
+                              [&](const SpriteAtlas& a) { return &a == sprite.atlas; });
+    if (owned == atlases_.end())
+        throw std::invalid_argument("sprite " + sprite.name + " names an atlas of no catalog here");
     const SDL_Surface* pixels = owned->pixels.get();
     const RectI& r = sprite.rect;
-    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > pixels->w || r.y + r.h > pixels->h) {
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > pixels->w ||
+        r.y + r.h > pixels->h) {
         throw std::invalid_argument("sprite " + sprite.name + " lies outside its atlas");
     }
-    if (sprites_.contains(sprite.name)) throw std::invalid_argument("sprite " + sprite.name + " is defined twice");
+    if (sprites_.contains(sprite.name))
+        throw std::invalid_argument("sprite " + sprite.name + " is defined twice");
     std::string key = sprite.name;
     return sprites_.emplace(std::move(key), std::move(sprite)).first->second;
 }

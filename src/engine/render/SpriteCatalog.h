@@ -21,14 +21,14 @@
 namespace gs {
 
 struct SpriteAtlas {
-    uint64_t id = 0;    // unique in the process: renderers key their textures by it
-    std::string name;   // the image's file name
-    SurfacePtr pixels;  // ARGB8888
+    uint64_t id = 0;      // unique in the process: renderers key their textures by it
+    std::string name;     // the image's file name
+    SurfacePtr pixels;    // ARGB8888
     bool opaque = false;  // no transparent pixels: drawn without blending
 };
 
 class SpriteCatalog {
-public:
+  public:
     SpriteCatalog() = default;
     SpriteCatalog(const SpriteCatalog&) = delete;
     SpriteCatalog& operator=(const SpriteCatalog&) = delete;
@@ -54,14 +54,18 @@ public:
     const SpriteClip* Clip(std::string_view name) const;
 
     int AtlasCount() const { return static_cast<int>(atlases_.size()); }
-    const SpriteAtlas& Atlas(int index) const { return atlases_.at(static_cast<std::size_t>(index)); }
+    const SpriteAtlas& Atlas(int index) const {
+        return atlases_.at(static_cast<std::size_t>(index));
+    }
     std::size_t SpriteCount() const { return sprites_.size(); }
     std::vector<std::string> SpriteNames() const;
 
-private:
+  private:
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     template <class T>
     using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;

@@ -26,8 +26,9 @@ struct TextCacheStats {
 };
 
 class TextCache {
-public:
-    TextCache(SDL_Renderer* renderer, FontSet& fonts, std::size_t maxEntries, std::size_t maxPixels);
+  public:
+    TextCache(SDL_Renderer* renderer, FontSet& fonts, std::size_t maxEntries,
+              std::size_t maxPixels);
 
     // The texture for the text, rendered when not cached. The reference is valid until the
     // next call.
@@ -42,7 +43,7 @@ public:
     const TextCacheStats& Stats() const { return stats_; }
     const FontWork& Work() const { return rasterizer_.Work(); }
 
-private:
+  private:
     SDL_Renderer* renderer_;
     TextRasterizer rasterizer_;
     LruCache<TextSpec, CachedText, TextSpecHash> cache_;

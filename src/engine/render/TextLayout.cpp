@@ -34,7 +34,8 @@ TextSpec TextSpec::FromStyle(std::string text, const TextStyle& style, float pix
 SizeI MeasureRun(TTF_Font* font, const TextSegment& segment) {
     SetScript(font, segment.script);
     int w = 0, h = 0;
-    if (segment.utf8.empty() || TTF_SizeUTF8(font, segment.utf8.c_str(), &w, &h) != 0) return {0, TTF_FontHeight(font)};
+    if (segment.utf8.empty() || TTF_SizeUTF8(font, segment.utf8.c_str(), &w, &h) != 0)
+        return {0, TTF_FontHeight(font)};
     return {w, h};
 }
 
@@ -60,7 +61,8 @@ std::vector<TextLayouter::Glyph> TextLayouter::Classify(const TextSpec& spec) {
         }
     }
     // Leading neutral characters take the script of the first letter after them.
-    auto firstStrong = std::find_if(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return g.script != Script::Common; });
+    auto firstStrong = std::find_if(glyphs.begin(), glyphs.end(),
+                                    [](const Glyph& g) { return g.script != Script::Common; });
     if (firstStrong != glyphs.end()) {
         for (auto it = glyphs.begin(); it != firstStrong; ++it) it->script = firstStrong->script;
     }
@@ -79,10 +81,13 @@ TextLayout TextLayouter::Layout(const TextSpec& spec) {
     }
     int contentWidth = 0;
     for (const TextLine& line : layout.lines) contentWidth = std::max(contentWidth, line.width);
-    const float alignShare = spec.align == TextAlign::Left ? 0.0f : spec.align == TextAlign::Center ? 0.5f : 1.0f;
+    const float alignShare = spec.align == TextAlign::Left     ? 0.0f
+                             : spec.align == TextAlign::Center ? 0.5f
+                                                               : 1.0f;
     int top = spec.outline;
     for (TextLine& line : layout.lines) {
-        line.x = spec.outline + static_cast<int>(std::lround(static_cast<float>(contentWidth - line.width) * alignShare));
+        line.x = spec.outline + static_cast<int>(std::lround(
+                                    static_cast<float>(contentWidth - line.width) * alignShare));
         line.top = top;
         top += line.height;
     }
@@ -91,7 +96,8 @@ TextLayout TextLayouter::Layout(const TextSpec& spec) {
     return layout;
 }
 
-void TextLayouter::LayoutParagraph(const TextSpec& spec, std::size_t begin, std::size_t end, TextLayout& out) {
+void TextLayouter::LayoutParagraph(const TextSpec& spec, std::size_t begin, std::size_t end,
+                                   TextLayout& out) {
     if (spec.wrapWidth <= 0 || begin == end) {
         out.lines.push_back(MakeLine(spec, begin, end));
         return;
@@ -130,7 +136,8 @@ std::size_t TextLayouter::FindLineEnd(const TextSpec& spec, std::size_t begin, s
 
 // The first word does not fit: break it at the last cluster boundary that fits (at least one
 // whole cluster goes on the line, so the layout always advances).
-std::size_t TextLayouter::BreakInsideWord(const TextSpec& spec, std::size_t begin, std::size_t end) {
+std::size_t TextLayouter::BreakInsideWord(const TextSpec& spec, std::size_t begin,
+                                          std::size_t end) {
     std::size_t best = begin + 1;
     while (best < end && !IsClusterBoundary(glyphs_[best - 1].cp, glyphs_[best].cp)) ++best;
     for (std::size_t i = best + 1; i <= end; ++i) {
@@ -141,12 +148,13 @@ std::size_t TextLayouter::BreakInsideWord(const TextSpec& spec, std::size_t begi
     return best;
 }
 
-std::vector<TextSegment> TextLayouter::Segments(const TextSpec& spec, std::size_t begin, std::size_t end) {
+std::vector<TextSegment> TextLayouter::Segments(const TextSpec& spec, std::size_t begin,
+                                                std::size_t end) {
     std::vector<TextSegment> segments;
     for (std::size_t i = begin; i < end; ++i) {
         const Glyph& g = glyphs_[i];
-        if (segments.empty() || segments.back().face != g.face || segments.back().script != g.script ||
-            !(segments.back().color == g.color)) {
+        if (segments.empty() || segments.back().face != g.face ||
+            segments.back().script != g.script || !(segments.back().color == g.color)) {
             segments.push_back({{}, g.face, g.script, g.color, 0, 0});
         }
         AppendUtf8(segments.back().utf8, g.cp);

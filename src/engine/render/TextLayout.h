@@ -35,31 +35,31 @@ struct TextSegment {
     int face = 0;
     Script script = Script::Common;
     Rgba color;
-    int x = 0;      // from the start of the line
+    int x = 0;  // from the start of the line
     int width = 0;
 };
 
 struct TextLine {
     std::vector<TextSegment> segments;
-    int x = 0;        // left edge in the block (alignment and outline included)
-    int top = 0;      // from the top of the block
-    int baseline = 0; // from the top of the line
+    int x = 0;         // left edge in the block (alignment and outline included)
+    int top = 0;       // from the top of the block
+    int baseline = 0;  // from the top of the line
     int width = 0;
     int height = 0;
 };
 
 struct TextLayout {
     std::vector<TextLine> lines;
-    int width = 0;   // the block, outline included
+    int width = 0;  // the block, outline included
     int height = 0;
 };
 
 class TextLayouter {
-public:
+  public:
     explicit TextLayouter(FontSet& fonts) : fonts_(fonts) {}
     TextLayout Layout(const TextSpec& spec);
 
-private:
+  private:
     struct Glyph {
         char32_t cp;
         Rgba color;

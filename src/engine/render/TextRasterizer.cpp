@@ -31,8 +31,10 @@ void CompositeOver(SDL_Surface* dst, const SDL_Surface* src, int x, int y, uint8
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(dst->w, x + src->w), y1 = std::min(dst->h, y + src->h);
     for (int py = y0; py < y1; ++py) {
-        auto* drow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + py * dst->pitch);
-        const auto* srow = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (py - y) * src->pitch);
+        auto* drow =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + py * dst->pitch);
+        const auto* srow = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(src->pixels) + (py - y) * src->pitch);
         for (int px = x0; px < x1; ++px) drow[px] = Over(drow[px], srow[px - x], alpha);
     }
 }
@@ -51,15 +53,20 @@ SurfacePtr TextRasterizer::Rasterize(const TextSpec& spec, const TextLayout& lay
     return target;
 }
 
-void TextRasterizer::DrawRuns(const TextSpec& spec, const TextLayout& layout, SDL_Surface* target, bool outlinePass) {
+void TextRasterizer::DrawRuns(const TextSpec& spec, const TextLayout& layout, SDL_Surface* target,
+                              bool outlinePass) {
     for (const TextLine& line : layout.lines) {
         for (const TextSegment& segment : line.segments) {
             TTF_Font* plain = fonts_.Font(segment.face, spec.bold, spec.pixelSize);
-            TTF_Font* font = outlinePass ? fonts_.Font(segment.face, spec.bold, spec.pixelSize, spec.outline) : plain;
+            TTF_Font* font =
+                outlinePass ? fonts_.Font(segment.face, spec.bold, spec.pixelSize, spec.outline)
+                            : plain;
             MeasureRun(font, segment);  // sets the run's script on this font instance
             const Rgba c = outlinePass ? spec.outlineColor : segment.color;
-            const uint8_t alpha = outlinePass ? static_cast<uint8_t>(c.a * segment.color.a / 255) : c.a;
-            SurfacePtr glyphs = ToArgb(TTF_RenderUTF8_Blended(font, segment.utf8.c_str(), SDL_Color{c.r, c.g, c.b, 255}));
+            const uint8_t alpha =
+                outlinePass ? static_cast<uint8_t>(c.a * segment.color.a / 255) : c.a;
+            SurfacePtr glyphs = ToArgb(
+                TTF_RenderUTF8_Blended(font, segment.utf8.c_str(), SDL_Color{c.r, c.g, c.b, 255}));
             if (!glyphs) continue;  // nothing to draw (SDL_ttf refuses texts of zero width)
             const int shift = outlinePass ? spec.outline : 0;
             const int y = line.top + line.baseline - TTF_FontAscent(plain) - shift;

@@ -14,7 +14,7 @@ struct FontWork {
 };
 
 class TextRasterizer {
-public:
+  public:
     explicit TextRasterizer(FontSet& fonts) : fonts_(fonts), layouter_(fonts) {}
 
     TextLayout Layout(const TextSpec& spec);
@@ -22,8 +22,9 @@ public:
     SurfacePtr Rasterize(const TextSpec& spec, const TextLayout& layout);
     const FontWork& Work() const { return work_; }
 
-private:
-    void DrawRuns(const TextSpec& spec, const TextLayout& layout, SDL_Surface* target, bool outlinePass);
+  private:
+    void DrawRuns(const TextSpec& spec, const TextLayout& layout, SDL_Surface* target,
+                  bool outlinePass);
 
     FontSet& fonts_;
     TextLayouter layouter_;

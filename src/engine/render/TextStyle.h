@@ -8,14 +8,14 @@ namespace gs {
 enum class TextAlign : uint8_t { Left, Center, Right };
 
 struct TextStyle {
-    float fontSize = 24.0f;     // em size of the font, in view units
+    float fontSize = 24.0f;      // em size of the font, in view units
     Rgba color = Rgba::White();  // base colour; colour mark-up is multiplied by it
-    float outline = 0.0f;       // outline width in view units; 0 = none
+    float outline = 0.0f;        // outline width in view units; 0 = none
     Rgba outlineColor = Rgba::Black();
-    float wrapWidth = 0.0f;     // wrap lines longer than this (view units); 0 = no wrapping
+    float wrapWidth = 0.0f;  // wrap lines longer than this (view units); 0 = no wrapping
     TextAlign align = TextAlign::Left;
     bool bold = false;
-    bool markup = true;         // read "[rrggbb]…[-]" colour tags
+    bool markup = true;  // read "[rrggbb]…[-]" colour tags
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 

@@ -7,12 +7,15 @@
 namespace gs {
 namespace {
 
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
 
 SizeI ChooseSize(const WindowOptions& options) {
     if (options.size.w > 0 && options.size.h > 0) return options.size;
     SDL_Rect usable{0, 0, options.designSize.w, options.designSize.h};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) usable = {0, 0, options.designSize.w, options.designSize.h};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
+        usable = {0, 0, options.designSize.w, options.designSize.h};
     return WindowOutput::DefaultSize(usable, options.designSize, options.displayShare);
 }
 
@@ -26,7 +29,8 @@ SizeI WindowOutput::DefaultSize(SDL_Rect usable, SizeI design, float share) {
         w = static_cast<float>(usable.w);
         h = w / aspect;
     }
-    return {std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))};
+    return {std::max(1, static_cast<int>(std::lround(w))),
+            std::max(1, static_cast<int>(std::lround(h)))};
 }
 
 WindowOutput::WindowOutput(const WindowOptions& options) {
@@ -34,12 +38,14 @@ WindowOutput::WindowOutput(const WindowOptions& options) {
     try {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         const SizeI size = ChooseSize(options);
-        window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+        window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window_) Fail("cannot create the window");
         const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
-        if (!renderer_ && options.allowSoftware) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer_ && options.allowSoftware)
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer_) Fail("cannot create a renderer for the window");
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_.get(), &info);

@@ -10,15 +10,15 @@ namespace gs {
 
 struct WindowOptions {
     std::string title = "Gilded Spires";
-    float displayShare = 0.9f;   // default height as a share of the usable display height
+    float displayShare = 0.9f;  // default height as a share of the usable display height
     SizeI designSize{720, 1280};
-    SizeI size{};                // explicit window size in points; {0, 0} = from displayShare
+    SizeI size{};  // explicit window size in points; {0, 0} = from displayShare
     bool vsync = true;
-    bool allowSoftware = true;   // fall back to SDL's software renderer without a GPU
+    bool allowSoftware = true;  // fall back to SDL's software renderer without a GPU
 };
 
 class WindowOutput final : public RenderOutput {
-public:
+  public:
     // Starts SDL's video subsystem. Throws std::runtime_error with SDL's message when there is
     // no display or no renderer can be made.
     explicit WindowOutput(const WindowOptions& options = {});
@@ -39,7 +39,7 @@ public:
     // design aspect ratio, narrowed when the display is not wide enough.
     static SizeI DefaultSize(SDL_Rect usable, SizeI design, float share);
 
-private:
+  private:
     WindowPtr window_;
     RendererPtr renderer_;
     bool software_ = false;

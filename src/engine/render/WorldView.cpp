@@ -13,8 +13,8 @@ OrthoCamera ToOrthoCamera(const Camera& camera) {
     OrthoCamera view(PointF{eye.x, eye.y}, camera.orthographicSize);
     const Vec2 screen = Camera::ScreenSize();
     view.SetScreenSize(screen.x, screen.y);
-    view.SetViewport(RectF{camera.viewportPosition.x, camera.viewportPosition.y, camera.viewportSize.x,
-                           camera.viewportSize.y});
+    view.SetViewport(RectF{camera.viewportPosition.x, camera.viewportPosition.y,
+                           camera.viewportSize.x, camera.viewportSize.y});
     return view;
 }
 

@@ -10,14 +10,14 @@ namespace gs {
 class World;
 
 class WorldView {
-public:
+  public:
     explicit WorldView(const SpriteCatalog& sprites) : scene_(sprites) {}
     // The colour the first clearing camera asks for (black when none does).
     static Rgba ClearColor(const World& world);
     // Sets the views and submits the world's sprites to a frame begun on `renderer`.
     void Submit(const World& world, Renderer& renderer);
 
-private:
+  private:
     SceneRenderer scene_;
     int lastViewCount_ = 0;  // views set last frame; those no camera fills any more are removed
 };

@@ -20,7 +20,8 @@ void Insert(TypeMap& types, ComponentRegistry::Type type) {
         return;
     }
     if (found->second.key != type.key) {
-        throw std::logic_error("component name \"" + type.name + "\" is already taken by another type");
+        throw std::logic_error("component name \"" + type.name +
+                               "\" is already taken by another type");
     }
 }
 

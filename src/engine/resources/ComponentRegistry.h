@@ -18,7 +18,7 @@
 namespace gs {
 
 class ComponentRegistry {
-public:
+  public:
     struct Type {
         std::string name;
         Component& (*attach)(GameObject& object);
@@ -38,7 +38,7 @@ public:
     // The type registered under the name, or nullptr.
     static const Type* Find(std::string_view name);
 
-private:
+  private:
     template <class T>
     static Component& AttachAs(GameObject& object) {
         return object.AddComponent<T>();

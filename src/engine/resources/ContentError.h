@@ -9,15 +9,16 @@
 namespace gs {
 
 class ContentError : public std::runtime_error {
-public:
+  public:
     ContentError(const std::string& file, const std::string& where, const std::string& what)
         : std::runtime_error(file + ": " + (where.empty() ? "" : where + ": ") + what),
-          file_(file), where_(where) {}
+          file_(file),
+          where_(where) {}
 
     const std::string& File() const { return file_; }
     const std::string& Where() const { return where_; }
 
-private:
+  private:
     std::string file_;
     std::string where_;
 };

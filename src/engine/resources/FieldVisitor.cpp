@@ -80,7 +80,8 @@ void FieldVisitor::Read(int& value) {
     const Json& json = Current(source_);
     if (!json.is_number_integer() || json.get<long long>() < std::numeric_limits<int>::min() ||
         json.get<long long>() > std::numeric_limits<int>::max() ||
-        (json.is_number_unsigned() && json.get<unsigned long long>() > std::numeric_limits<int>::max())) {
+        (json.is_number_unsigned() &&
+         json.get<unsigned long long>() > std::numeric_limits<int>::max())) {
         source_.Fail("expected a whole number, found " + Describe(json));
     }
     value = json.get<int>();
@@ -112,7 +113,8 @@ void FieldVisitor::Read(Decimal& value) {
     } else if (json.is_number_float()) {
         parsed = Decimal::TryParse(json.dump());
     }
-    if (!parsed) source_.Fail("expected a decimal number such as \"12.50\", found " + Describe(json));
+    if (!parsed)
+        source_.Fail("expected a decimal number such as \"12.50\", found " + Describe(json));
     value = *parsed;
 }
 
@@ -163,9 +165,11 @@ void FieldVisitor::Read(GameObject*& value) {
         value = nullptr;
         return;
     }
-    if (!json.is_string()) source_.Fail("expected a path inside the template, found " + Describe(json));
+    if (!json.is_string())
+        source_.Fail("expected a path inside the template, found " + Describe(json));
     const FieldTarget target = source_.lookup(json.get<std::string>());
-    if (!target.found) source_.Fail("no object at \"" + json.get<std::string>() + "\" in this template");
+    if (!target.found)
+        source_.Fail("no object at \"" + json.get<std::string>() + "\" in this template");
     if (source_.applying) value = target.object;
 }
 
@@ -173,13 +177,15 @@ bool FieldVisitor::ReadComponent(ComponentMatch match, Component*& found) {
     const Json& json = Current(source_);
     found = nullptr;
     if (json.is_null()) return source_.applying;
-    if (!json.is_string()) source_.Fail("expected a path inside the template, found " + Describe(json));
+    if (!json.is_string())
+        source_.Fail("expected a path inside the template, found " + Describe(json));
     const std::string path = json.get<std::string>();
     const FieldTarget target = source_.lookup(path);
     if (!target.found) source_.Fail("no object at \"" + path + "\" in this template");
     auto hit = std::find_if(target.components.begin(), target.components.end(),
                             [match](Component* candidate) { return match(*candidate); });
-    if (hit == target.components.end()) source_.Fail("\"" + path + "\" has no component of the field's type");
+    if (hit == target.components.end())
+        source_.Fail("\"" + path + "\" has no component of the field's type");
     found = *hit;
     return source_.applying;
 }

@@ -54,7 +54,7 @@ concept BoundedEnum = std::is_enum_v<T> && requires(T value) {
 };
 
 class FieldVisitor {
-public:
+  public:
     explicit FieldVisitor(FieldSource& source) : source_(source) {}
     FieldVisitor(const FieldVisitor&) = delete;
     FieldVisitor& operator=(const FieldVisitor&) = delete;
@@ -74,7 +74,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     // True when `candidate` is of the field's component type.
     using ComponentMatch = bool (*)(Component& candidate);
     template <class T>
@@ -84,7 +84,7 @@ private:
 
     template <class T>
     static constexpr bool kIsComponentPointer =
-        std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>;
+        std::is_pointer_v<T>&& std::is_base_of_v<Component, std::remove_pointer_t<T>>;
     template <class T>
     struct IsComponentRef : std::false_type {};
     template <class T>

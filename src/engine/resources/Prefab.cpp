@@ -52,7 +52,7 @@ std::string FileStem(std::string_view path) {
 
 // Reads the node tree of one template file, failing with the file and JSON pointer.
 class TreeReader {
-public:
+  public:
     explicit TreeReader(std::string file) : file_(std::move(file)) {}
 
     Node ReadNode(const Json& json, const std::string& pointer, const std::string& defaultName) {
@@ -64,10 +64,13 @@ public:
         if (json.contains("tag")) node.tag = NameId(Text(json["tag"], pointer + "/tag"));
         if (json.contains("layer")) node.layer = Layer(json["layer"], pointer + "/layer");
         if (json.contains("active")) node.active = Flag(json["active"], pointer + "/active");
-        if (json.contains("position")) node.position = Position(json["position"], pointer + "/position");
-        if (json.contains("rotation")) node.rotation = Number(json["rotation"], pointer + "/rotation");
+        if (json.contains("position"))
+            node.position = Position(json["position"], pointer + "/position");
+        if (json.contains("rotation"))
+            node.rotation = Number(json["rotation"], pointer + "/rotation");
         if (json.contains("scale")) node.scale = Scale(json["scale"], pointer + "/scale");
-        if (json.contains("components")) node.components = Components(json["components"], pointer + "/components");
+        if (json.contains("components"))
+            node.components = Components(json["components"], pointer + "/components");
         if (json.contains("children")) {
             const Json& children = json["children"];
             const std::string where = pointer + "/children";
@@ -79,13 +82,14 @@ public:
         return node;
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& pointer, const std::string& what) const {
         throw ContentError(file_, pointer, what);
     }
 
     template <size_t N>
-    void CheckKeys(const Json& json, const std::string& pointer, const std::string_view (&allowed)[N]) const {
+    void CheckKeys(const Json& json, const std::string& pointer,
+                   const std::string_view (&allowed)[N]) const {
         for (const auto& [key, value] : json.items()) {
             if (std::find(std::begin(allowed), std::end(allowed), key) == std::end(allowed)) {
                 Fail(pointer + "/" + JsonPointerToken(key), "unknown key \"" + key + "\"");
@@ -106,7 +110,8 @@ private:
         return json.get<float>();
     }
     Vec3 Position(const Json& json, const std::string& pointer) const {
-        if (!json.is_array() || json.size() < 2 || json.size() > 3) Fail(pointer, "expected [x, y] or [x, y, z]");
+        if (!json.is_array() || json.size() < 2 || json.size() > 3)
+            Fail(pointer, "expected [x, y] or [x, y, z]");
         return {Number(json[0], pointer + "/0"), Number(json[1], pointer + "/1"),
                 json.size() == 3 ? Number(json[2], pointer + "/2") : 0.0f};
     }
@@ -115,7 +120,8 @@ private:
         return {Number(json[0], pointer + "/0"), Number(json[1], pointer + "/1")};
     }
     int Layer(const Json& json, const std::string& pointer) const {
-        if (json.is_number_integer() && json.get<int>() >= 0 && json.get<int>() < kLayerCount) return json.get<int>();
+        if (json.is_number_integer() && json.get<int>() >= 0 && json.get<int>() < kLayerCount)
+            return json.get<int>();
         if (!json.is_string()) Fail(pointer, "expected a layer name or a number 0..31");
         const int layer = PhysicsLayers::Game().IndexOf(json.get<std::string>());
         if (layer < 0) Fail(pointer, "unknown layer \"" + json.get<std::string>() + "\"");
@@ -133,7 +139,8 @@ private:
             const std::string typeName = Text(entry["type"], where + "/type");
             ComponentSpec spec;
             spec.type = ComponentRegistry::Find(typeName);
-            if (spec.type == nullptr) Fail(where + "/type", "unknown component type \"" + typeName + "\"");
+            if (spec.type == nullptr)
+                Fail(where + "/type", "unknown component type \"" + typeName + "\"");
             spec.pointer = where + "/fields";
             spec.fields = entry.value("fields", Json::object());
             if (!spec.fields.is_object()) Fail(spec.pointer, "expected an object of field values");
@@ -196,7 +203,8 @@ void CheckFields(const std::string& file, const Node& root) {
         return target;
     };
     for (const auto& [node, components] : prototypes) {
-        for (size_t i = 0; i < components.size(); ++i) ReadFields(*components[i], node->components[i], source);
+        for (size_t i = 0; i < components.size(); ++i)
+            ReadFields(*components[i], node->components[i], source);
     }
 }
 
@@ -222,7 +230,8 @@ void BuildNode(World& world, GameObject& object, const Node& node, std::vector<B
 
 }  // namespace
 
-Prefab::Prefab(std::string path, std::unique_ptr<Node> root) : path_(std::move(path)), root_(std::move(root)) {}
+Prefab::Prefab(std::string path, std::unique_ptr<Node> root)
+    : path_(std::move(path)), root_(std::move(root)) {}
 
 Prefab::~Prefab() = default;
 
@@ -259,13 +268,15 @@ GameObject& Prefab::Instantiate(World& world, GameObject* parent) const {
     return Build(world, parent, nullptr, 0);
 }
 
-GameObject& Prefab::Instantiate(World& world, Vec3 position, float rotation, GameObject* parent) const {
+GameObject& Prefab::Instantiate(World& world, Vec3 position, float rotation,
+                                GameObject* parent) const {
     return Build(world, parent, &position, rotation);
 }
 
 // The tree is built under an inactive root, fields are set, and only then is the root switched to
 // the template's active state, so every Awake sees a complete object.
-GameObject& Prefab::Build(World& world, GameObject* parent, const Vec3* position, float rotation) const {
+GameObject& Prefab::Build(World& world, GameObject* parent, const Vec3* position,
+                          float rotation) const {
     GameObject& root = world.CreateObject(root_->name + "(Clone)", parent);
     root.SetActive(false);
     std::vector<Built> built;
@@ -279,7 +290,8 @@ GameObject& Prefab::Build(World& world, GameObject* parent, const Vec3* position
         if (object == nullptr) return target;
         target.found = true;
         target.object = object;
-        for (const auto& component : object->Components()) target.components.push_back(component.get());
+        for (const auto& component : object->Components())
+            target.components.push_back(component.get());
         return target;
     };
     try {

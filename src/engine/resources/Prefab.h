@@ -8,9 +8,9 @@
 //     "active": true,                   // default true
 //     "position": [0, 0, 0], "rotation": 0, "scale": [1, 1],   // local transform
 //     "components": [
-//       { "type": "SpriteRenderer", "fields": { "sprite": "unit0", "color": [1, 1, 1, 1], "sortingOrder": 5 } },
-//       { "type": "BoxCollider2D", "fields": { "size": [0.4, 0.6], "offset": [0, 0.3], "isTrigger": true } },
-//       { "type": "CUnitPlayer", "fields": { "moveSpeed": 0.7 } }
+//       { "type": "SpriteRenderer", "fields": { "sprite": "unit0", "color": [1, 1, 1, 1],
+//       "sortingOrder": 5 } }, { "type": "BoxCollider2D", "fields": { "size": [0.4, 0.6], "offset":
+//       [0, 0.3], "isTrigger": true } }, { "type": "CUnitPlayer", "fields": { "moveSpeed": 0.7 } }
 //     ],
 //     "children": [ { "name": "HpBar", ... } ]
 //   }
@@ -30,7 +30,7 @@ class GameObject;
 class World;
 
 class Prefab {
-public:
+  public:
     struct Node;
 
     ~Prefab();
@@ -54,7 +54,7 @@ public:
     GameObject& Instantiate(World& world, Vec3 position, float rotation = 0,
                             GameObject* parent = nullptr) const;
 
-private:
+  private:
     Prefab(std::string path, std::unique_ptr<Node> root);
     GameObject& Build(World& world, GameObject* parent, const Vec3* position, float rotation) const;
 

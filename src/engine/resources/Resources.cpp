@@ -15,7 +15,8 @@ namespace {
 
 struct Cache {
     std::map<std::string, PrefabRef, std::less<>> templates;
-    std::set<std::string, std::less<>> loading;  // paths being parsed, to catch templates that refer to themselves
+    std::set<std::string, std::less<>>
+        loading;  // paths being parsed, to catch templates that refer to themselves
 };
 
 Cache& TheCache() {
@@ -36,7 +37,9 @@ void CheckPath(std::string_view path) {
 
 // Removes the path from the loading set however the load ends.
 struct LoadingMark {
-    LoadingMark(Cache& into, std::string loaded) : cache(into), path(std::move(loaded)) { cache.loading.insert(path); }
+    LoadingMark(Cache& into, std::string loaded) : cache(into), path(std::move(loaded)) {
+        cache.loading.insert(path);
+    }
     ~LoadingMark() { cache.loading.erase(path); }
     LoadingMark(const LoadingMark&) = delete;
     LoadingMark& operator=(const LoadingMark&) = delete;
@@ -48,12 +51,14 @@ struct LoadingMark {
 
 PrefabRef Resources::Load(std::string_view path) {
     Cache& cache = TheCache();
-    if (auto found = cache.templates.find(path); found != cache.templates.end()) return found->second;
+    if (auto found = cache.templates.find(path); found != cache.templates.end())
+        return found->second;
     CheckPath(path);
     const std::string file = std::string(path) + ".json";
     if (cache.loading.contains(path)) throw ContentError(file, "", "the template refers to itself");
     auto text = ContentPaths::Find(path, {".json"}) ? ContentPaths::ReadText(path) : std::nullopt;
-    if (!text) throw ContentError(file, "", "no template at resource path \"" + std::string(path) + "\"");
+    if (!text)
+        throw ContentError(file, "", "no template at resource path \"" + std::string(path) + "\"");
     LoadingMark mark(cache, std::string(path));
     PrefabRef loaded = Prefab::Parse(*text, std::string(path));
     cache.templates.emplace(std::string(path), loaded);
@@ -65,7 +70,8 @@ std::vector<PrefabRef> Resources::LoadAll(std::string_view folder) {
     const std::filesystem::path root = std::filesystem::path(ContentPaths::ContentRoot()) / folder;
     std::error_code error;
     if (!std::filesystem::is_directory(root, error)) {
-        throw ContentError(std::string(folder), "", "no resource folder \"" + std::string(folder) + "\"");
+        throw ContentError(std::string(folder), "",
+                           "no resource folder \"" + std::string(folder) + "\"");
     }
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -81,7 +87,8 @@ std::vector<PrefabRef> Resources::LoadAll(std::string_view folder) {
 }
 
 void Resources::UnloadUnused() {
-    std::erase_if(TheCache().templates, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(TheCache().templates,
+                  [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 size_t Resources::CachedCount() { return TheCache().templates.size(); }

@@ -10,7 +10,7 @@
 namespace gs {
 
 class Resources {
-public:
+  public:
     // The template at the path. Throws ContentError naming the path when there is none, and
     // naming the file, the JSON pointer and the field when the file is wrong.
     static PrefabRef Load(std::string_view path);

@@ -12,7 +12,7 @@
 namespace gs {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 6.4f;
     int depth = 0;
     int cullingMask = -1;  // layer bits; -1 draws every layer
@@ -34,11 +34,11 @@ public:
     // The enabled cameras of a world on active objects, by depth (stable for equal depths).
     static std::vector<Camera*> AllOf(const World& world);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     // The viewport's centre in screen pixels.
     Vec2 ViewportCenter() const;
 };

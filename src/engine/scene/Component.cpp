@@ -21,12 +21,13 @@ void Component::Fields(FieldVisitor& /*fields*/) {}
 
 bool Component::OnMessage(MessageId /*id*/, const MessageArg& /*arg*/) { return false; }
 
-TaskId Component::Invoke(NameId name, double delay, std::function<void()> call, TaskOptions options) {
+TaskId Component::Invoke(NameId name, double delay, std::function<void()> call,
+                         TaskOptions options) {
     return GetWorld().Timers().After(this, name, delay, std::move(call), options);
 }
 
-TaskId Component::InvokeRepeating(NameId name, double delay, double period, std::function<void()> call,
-                                  TaskOptions options) {
+TaskId Component::InvokeRepeating(NameId name, double delay, double period,
+                                  std::function<void()> call, TaskOptions options) {
     return GetWorld().Timers().Every(this, name, delay, period, std::move(call), options);
 }
 
@@ -34,6 +35,8 @@ void Component::CancelInvoke() { GetWorld().Timers().CancelAll(this); }
 
 void Component::CancelInvoke(NameId name) { GetWorld().Timers().Cancel(this, name); }
 
-bool Component::IsInvoking(NameId name) const { return GetWorld().Timers().IsScheduled(this, name); }
+bool Component::IsInvoking(NameId name) const {
+    return GetWorld().Timers().IsScheduled(this, name);
+}
 
 }  // namespace gs

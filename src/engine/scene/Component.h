@@ -42,7 +42,7 @@ class GameObject;
 class World;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -81,7 +81,7 @@ public:
     void CancelInvoke(NameId name);
     bool IsInvoking(NameId name) const;
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -92,7 +92,7 @@ protected:
     virtual void OnTriggerEnter(BoxCollider2D& /*other*/) {}
     virtual void OnTriggerExit(BoxCollider2D& /*other*/) {}
 
-private:
+  private:
     friend class ComponentList;
     friend class GameObject;
     friend class Physics2D;

@@ -14,7 +14,7 @@ namespace gs {
 class Component;
 
 class ComponentList {
-public:
+  public:
     // `slot` is the member of Component that stores the entry's index in this list.
     explicit ComponentList(int32_t Component::*slot) : slot_(slot) {}
 
@@ -44,7 +44,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Walk {
         explicit Walk(ComponentList& walked) : list(walked) { ++list.walking_; }
         ~Walk() {

@@ -59,10 +59,12 @@ bool GameObject::IsDestroying() const {
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == parent_) return;
     if (parent != nullptr && (parent == this || parent->IsChildOf(*this))) {
-        throw std::invalid_argument("cannot parent \"" + name_ + "\" under itself or its own child");
+        throw std::invalid_argument("cannot parent \"" + name_ +
+                                    "\" under itself or its own child");
     }
     if (parent != nullptr && parent->world_ != world_) {
-        throw std::invalid_argument("cannot parent \"" + name_ + "\" under an object of another world");
+        throw std::invalid_argument("cannot parent \"" + name_ +
+                                    "\" under an object of another world");
     }
     const Vec3 position = Position();
     const float rotation = Rotation();

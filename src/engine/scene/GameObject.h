@@ -25,7 +25,7 @@ namespace gs {
 class World;
 
 class GameObject {
-public:
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -127,12 +127,12 @@ public:
     // object that is not active in the hierarchy. True when some component handled it.
     bool SendMessage(MessageId id, const MessageArg& arg = {});
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, MessageArg>)
-    bool SendMessage(MessageId id, const T& value) {
+    requires(!std::is_same_v<std::remove_cvref_t<T>, MessageArg>) bool SendMessage(MessageId id,
+                                                                                   const T& value) {
         return SendMessage(id, MessageArg(value));
     }
 
-private:
+  private:
     friend class ObjectRef;
     friend class World;
 

@@ -18,12 +18,12 @@ namespace gs {
 
 // Thrown by MessageArg::Get when the argument is not of the asked type.
 class MessageArgError : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 
 class MessageArg {
-public:
+  public:
     // No argument.
     MessageArg() = default;
 
@@ -48,9 +48,12 @@ public:
     template <class T>
     bool Is() const {
         using V = std::remove_cvref_t<T>;
-        if constexpr (IsNumber<V>) return kind_ == Kind::Number;
-        else if constexpr (std::is_same_v<V, std::string_view>) return kind_ == Kind::Text;
-        else return kind_ == Kind::Object && type_ == TypeKey<V>();
+        if constexpr (IsNumber<V>)
+            return kind_ == Kind::Number;
+        else if constexpr (std::is_same_v<V, std::string_view>)
+            return kind_ == Kind::Text;
+        else
+            return kind_ == Kind::Object && type_ == TypeKey<V>();
     }
 
     // The value as T; throws MessageArgError when the argument is of another type.
@@ -59,12 +62,15 @@ public:
     decltype(auto) Get() const {
         using V = std::remove_cvref_t<T>;
         if (!Is<V>()) throw MessageArgError("message argument is not of the handler's type");
-        if constexpr (IsNumber<V>) return static_cast<V>(number_);
-        else if constexpr (std::is_same_v<V, std::string_view>) return text_;
-        else return *static_cast<const V*>(object_);
+        if constexpr (IsNumber<V>)
+            return static_cast<V>(number_);
+        else if constexpr (std::is_same_v<V, std::string_view>)
+            return text_;
+        else
+            return *static_cast<const V*>(object_);
     }
 
-private:
+  private:
     template <class V>
     static constexpr bool IsNumber = std::is_arithmetic_v<V> && !std::is_same_v<V, bool>;
 

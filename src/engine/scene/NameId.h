@@ -10,7 +10,7 @@
 namespace gs {
 
 class NameId {
-public:
+  public:
     // The empty name (id 0): "no tag", "no name".
     constexpr NameId() = default;
     NameId(std::string_view text);  // NOLINT(google-explicit-constructor): "Player" reads as a tag
@@ -24,7 +24,7 @@ public:
     friend constexpr bool operator==(NameId, NameId) = default;
     friend constexpr auto operator<=>(NameId, NameId) = default;
 
-private:
+  private:
     uint32_t id_ = 0;
 };
 

@@ -14,7 +14,9 @@ ObjectRef::ObjectRef(GameObject* object) {
     generation_ = world_->Generation(slot_);
 }
 
-GameObject* ObjectRef::Get() const { return world_ == nullptr ? nullptr : world_->Resolve(slot_, generation_); }
+GameObject* ObjectRef::Get() const {
+    return world_ == nullptr ? nullptr : world_->Resolve(slot_, generation_);
+}
 
 GameObject& ObjectRef::Live() const {
     if (GameObject* object = Get()) return *object;
@@ -22,7 +24,8 @@ GameObject& ObjectRef::Live() const {
 }
 
 void ThrowDeadHandle(const char* kind) {
-    throw std::logic_error(std::string(kind) + " used after its object was destroyed (or never set)");
+    throw std::logic_error(std::string(kind) +
+                           " used after its object was destroyed (or never set)");
 }
 
 }  // namespace gs

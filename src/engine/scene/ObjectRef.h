@@ -12,7 +12,7 @@ class GameObject;
 class World;
 
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(GameObject* object);  // NOLINT(google-explicit-constructor): refs read like pointers
     ObjectRef(GameObject& object) : ObjectRef(&object) {}  // NOLINT
@@ -24,7 +24,7 @@ public:
     GameObject& operator*() const { return Live(); }
     friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
 
-private:
+  private:
     GameObject& Live() const;
 
     World* world_ = nullptr;
@@ -37,7 +37,7 @@ private:
 // A component of a live object; null once its object is destroyed.
 template <class T>
 class ComponentRef {
-public:
+  public:
     ComponentRef() = default;
     ComponentRef(T* component)  // NOLINT(google-explicit-constructor)
         : object_(component ? &component->Owner() : nullptr), component_(component) {}
@@ -48,7 +48,7 @@ public:
     T& operator*() const { return Live(); }
     friend bool operator==(const ComponentRef&, const ComponentRef&) = default;
 
-private:
+  private:
     T& Live() const {
         if (T* component = Get()) return *component;
         ThrowDeadHandle("ComponentRef");

@@ -4,10 +4,12 @@
 
 namespace gs {
 
-GameObject* FindByPath(std::span<GameObject* const> candidates, std::string_view path, bool activeOnly) {
+GameObject* FindByPath(std::span<GameObject* const> candidates, std::string_view path,
+                       bool activeOnly) {
     const size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     if (name.empty()) return nullptr;
     for (GameObject* candidate : candidates) {
         if (candidate == nullptr || candidate->Name() != name) continue;

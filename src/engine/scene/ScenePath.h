@@ -10,6 +10,7 @@ class GameObject;
 
 // The first object at `path` starting among `candidates` (the first segment names one of them).
 // With activeOnly, objects not active in the hierarchy are skipped at every step.
-GameObject* FindByPath(std::span<GameObject* const> candidates, std::string_view path, bool activeOnly);
+GameObject* FindByPath(std::span<GameObject* const> candidates, std::string_view path,
+                       bool activeOnly);
 
 }  // namespace gs

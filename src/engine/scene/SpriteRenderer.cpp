@@ -6,7 +6,8 @@
 namespace gs {
 
 void SpriteRenderer::Fields(FieldVisitor& fields) {
-    fields("sprite", sprite)("color", color)("sortingOrder", sortingOrder)("flipX", flipX)("flipY", flipY);
+    fields("sprite", sprite)("color", color)("sortingOrder", sortingOrder)("flipX", flipX)("flipY",
+                                                                                           flipY);
 }
 
 void SpriteRenderer::OnEnable() { GetWorld().AddSprite(*this); }

@@ -13,7 +13,7 @@
 namespace gs {
 
 class SpriteRenderer final : public Component {
-public:
+  public:
     std::string sprite;  // sprite name, "" draws nothing
     Color color;
     int sortingOrder = 0;
@@ -23,11 +23,11 @@ public:
 
     void Fields(FieldVisitor& fields) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class World;
     int32_t spriteSlot_ = -1;
 };

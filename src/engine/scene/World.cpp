@@ -25,7 +25,8 @@ World::~World() {
 World* World::Current() { return current; }
 
 void World::SetContext(std::type_index type, void* context) {
-    const auto found = std::ranges::find(contexts_, type, &std::pair<std::type_index, void*>::first);
+    const auto found =
+        std::ranges::find(contexts_, type, &std::pair<std::type_index, void*>::first);
     if (found != contexts_.end()) {
         found->second = context;
     } else {
@@ -34,7 +35,8 @@ void World::SetContext(std::type_index type, void* context) {
 }
 
 void* World::ContextOf(std::type_index type) const {
-    const auto found = std::ranges::find(contexts_, type, &std::pair<std::type_index, void*>::first);
+    const auto found =
+        std::ranges::find(contexts_, type, &std::pair<std::type_index, void*>::first);
     return found != contexts_.end() ? found->second : nullptr;
 }
 
@@ -178,7 +180,8 @@ void World::RefreshActivation(GameObject& object) {
 }
 
 void World::RefreshLiveness(Component& component) {
-    const bool live = component.owner_->activeInHierarchy_ && component.enabled_ && component.awoken_;
+    const bool live =
+        component.owner_->activeInHierarchy_ && component.enabled_ && component.awoken_;
     if (live == component.live_) return;
     if (live) {
         MakeLive(component);

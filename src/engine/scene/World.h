@@ -36,7 +36,7 @@ namespace gs {
 enum class FindMode { ActiveOnly, IncludeInactive };
 
 class World {
-public:
+  public:
     World();
     // Destroys every object (OnDisable and OnDestroy run as for Destroy).
     ~World();
@@ -67,8 +67,8 @@ public:
     // of them handled it.
     bool SendToAll(MessageId id, const MessageArg& arg = {});
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, MessageArg>)
-    bool SendToAll(MessageId id, const T& value) {
+    requires(!std::is_same_v<std::remove_cvref_t<T>, MessageArg>) bool SendToAll(MessageId id,
+                                                                                 const T& value) {
         return SendToAll(id, MessageArg(value));
     }
 
@@ -106,7 +106,7 @@ public:
     // Every live SpriteRenderer, in no fixed order (the renderer sorts them).
     const std::vector<SpriteRenderer*>& Sprites() const { return sprites_; }
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
     friend class ObjectRef;

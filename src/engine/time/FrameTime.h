@@ -11,7 +11,7 @@
 namespace gs {
 
 class FrameTime {
-public:
+  public:
     static constexpr double kFixedStep = 1.0 / 30.0;
     static constexpr double kDefaultMaximumDeltaTime = 1.0 / 3.0;
 
@@ -40,7 +40,7 @@ public:
     // Starts a frame of the given real duration (clamped to [0, MaximumDeltaTime]).
     void Advance(double unscaledSeconds);
 
-private:
+  private:
     static constexpr double kSmoothing = 0.2;
 
     float timeScale_ = 1;

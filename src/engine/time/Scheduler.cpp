@@ -65,7 +65,8 @@ void Scheduler::Cancel(TaskId id) {
 
 void Scheduler::Cancel(const Component* owner, NameId name) {
     if (owner != nullptr && owner->taskCount_ == 0) return;
-    CancelWhere([owner, name](const Task& task) { return task.owner == owner && task.name == name; });
+    CancelWhere(
+        [owner, name](const Task& task) { return task.owner == owner && task.name == name; });
 }
 
 void Scheduler::CancelAll(const Component* owner) {
@@ -75,9 +76,8 @@ void Scheduler::CancelAll(const Component* owner) {
 
 void Scheduler::CancelOnDisable(const Component* owner) {
     if (owner == nullptr || owner->taskCount_ == 0) return;
-    CancelWhere([owner](const Task& task) {
-        return task.owner == owner && task.options.cancelOnDisable;
-    });
+    CancelWhere(
+        [owner](const Task& task) { return task.owner == owner && task.options.cancelOnDisable; });
 }
 
 bool Scheduler::IsScheduled(TaskId id) const {

@@ -28,7 +28,7 @@ class Component;
 class FrameTime;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const FrameTime& time) : time_(time) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;

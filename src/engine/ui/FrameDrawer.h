@@ -10,13 +10,13 @@ class Renderer;
 class World;
 
 class FrameDrawer {
-public:
+  public:
     // Loads the sprite tables of the content's art folder.
     FrameDrawer();
     void Draw(const World& world, Renderer& renderer);
     const SpriteCatalog& Sprites() const { return sprites_; }
 
-private:
+  private:
     SpriteCatalog sprites_;
     WorldView world_;
     UiRenderer ui_;

@@ -16,7 +16,8 @@ std::atomic<bool> quitRequested{false};
 // "pt_BR.UTF-8" → "pt"; "C" and "POSIX" say nothing about a language.
 std::string LanguageOfLocale(std::string_view locale) {
     size_t length = 0;
-    while (length < locale.size() && std::isalpha(static_cast<unsigned char>(locale[length]))) ++length;
+    while (length < locale.size() && std::isalpha(static_cast<unsigned char>(locale[length])))
+        ++length;
     std::string code(locale.substr(0, length));
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -6,7 +6,7 @@
 namespace gs {
 
 class Application {
-public:
+  public:
     // Frames per second the window loop aims for (the game sets 30 at start-up).
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);

@@ -1,6 +1,7 @@
 #pragma once
 // Where content and user data live. Content is found by resource path ("DataBase/tower",
-// "Prefabs/Unit/unit0") under the content root; user data (prefs, settings overrides) in the data dir.
+// "Prefabs/Unit/unit0") under the content root; user data (prefs, settings overrides) in the data
+// dir.
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -9,7 +10,7 @@
 namespace gs {
 
 class ContentPaths {
-public:
+  public:
     static void SetContentRoot(std::string root);
     static const std::string& ContentRoot();
     // Default: $XDG_DATA_HOME/gildedspires (or ~/.local/share/gildedspires); --data-dir overrides.
@@ -18,7 +19,8 @@ public:
     // The file for a resource path, trying the given extensions in order; nullopt when none exists.
     static std::optional<std::string> Find(std::string_view resourcePath,
                                            std::initializer_list<std::string_view> extensions);
-    // A text resource (".csv", ".txt", ".json" tried in that order); nullopt when it does not exist.
+    // A text resource (".csv", ".txt", ".json" tried in that order); nullopt when it does not
+    // exist.
     static std::optional<std::string> ReadText(std::string_view resourcePath);
 };
 

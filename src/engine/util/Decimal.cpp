@@ -104,7 +104,8 @@ uint64_t DropDigits(uint64_t value, int drop) {
     return quotient;
 }
 
-// a * b: exact at scale s1 + s2, then rounded to fit. Returns false on overflow with `out` saturated.
+// a * b: exact at scale s1 + s2, then rounded to fit. Returns false on overflow with `out`
+// saturated.
 bool MulCore(const Decimal& left, const Decimal& right, Decimal& out) {
     const Parts a = Split(left);
     const Parts b = Split(right);
@@ -114,7 +115,8 @@ bool MulCore(const Decimal& left, const Decimal& right, Decimal& out) {
     constexpr U128 k64 = U128(1) << 64;
     if (a.coefficient < k32 && b.coefficient < k32) {
         // Small operands keep a zero product's scale, as the runtime does.
-        uint64_t product = static_cast<uint64_t>(a.coefficient) * static_cast<uint64_t>(b.coefficient);
+        uint64_t product =
+            static_cast<uint64_t>(a.coefficient) * static_cast<uint64_t>(b.coefficient);
         if (scale > kMaxScale) {
             if (scale > kMaxScale + 19) {
                 out = Decimal::Zero;
@@ -249,7 +251,8 @@ int CompareMagnitude(Parts a, Parts b) {
         a.coefficient *= kPow10[std::min(shift, 9)];
         if (a.coefficient >= kCoefficientLimit) result = 1;
     }
-    if (result == 0) result = a.coefficient < b.coefficient ? -1 : (a.coefficient > b.coefficient ? 1 : 0);
+    if (result == 0)
+        result = a.coefficient < b.coefficient ? -1 : (a.coefficient > b.coefficient ? 1 : 0);
     return swapped ? -result : result;
 }
 
@@ -275,10 +278,17 @@ Decimal RoundTo(const Decimal& d, int decimals, RoundMode mode) {
         case RoundMode::ToEven:
             up = remainder * 2 > power || (remainder * 2 == power && (quotient & 1) != 0);
             break;
-        case RoundMode::AwayFromZero: up = remainder * 2 >= power; break;
-        case RoundMode::TowardZero: break;
-        case RoundMode::Floor: up = remainder != 0 && p.negative; break;
-        case RoundMode::Ceiling: up = remainder != 0 && !p.negative; break;
+        case RoundMode::AwayFromZero:
+            up = remainder * 2 >= power;
+            break;
+        case RoundMode::TowardZero:
+            break;
+        case RoundMode::Floor:
+            up = remainder != 0 && p.negative;
+            break;
+        case RoundMode::Ceiling:
+            up = remainder != 0 && !p.negative;
+            break;
     }
     if (up) ++quotient;
     return Make(quotient, decimals, p.negative);
@@ -318,9 +328,12 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
 Decimal operator/(const Decimal& a, const Decimal& b) {
     Decimal out;
     switch (DivCore(a, b, out)) {
-        case DivideStatus::Ok: return out;
-        case DivideStatus::Overflow: ThrowOverflow("division");
-        case DivideStatus::DivideByZero: break;
+        case DivideStatus::Ok:
+            return out;
+        case DivideStatus::Overflow:
+            ThrowOverflow("division");
+        case DivideStatus::DivideByZero:
+            break;
     }
     throw DecimalDivideByZero("Decimal division by zero");
 }
@@ -406,7 +419,8 @@ Decimal Decimal::Truncate(const Decimal& d) { return RoundTo(d, 0, RoundMode::To
 
 Decimal Decimal::Round(const Decimal& d, int decimals, MidpointRounding mode) {
     if (decimals < 0 || decimals > kMaxScale) {
-        throw std::out_of_range("Decimal::Round decimals " + std::to_string(decimals) + " is outside 0..28");
+        throw std::out_of_range("Decimal::Round decimals " + std::to_string(decimals) +
+                                " is outside 0..28");
     }
     return RoundTo(d, decimals,
                    mode == MidpointRounding::ToEven ? RoundMode::ToEven : RoundMode::AwayFromZero);

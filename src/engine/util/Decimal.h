@@ -1,6 +1,7 @@
 #pragma once
-// Exact decimal number with the semantics of a 96-bit .NET decimal: value = ±coefficient / 10^scale,
-// coefficient < 2^96, scale 0..28. The text form keeps the scale's digits (1.50 * 2 prints 3.00).
+// Exact decimal number with the semantics of a 96-bit .NET decimal: value = ±coefficient /
+// 10^scale, coefficient < 2^96, scale 0..28. The text form keeps the scale's digits (1.50 * 2
+// prints 3.00).
 #include <compare>
 #include <cstdint>
 #include <iosfwd>
@@ -13,36 +14,35 @@ namespace gs {
 
 // Thrown when a result does not fit the type (callers decide what to do: saturate, refuse, ...).
 class DecimalOverflow : public std::overflow_error {
-public:
+  public:
     using std::overflow_error::overflow_error;
 };
 class DecimalDivideByZero : public std::domain_error {
-public:
+  public:
     using std::domain_error::domain_error;
 };
 // Thrown by Parse for text that is not a decimal number; the message quotes the text.
 class DecimalParseError : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 
 enum class MidpointRounding { ToEven, AwayFromZero };
 
 class Decimal {
-public:
+  public:
     constexpr Decimal() = default;
     // NOLINTBEGIN(google-explicit-constructor): ints mix freely, as in the game
     constexpr Decimal(int v) : Decimal(static_cast<long long>(v)) {}
     constexpr Decimal(long v) : Decimal(static_cast<long long>(v)) {}
-    constexpr Decimal(long long v)
-        : Decimal(Magnitude(v), v < 0) {}
+    constexpr Decimal(long long v) : Decimal(Magnitude(v), v < 0) {}
     constexpr Decimal(unsigned v) : Decimal(static_cast<unsigned long long>(v), false) {}
     constexpr Decimal(unsigned long v) : Decimal(static_cast<unsigned long long>(v), false) {}
     constexpr Decimal(unsigned long long v) : Decimal(v, false) {}
     // NOLINTEND(google-explicit-constructor)
 
-    // Built from parts: coefficient = hi:mid:lo (96 bits), scale 0..28 (std::out_of_range otherwise).
-    // Zero never carries a sign.
+    // Built from parts: coefficient = hi:mid:lo (96 bits), scale 0..28 (std::out_of_range
+    // otherwise). Zero never carries a sign.
     static Decimal FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, int scale);
     // The runtime's (decimal)float: 7 significant digits, trailing zeros trimmed as it does.
     // Throws DecimalOverflow for NaN, infinities and values past Max.
@@ -50,13 +50,13 @@ public:
     // The runtime's (decimal)double: 15 significant digits. Throws DecimalOverflow like FromFloat.
     static Decimal FromDouble(double d);
 
-    // Parses "-123.450" style text (optional sign, digits, optional point and fraction; no exponent,
-    // no grouping; surrounding spaces allowed). The text's scale is kept.
+    // Parses "-123.450" style text (optional sign, digits, optional point and fraction; no
+    // exponent, no grouping; surrounding spaces allowed). The text's scale is kept.
     static std::optional<Decimal> TryParse(std::string_view text);
     static Decimal Parse(std::string_view text);  // throws DecimalParseError
 
-    static const Decimal Max;   // 79228162514264337593543950335
-    static const Decimal Min;   // -Max
+    static const Decimal Max;  // 79228162514264337593543950335
+    static const Decimal Min;  // -Max
     static const Decimal Zero;
     static const Decimal One;
 
@@ -88,7 +88,8 @@ public:
     static std::optional<Decimal> CheckedAdd(const Decimal& a, const Decimal& b);
     static std::optional<Decimal> CheckedSub(const Decimal& a, const Decimal& b);
     static std::optional<Decimal> CheckedMul(const Decimal& a, const Decimal& b);
-    static std::optional<Decimal> CheckedDiv(const Decimal& a, const Decimal& b);  // nullopt also for /0
+    static std::optional<Decimal> CheckedDiv(const Decimal& a,
+                                             const Decimal& b);  // nullopt also for /0
 
     // Saturating forms: a result past the range becomes Max or Min instead of throwing.
     static Decimal SaturatingAdd(const Decimal& a, const Decimal& b);
@@ -120,17 +121,21 @@ public:
     uint32_t Mid() const { return mid_; }
     uint32_t Hi() const { return hi_; }
 
-private:
+  private:
     friend struct DecimalAccess;  // the arithmetic helpers of the Decimal sources
 
     constexpr Decimal(uint32_t lo, uint32_t mid, uint32_t hi, int scale, bool negative)
-        : lo_(lo), mid_(mid), hi_(hi), scale_(static_cast<uint8_t>(scale)),
+        : lo_(lo),
+          mid_(mid),
+          hi_(hi),
+          scale_(static_cast<uint8_t>(scale)),
           negative_(negative && (lo | mid | hi) != 0) {}
     constexpr Decimal(unsigned long long magnitude, bool negative)
         : Decimal(static_cast<uint32_t>(magnitude), static_cast<uint32_t>(magnitude >> 32), 0, 0,
                   negative) {}
     static constexpr unsigned long long Magnitude(long long v) {
-        return v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        return v < 0 ? 0ULL - static_cast<unsigned long long>(v)
+                     : static_cast<unsigned long long>(v);
     }
 
     uint32_t lo_ = 0, mid_ = 0, hi_ = 0;

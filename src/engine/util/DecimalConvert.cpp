@@ -107,8 +107,8 @@ Decimal Decimal::FromDouble(double d) { return FromBinary(d, BinaryExponent(d), 
 double Decimal::ToDouble() const {
     constexpr double kTwoTo64 = 18446744073709551616.0;
     const uint64_t low64 = (uint64_t{mid_} << 32) | lo_;
-    const double value =
-        (RuntimeUnsignedToDouble(low64) + static_cast<double>(hi_) * kTwoTo64) / kDoublePow10[scale_];
+    const double value = (RuntimeUnsignedToDouble(low64) + static_cast<double>(hi_) * kTwoTo64) /
+                         kDoublePow10[scale_];
     return negative_ ? -value : value;
 }
 

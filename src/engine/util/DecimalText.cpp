@@ -52,7 +52,8 @@ std::optional<DigitText> SplitDigits(std::string_view text) {
         anyDigit = true;
         if (afterPoint) ++number.fractionLength;
         if (c != '0' || !number.digits.empty()) {
-            if (number.digits.size() < kMaxDigits) number.digits.push_back(static_cast<uint8_t>(c - '0'));
+            if (number.digits.size() < kMaxDigits)
+                number.digits.push_back(static_cast<uint8_t>(c - '0'));
             if (!afterPoint) ++number.pointPosition;
         } else if (afterPoint) {
             --number.pointPosition;

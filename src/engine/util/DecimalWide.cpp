@@ -11,15 +11,24 @@ namespace {
 template <typename F>
 uint32_t WithPowerOfTen(int n, F&& f) {
     switch (n) {
-        case 1: return f.template operator()<10U>();
-        case 2: return f.template operator()<100U>();
-        case 3: return f.template operator()<1000U>();
-        case 4: return f.template operator()<10000U>();
-        case 5: return f.template operator()<100000U>();
-        case 6: return f.template operator()<1000000U>();
-        case 7: return f.template operator()<10000000U>();
-        case 8: return f.template operator()<100000000U>();
-        default: return f.template operator()<1000000000U>();
+        case 1:
+            return f.template operator()<10U>();
+        case 2:
+            return f.template operator()<100U>();
+        case 3:
+            return f.template operator()<1000U>();
+        case 4:
+            return f.template operator()<10000U>();
+        case 5:
+            return f.template operator()<100000U>();
+        case 6:
+            return f.template operator()<1000000U>();
+        case 7:
+            return f.template operator()<10000000U>();
+        case 8:
+            return f.template operator()<100000000U>();
+        default:
+            return f.template operator()<1000000000U>();
     }
 }
 
@@ -39,7 +48,8 @@ WideInt WideInt::Product(U128 a, U128 b) {
     for (int i = 0; i < 3; ++i) {
         uint64_t carry = 0;
         for (int j = 0; j < 3; ++j) {
-            const uint64_t sum = uint64_t{left.limbs_[i]} * right.limbs_[j] + result.limbs_[i + j] + carry;
+            const uint64_t sum =
+                uint64_t{left.limbs_[i]} * right.limbs_[j] + result.limbs_[i + j] + carry;
             result.limbs_[i + j] = static_cast<uint32_t>(sum);
             carry = sum >> 32;
         }
@@ -147,7 +157,8 @@ bool RoundToFit(WideInt& value, int& scale) {
             ++drop;
         }
         const uint32_t half = power / 2;
-        const bool roundUp = remainder > half || (remainder == half && (sticky != 0 || value.IsOdd()));
+        const bool roundUp =
+            remainder > half || (remainder == half && (sticky != 0 || value.IsOdd()));
         if (!roundUp) break;
         value.Increment();
         if (value.FitsCoefficient()) break;

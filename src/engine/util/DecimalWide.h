@@ -56,7 +56,7 @@ inline uint32_t LastDigit(U128 value) {
 // Unsigned integer of up to 224 bits in 32-bit limbs, least significant first: holds a product of
 // two coefficients (192 bits) or a coefficient scaled by 10^28 plus another (190 bits).
 class WideInt {
-public:
+  public:
     explicit WideInt(U128 value);
     static WideInt Product(U128 a, U128 b);
 
@@ -66,7 +66,9 @@ public:
     void Subtract(U128 value);  // requires *this >= value
     bool IsLessThan(U128 value) const;
     bool IsZero() const;
-    bool FitsCoefficient() const { return limbs_[3] == 0 && limbs_[4] == 0 && limbs_[5] == 0 && limbs_[6] == 0; }
+    bool FitsCoefficient() const {
+        return limbs_[3] == 0 && limbs_[4] == 0 && limbs_[5] == 0 && limbs_[6] == 0;
+    }
     bool IsOdd() const { return (limbs_[0] & 1) != 0; }
     int BitLength() const;
     U128 Low128() const;
@@ -74,7 +76,7 @@ public:
     // Divides by 10^n (1 <= n <= 9); returns the remainder.
     uint32_t DivideByPowerOfTen(int n);
 
-private:
+  private:
     WideInt() = default;
     template <uint32_t P>
     uint32_t DivideBy();

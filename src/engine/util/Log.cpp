@@ -22,7 +22,8 @@ constexpr size_t kKeptLines = 20000;
 
 void DropOldest(LogStore& store) {
     const size_t excess = store.lines.size() - kKeptLines / 2;
-    store.lines.erase(store.lines.begin(), store.lines.begin() + static_cast<std::ptrdiff_t>(excess));
+    store.lines.erase(store.lines.begin(),
+                      store.lines.begin() + static_cast<std::ptrdiff_t>(excess));
     store.firstUntaken = store.firstUntaken > excess ? store.firstUntaken - excess : 0;
 }
 

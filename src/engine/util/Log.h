@@ -8,7 +8,7 @@
 namespace gs {
 
 class Log {
-public:
+  public:
     static void Write(std::string_view line);
     // Lines written since the last Take (and clears them).
     static std::vector<std::string> Take();

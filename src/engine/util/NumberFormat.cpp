@@ -98,8 +98,8 @@ DigitString DigitsOf(long long value) {
 DigitString DigitsOf(float value) {
     // 120 digits hold every float's exact decimal expansion, so the half-up decision is exact.
     char buffer[160];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::scientific, 120);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                      std::chars_format::scientific, 120);
     const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
     DigitString number;
     size_t i = 0;
@@ -110,8 +110,8 @@ DigitString DigitsOf(float value) {
         if (text[i] != '.') number.digits.push_back(text[i]);
     }
     int exponent = 0;
-    std::from_chars(text.data() + exponentAt + (text[exponentAt + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    exponent);
+    std::from_chars(text.data() + exponentAt + (text[exponentAt + 1] == '+' ? 2 : 1),
+                    text.data() + text.size(), exponent);
     number.point = exponent + 1;
     StripLeadingZeros(number);
     KeepDigits(number, 7);
@@ -188,11 +188,13 @@ bool IsBelowOne(std::string_view text) {
         }
     }
     if (!found) return true;
-    const long long leadingExponent = integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
+    const long long leadingExponent =
+        integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
     long long exponent = 0;
     if (i < text.size()) {
         const std::string_view exponentText = WithoutPlus(text.substr(i + 1));
-        const auto parsed = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+        const auto parsed = std::from_chars(exponentText.data(),
+                                            exponentText.data() + exponentText.size(), exponent);
         if (parsed.ec == std::errc::result_out_of_range) return exponentText.front() == '-';
     }
     return exponent < -leadingExponent;  // leadingExponent + exponent < 0 without overflow
@@ -200,9 +202,13 @@ bool IsBelowOne(std::string_view text) {
 
 }  // namespace
 
-std::string FormatNumber(const Decimal& value, std::string_view format) { return FormatFixed(DigitsOf(value), format); }
+std::string FormatNumber(const Decimal& value, std::string_view format) {
+    return FormatFixed(DigitsOf(value), format);
+}
 
-std::string FormatNumber(long long value, std::string_view format) { return FormatFixed(DigitsOf(value), format); }
+std::string FormatNumber(long long value, std::string_view format) {
+    return FormatFixed(DigitsOf(value), format);
+}
 
 std::string FormatNumber(float value, std::string_view format) {
     ParseFormat(format);
@@ -262,7 +268,8 @@ std::optional<int> ParseInt(std::string_view text) {
     text = WithoutPlus(Trim(text));
     int value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty())
+        return std::nullopt;
     return value;
 }
 

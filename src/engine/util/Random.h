@@ -6,12 +6,12 @@
 namespace gs {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1);
     void Seed(uint64_t seed);
 
-    float Value();                 // uniform in [0, 1], both ends included
-    float Range(float a, float b); // uniform in [a, b], both ends included
+    float Value();                  // uniform in [0, 1], both ends included
+    float Range(float a, float b);  // uniform in [a, b], both ends included
     // Uniform integer in [a, b), b excluded; a (without a draw) when b <= a.
     int Range(int a, int b);
     uint32_t NextU32();
@@ -19,7 +19,7 @@ public:
     static Random& Game();
     static Random& Looks();
 
-private:
+  private:
     uint64_t state_[4];
 };
 

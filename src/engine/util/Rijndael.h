@@ -12,7 +12,7 @@ namespace gs {
 using Bytes = std::vector<uint8_t>;
 
 class Rijndael256 {
-public:
+  public:
     // key and iv: 32 bytes each (shorter input is zero-filled, longer is cut).
     Rijndael256(std::string_view key, std::string_view iv);
     void EncryptBlock(const uint8_t in[32], uint8_t out[32]) const;
@@ -22,7 +22,7 @@ public:
     // Input must be a whole number of blocks; throws std::invalid_argument otherwise.
     Bytes DecryptCbc(const Bytes& cipher) const;
 
-private:
+  private:
     std::array<std::array<uint32_t, 8>, 15> roundKeys_{};
     std::array<uint8_t, 32> iv_{};
 };

@@ -148,7 +148,7 @@ toml::table ParseFile(const std::string& file) {
 }
 
 class DeclarationReader {
-public:
+  public:
     explicit DeclarationReader(const std::string& file) : file_(file) {}
 
     // Walks groups of tables down to the declarations (tables with a "type").
@@ -172,7 +172,7 @@ public:
         }
     }
 
-private:
+  private:
     Setting Read(const toml::table& table, const std::string& key) const {
         CheckFieldNames(table, key);
         Setting setting;

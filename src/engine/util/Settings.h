@@ -21,7 +21,7 @@
 namespace gs {
 
 class Settings {
-public:
+  public:
     // Loads the declarations (defaults) and then the overrides; a missing override file is fine.
     // Throws std::runtime_error naming the file, line and key on a bad declaration or override;
     // the settings loaded before stay as they were.

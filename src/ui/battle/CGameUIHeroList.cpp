@@ -40,8 +40,7 @@ void CGameUI::AddHeroListItem(int num) {
     CGameHeroInfo* info = row.GetComponent<CGameHeroInfo>();
     if (info == nullptr) return;
     info->SetHeroIndex(num);
-    info->SetActiveHeroInfo(heroSprSheet[data.iconIndex],
-                            CDataBase::GetText(data.nameTextID),
+    info->SetActiveHeroInfo(heroSprSheet[data.iconIndex], CDataBase::GetText(data.nameTextID),
                             CDataBase::GetText(data.descTextID));
     info->SetHeroColor(HeroNameColor(num));
     info->MakeSkillRows();

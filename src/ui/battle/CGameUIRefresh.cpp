@@ -4,6 +4,7 @@
 #include "battle/BattleContext.h"
 #include "battle/CGameMode.h"
 #include "battle/CUnitBase.h"
+#include "battle/SealRules.h"
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
 #include "engine/scene/GameObject.h"
@@ -16,7 +17,6 @@
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/HudText.h"
 #include "ui/battle/HudWidgets.h"
-#include "battle/SealRules.h"
 
 namespace gs {
 namespace {

@@ -24,8 +24,8 @@ void SetCaption(const ComponentRef<UILabel>& label, std::string_view textId) {
 }  // namespace
 
 void CProgressUnreadablePop::Fields(FieldVisitor& fields) {
-    fields("txt", txt)("restoreBtnTxt", restoreBtnTxt)("newGameBtnTxt", newGameBtnTxt)(
-        "noticeTxt", noticeTxt);
+    fields("txt", txt)("restoreBtnTxt", restoreBtnTxt)("newGameBtnTxt", newGameBtnTxt)("noticeTxt",
+                                                                                       noticeTxt);
 }
 
 bool CProgressUnreadablePop::OnMessage(MessageId id, const MessageArg& arg) {

@@ -57,8 +57,8 @@ void Place(const std::vector<ObjectRef>& clouds, const std::vector<Vec3>& start,
 void CTitleUI::Fields(FieldVisitor& fields) {
     fields("backCloud", backCloud)("cloud", cloud)("logo", logo)("startBtnTxt", startBtnTxt);
     fields("quitPopTxt", quitPopTxt)("cancelTxt", cancelTxt)("quitTxt", quitTxt);
-    fields("startGiftPop", startGiftPop)("progressUnreadablePop", progressUnreadablePop)(
-        "quitPop", quitPop);
+    fields("startGiftPop", startGiftPop)("progressUnreadablePop", progressUnreadablePop)("quitPop",
+                                                                                         quitPop);
 }
 
 bool CTitleUI::OnMessage(MessageId id, const MessageArg& arg) {

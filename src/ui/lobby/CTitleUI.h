@@ -31,7 +31,7 @@ class CTitleUI : public Component {
     std::vector<float> bcXPos, cXPos;
     ComponentRef<UISprite> logo;
     ComponentRef<UILabel> startBtnTxt, quitPopTxt, cancelTxt, quitTxt;
-    PrefabRef startGiftPop;  // made under "UI Root/Camera" on the first run
+    PrefabRef startGiftPop;           // made under "UI Root/Camera" on the first run
     PrefabRef progressUnreadablePop;  // made instead when the stored progress could not be read
     ComponentRef<UIPopup> quitPop;
     bool isActiveQuitPop = false;
