@@ -32,7 +32,9 @@ class ResultScreenTest : public BattleScreenTest {
         (fail ? CCommon::isFail : CCommon::isClear) = true;
         CGameUI::instance()->ActiveResultUI();
     }
-    std::string Sprite(std::string_view path) { return Hud(path).GetComponent<UISprite>()->sprite; }
+    std::string Sprite(std::string_view path) {
+        return Hud(path).RequireComponent<UISprite>().sprite;
+    }
     std::string Mode() { return CModeControl::instance->GetCurrentMode(); }
 };
 
