@@ -78,7 +78,7 @@ int RunGuardedFrames(World& world, SdlRenderer& renderer) {
 int RunWindow(unsigned long long seed) {
     try {
         Log::SetEcho(true);
-        World& world = BootGame(seed);
+        World& world = BootGame(seed, "permission");
         std::unique_ptr<Renderer> renderer = OpenWindow();
         auto* sdl = dynamic_cast<SdlRenderer*>(renderer.get());
         if (sdl == nullptr) throw std::runtime_error("the window has no SDL renderer");

@@ -21,7 +21,7 @@
 #include "engine/util/Random.h"
 #include "engine/util/Settings.h"
 #include "registry/GameComponents.h"
-#include "registry/GameScene.h"
+#include "registry/SceneFlow.h"
 
 namespace gs {
 namespace {
@@ -43,7 +43,7 @@ void RefuseUnplayableContent() {
 
 }  // namespace
 
-World& BootGame(uint64_t seed) {
+World& BootGame(uint64_t seed, const std::string& firstScene) {
     Settings::Load(ContentPaths::ContentRoot() + "/settings.toml",
                    ContentPaths::DataDir() + "/settings.toml");
     DataFolderLock::Acquire(ContentPaths::DataDir());
@@ -55,7 +55,8 @@ World& BootGame(uint64_t seed) {
     RefuseUnplayableContent();
     WorldStorage() = std::make_unique<World>();
     try {
-        BuildGameScene(*WorldStorage());
+        BuildScene(*WorldStorage(), firstScene);
+        InstallSceneLoader(*WorldStorage());
         WorldStorage()->Step(0);
     } catch (...) {
         // A half-built scene is taken down now, while everything it refers to still lives,
@@ -74,6 +75,7 @@ void ShutdownGame() {
     WorldStorage()->SendToAll(kOnApplicationPause, MessageArg(true));
     WorldStorage()->SendToAll(kOnApplicationQuit);
     PlayerPrefs::Save();
+    UninstallSceneLoader();
     WorldStorage().reset();
 }
 
@@ -85,6 +87,7 @@ std::string ShutdownAfterFailure(const std::string& what) {
         Log::Write("the world failed again while closing (" + std::string(e.what()) +
                    "); saving the progress directly");
         CCommon::Save();
+        UninstallSceneLoader();
         WorldStorage().reset();
     }
     return CDataBase::GetText("uierrorquit");

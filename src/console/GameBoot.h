@@ -9,8 +9,9 @@ namespace gs {
 
 class World;
 
-// Throws std::exception with a readable message when content or settings are wrong.
-World& BootGame(uint64_t seed);
+// Throws std::exception with a readable message when content or settings are wrong. The window
+// starts with the scene "permission"; the console and the tools with "game".
+World& BootGame(uint64_t seed, const std::string& firstScene = "game");
 // The booted world; BootGame must have run.
 World& BootedWorld();
 // Sends the pause and quit notifications (the battle saves), flushes the preference store and

@@ -54,7 +54,6 @@ void CModeControl::Start() {
     Invoke(NameId("InitDelay"), 1.0, &CModeControl::InitDelay);
 }
 
-// The stored language, or on first launch the one derived from the system language.
 void CModeControl::SettleLanguage() {
     constexpr int kNeverChosen = static_cast<int>(enumLanguage::none);
     int stored = PlayerPrefs::GetInt("language", kNeverChosen);

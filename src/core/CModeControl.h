@@ -34,6 +34,10 @@ class CModeControl : public Component {
     void Pause(bool pauseStatus);
     void InitDelay();
 
+    // The stored language, or on first launch the one derived from the system language (stored
+    // then); sets the text table's language. The start screens before the game scene use it too.
+    static void SettleLanguage();
+
     // What InitDelay starts (the leaderboard service); set by the room that owns it.
     static std::function<void()> onInitDelay;
 
@@ -46,7 +50,6 @@ class CModeControl : public Component {
     void OnDestroy() override;
 
   private:
-    void SettleLanguage();
     CModeObject* CurrentModeObject() const;
 
     std::vector<ObjectRef> modes_;

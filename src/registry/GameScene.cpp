@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/util/Settings.h"
+#include "online/OnlineComponents.h"
 #include "ui/panels/PanelViews.h"
 
 namespace gs {
@@ -26,6 +27,7 @@ void RegisterCoreComponents() {
     RegisterUiComponents();
     RegisterGiftComponents();
     RegisterPanelViews();
+    online::RegisterOnlineComponents();
 }
 
 void BuildGameScene(World& world) {
@@ -41,6 +43,8 @@ void BuildGameScene(World& world) {
     // The battle's services before the modes: the battle mode finds them when it is made.
     Resources::Load("Prefabs/Scene/BattleServices")->Instantiate(world).SetName("BattleServices");
     Resources::Load("Prefabs/Scene/ModeControl")->Instantiate(world).SetName("ModeControl");
+    // Made by the start screen in the window; made here when the game scene comes first.
+    online::PlaceOnlineServices(world);
 }
 
 }  // namespace gs

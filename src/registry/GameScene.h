@@ -9,7 +9,8 @@ class World;
 void RegisterCoreComponents();
 // Instantiates "Prefabs/Scene/MainCamera" (named "Main Camera"), "Prefabs/Scene/UIRoot",
 // "Prefabs/Scene/BoostManager", the offline reward, the gift box and "Prefabs/Scene/ModeControl" as
-// root objects named after them ("UI Root", "ModeControl", ...).
+// root objects named after them ("UI Root", "ModeControl", ...), and the online services when they
+// are not there yet.
 void BuildGameScene(World& world);
 
 }  // namespace gs

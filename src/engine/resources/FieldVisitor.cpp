@@ -101,6 +101,16 @@ void FieldVisitor::Read(std::string& value) {
     value = json.get<std::string>();
 }
 
+void FieldVisitor::Read(std::optional<std::string>& value) {
+    const Json& json = Current(source_);
+    if (json.is_null()) {
+        value.reset();
+        return;
+    }
+    if (!json.is_string()) source_.Fail("expected a text or null, found " + Describe(json));
+    value = json.get<std::string>();
+}
+
 void FieldVisitor::Read(Decimal& value) {
     const Json& json = Current(source_);
     std::optional<Decimal> parsed;
@@ -218,6 +228,9 @@ void FieldVisitor::Write(int value) { Put(source_, value, FieldKind::Int); }
 void FieldVisitor::Write(float value) { Put(source_, value, FieldKind::Float); }
 void FieldVisitor::Write(double value) { Put(source_, value, FieldKind::Double); }
 void FieldVisitor::Write(const std::string& value) { Put(source_, value, FieldKind::Text); }
+void FieldVisitor::Write(const std::optional<std::string>& value) {
+    Put(source_, value ? Json(*value) : Json(nullptr), FieldKind::Reference);
+}
 void FieldVisitor::Write(const Decimal& value) {
     Put(source_, value.ToString(), FieldKind::Decimal);
 }

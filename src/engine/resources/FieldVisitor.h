@@ -31,6 +31,7 @@
 // capture gets the named field's value in the JSON form above instead of setting it.
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -156,6 +157,7 @@ class FieldVisitor {
     void Read(float& value);
     void Read(double& value);
     void Read(std::string& value);
+    void Read(std::optional<std::string>& value);  // null for none
     void Read(Decimal& value);
     void Read(Vec2& value);
     void Read(Vec3& value);
@@ -177,6 +179,8 @@ class FieldVisitor {
     void Write(float value);
     void Write(double value);
     void Write(const std::string& value);
+    // Printed like a reference: the text, or null for none; read-only from outside.
+    void Write(const std::optional<std::string>& value);
     void Write(const Decimal& value);
     void Write(const Vec2& value);
     void Write(const Vec3& value);

@@ -22,6 +22,7 @@ bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 void UIInput::Fields(FieldVisitor& fields) {
     std::string value = value_;
     fields("label", label_)("maxLength", maxLength_)("placeholder", placeholder_)("value", value);
+    fields("secret", secret_);
     fields("notifyTarget", notifyTarget_)("onSubmit", onSubmitMessage_);
     if (value != value_) SetValue(value);
 }
@@ -52,7 +53,15 @@ void UIInput::SetPlaceholder(std::string_view text) {
 }
 
 std::string UIInput::TextBeforeCaret() const {
+    if (secret_) return Masked(caret_);
     return EncodeUtf8(std::u32string_view(chars_).substr(0, caret_));
+}
+
+// One bullet per character: what a secret field shows.
+std::string UIInput::Masked(size_t characters) {
+    std::string bullets;
+    for (size_t i = 0; i < characters; ++i) bullets += "\u2022";
+    return bullets;
 }
 
 void UIInput::Select() {
@@ -152,7 +161,9 @@ void UIInput::Edited() {
 
 void UIInput::ShowValue() {
     if (UILabel* label = label_.Get())
-        label->SetText(value_.empty() && !selected_ ? placeholder_ : value_);
+        label->SetText(value_.empty() && !selected_ ? placeholder_
+                       : secret_                    ? Masked(chars_.size())
+                                                    : value_);
 }
 
 }  // namespace gs

@@ -4,7 +4,8 @@
 // elsewhere, Enter (which also submits) or the back key deselects it. Its label (the UILabel on
 // its own object unless "label" names another) shows the value, or the placeholder while it is
 // empty and not selected; the value is never read as colour mark-up. maxLength caps the value in
-// characters (0: no cap); control characters are dropped. The caret is a character index.
+// characters (0: no cap); control characters are dropped. The caret is a character index. A
+// "secret" field shows one bullet per character (passwords).
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -52,6 +53,7 @@ class UIInput : public Component, public UIPointerHandler, public UITextReceiver
     void OnDisable() override;
 
   private:
+    static std::string Masked(size_t characters);
     void Insert(std::u32string_view text);
     void Edited();
     void ShowValue();
@@ -61,6 +63,7 @@ class UIInput : public Component, public UIPointerHandler, public UITextReceiver
     std::string placeholder_;
     ObjectRef notifyTarget_;
     std::string onSubmitMessage_;
+    bool secret_ = false;  // shows bullets in place of the characters (passwords)
 
     std::u32string chars_;
     std::string value_;
