@@ -9,6 +9,7 @@
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
 #include "data/CDataBase.h"
+#include "engine/net/MainThreadQueue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameTime.h"
@@ -70,13 +71,24 @@ void ShowCaptionSheet(World& world) {
     world.Step(0);
 }
 
+// A second of frames, each with the answers handed back to the main thread, as the window runs.
+void SettleScene(World& world) {
+    const int frames = static_cast<int>(std::ceil(1.0 / FrameTime::kFixedStep));
+    for (int i = 0; i < frames; ++i) {
+        world.StepFixed(1);
+        MainThreadQueue::Main().Drain();
+    }
+}
+
 }  // namespace
 
 int RunShot(const ShotOptions& options) {
     try {
-        World& world = BootGame(options.seed);
+        World& world = BootGame(options.seed, options.scene);
         Screenshotter shots;
-        if (options.captions)
+        if (options.scene != "game")
+            SettleScene(world);
+        else if (options.captions)
             ShowCaptionSheet(world);
         else if (options.tower >= 0)
             EnterBattle(world, options);

@@ -1,6 +1,7 @@
 #pragma once
 // `gildedspires shot`: a PNG of the game without a display — the title, a battle after some
-// seconds of play, or a sheet of captions in every language.
+// seconds of play, a sheet of captions in every language, or a scene before the game (the start
+// screen after a second of its sign-in and cloud answers).
 #include <string>
 
 namespace gs {
@@ -11,7 +12,8 @@ struct ShotOptions {
     int difficulty = 0;
     double seconds = 20;  // game time played before the picture
     unsigned long long seed = 1;
-    bool captions = false;  // the nine languages' sample captions instead
+    bool captions = false;       // the nine languages' sample captions instead
+    std::string scene = "game";  // the scene started: "permission", "load" (start screen), "game"
 };
 
 int RunShot(const ShotOptions& options);

@@ -2,6 +2,10 @@
 #include "console/ComponentOperations.h"
 
 #include "console/ComponentBindings.h"
+#include "online/AnyThinkAdsManager.h"
+#include "online/AppJJangManager.h"
+#include "online/WebView.h"
+#include "online/taptap_manager.h"
 #include "ui/battle/CArtifactItem.h"
 #include "ui/battle/CGameHeroInfo.h"
 #include "ui/battle/CGameHeroSkill.h"
@@ -94,6 +98,30 @@ void DeclareToolTipOperations() {
     DeclareOperation<C>("CToolTip", "InActiveToolTip", &C::InActiveToolTip);
 }
 
+void DeclareAccountOperations() {
+    using C = online::taptap_manager;
+    const std::string name = "taptap_manager";
+    DeclareOperation<C>(name, "SignIn", &C::SignIn);
+    DeclareOperation<C>(name, "CreateAccount", &C::CreateAccount);
+    DeclareOperation<C>(name, "login", &C::login);
+    DeclareOperation<C>(name, "logout", &C::logout);
+    DeclareOperation<C>(name, "login_state", &C::login_state);
+    DeclareOperation<C>(name, "save_game", &C::save_game);
+    DeclareOperation<C>(name, "get_current_user_gamesaves", &C::get_current_user_gamesaves);
+    DeclareOperation<C>(name, "update_cloud_game_save", &C::update_cloud_game_save);
+    DeclareOperation<C>(name, "delete_all_game_save", &C::delete_all_game_save);
+    DeclareOperation<C>(name, "refresh_local_text", &C::refresh_local_text);
+}
+
+void DeclareDeviceOperations() {
+    using Ads = online::AnyThinkAdsManager;
+    DeclareOperation<Ads>("AnyThinkAdsManager", "AddDollar", &Ads::AddDollar);
+    DeclareOperation<Ads>("AnyThinkAdsManager", "ShowRewardAd", &Ads::ShowRewardAdKind);
+    DeclareOperation<online::AppJJangManager>("AppJJangManager", "ShowContent",
+                                              &online::AppJJangManager::ShowContent);
+    DeclareOperation<online::WebView>("WebView", "StartWebView", &online::WebView::StartWebView);
+}
+
 }  // namespace
 
 void RegisterComponentOperations() {
@@ -104,6 +132,8 @@ void RegisterComponentOperations() {
     DeclareHeroRowOperations();
     DeclareSkillOperations();
     DeclareResultOperations();
+    DeclareAccountOperations();
+    DeclareDeviceOperations();
 }
 
 }  // namespace gs

@@ -1,5 +1,6 @@
 #include "online/CADManager.h"
 
+#include "core/BannerMode.h"
 #include "core/CCommon.h"
 #include "engine/resources/FieldVisitor.h"
 #include "engine/resources/Prefab.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/UIWidget.h"
 #include "engine/util/Settings.h"
 #include "online/OnlineWidgets.h"
-#include "ui/lobby/LobbyServices.h"
 
 namespace gs::online {
 namespace {
@@ -31,13 +31,13 @@ void CADManager::Fields(FieldVisitor& fields) {
 void CADManager::Awake() {
     instance = this;
     mode = enumBannerMode::none;
-    LobbyServices::bannerMode = [](int shown) { mode = static_cast<enumBannerMode>(shown); };
+    BannerMode::receiver = [](int shown) { mode = static_cast<enumBannerMode>(shown); };
 }
 
 void CADManager::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
-    LobbyServices::bannerMode = nullptr;
+    BannerMode::receiver = nullptr;
 }
 
 bool CADManager::BannerShowing() const { return Shown(banner); }
@@ -63,7 +63,8 @@ void CADManager::PlaceAndShow() {
     const UIWidget* widget = banner->GetComponent<UIWidget>();
     if (root == nullptr || widget == nullptr) return;
     const float top = static_cast<float>(root->designHeight) / 2.0f;
-    const float y = top - static_cast<float>(Settings::Int("ads.banner_top_px")) - widget->size.y / 2;
+    const float y =
+        top - static_cast<float>(Settings::Int("ads.banner_top_px")) - widget->size.y / 2;
     banner->SetLocalPosition({0, y, 0});
     banner->SetActive(true);
 }

@@ -71,9 +71,9 @@ void CRewardVideo::ShowScene() {
     if (UILabel* shownCaption = caption.Get(); shownCaption != nullptr && !captions.empty())
         shownCaption->SetText(CDataBase::GetText(captions[scene % captions.size()]));
     if (UILabel* count = countDown.Get()) {
-        count->SetText(rewarded_ ? CDataBase::GetText("uiadvideorewarded")
-                                 : CDataBase::GetText("uiadvideocount",
-                                                      {static_cast<int>(std::ceil(left_))}));
+        count->SetText(
+            rewarded_ ? CDataBase::GetText("uiadvideorewarded")
+                      : CDataBase::GetText("uiadvideocount", {static_cast<int>(std::ceil(left_))}));
     }
 }
 

@@ -30,21 +30,21 @@ EmailData CloudGifts::ToEmailData(const CloudMail& mail) {
 }
 
 void CloudGifts::RedeemCode(const std::string& code, GemGrant grant) {
-    cloud_.RedeemCode(code, [grant = std::move(grant)](
-                                const CloudResult<std::optional<std::string>>& taken) {
-        if (!taken.Ok()) {
-            Log::Write("cloud gift code not checked: " + taken.Error().message);
-            return;
-        }
-        if (!taken.Value() || taken.Value()->empty()) return;
-        const std::string& itemId = *taken.Value();
-        Log::Write("itemId:" + itemId);
-        Log::Write("处理对应的礼包内容");
-        const int gems = PackageGems(itemId);
-        if (gems > 0) grant(gems);
-        // The service took the code in the same call that returned it.
-        Log::Write("删除云储存");
-    });
+    cloud_.RedeemCode(
+        code, [grant = std::move(grant)](const CloudResult<std::optional<std::string>>& taken) {
+            if (!taken.Ok()) {
+                Log::Write("cloud gift code not checked: " + taken.Error().message);
+                return;
+            }
+            if (!taken.Value() || taken.Value()->empty()) return;
+            const std::string& itemId = *taken.Value();
+            Log::Write("itemId:" + itemId);
+            Log::Write("处理对应的礼包内容");
+            const int gems = PackageGems(itemId);
+            if (gems > 0) grant(gems);
+            // The service took the code in the same call that returned it.
+            Log::Write("删除云储存");
+        });
 }
 
 void CloudGifts::ReadMail(MailRead done) {

@@ -1,8 +1,7 @@
 #include "online/CloudStoreFile.h"
 
-#include <pugixml.hpp>
-
 #include <array>
+#include <pugixml.hpp>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsText.h"

@@ -18,8 +18,8 @@
 namespace gs::online {
 namespace {
 
-constexpr std::array<std::string_view, 5> kServices = {
-    "taptap_manager", "AnyThinkAdsManager", "CADManager", "AppJJangManager", "WebView"};
+constexpr std::array<std::string_view, 5> kServices = {"taptap_manager", "AnyThinkAdsManager",
+                                                       "CADManager", "AppJJangManager", "WebView"};
 
 template <class T>
 void Place(World& world, const char* name) {

@@ -97,8 +97,9 @@ void taptap_manager::Update() {
 }
 
 void taptap_manager::StartScreen() {
-    for (const ObjectRef* hidden : {&widgets.btn_start_obj, &widgets.taptap_shiming_pop_obj, &widgets.data_wrong_obj,
-                                    &widgets.data_wrong_obj_quit, &widgets.btn_login_out_obj, &widgets.sign_in_pop}) {
+    for (const ObjectRef* hidden :
+         {&widgets.btn_start_obj, &widgets.taptap_shiming_pop_obj, &widgets.data_wrong_obj,
+          &widgets.data_wrong_obj_quit, &widgets.btn_login_out_obj, &widgets.sign_in_pop}) {
         Show(*hidden, false);
     }
     if (UISprite* icon = widgets.head_icon.Get()) icon->Owner().SetActive(false);

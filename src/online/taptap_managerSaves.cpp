@@ -1,11 +1,11 @@
 // taptap_manager: the cloud save panel (upload, download, summaries, waits) and the restore.
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <fstream>
 #include <sstream>
-
-#include <fmt/format.h>
 
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
@@ -132,7 +132,8 @@ void taptap_manager::save_game() {
             return;
         }
         refresh_local_text(true);
-        PlayerPrefs::SetString(kUploadNextTime, std::to_string(GetTimeStamp() + kUploadWaitSeconds));
+        PlayerPrefs::SetString(kUploadNextTime,
+                               std::to_string(GetTimeStamp() + kUploadWaitSeconds));
         PlayerPrefs::Save();
         ToDataTime(kUploadWaitSeconds, widgets.cloud_game_save_time.Get());
         Log::Write("创建存档:save_game");
@@ -190,7 +191,8 @@ void taptap_manager::ShowAvatar() {
 void taptap_manager::RestoreFromCloud(const std::string& xml) {
     Log::Write("读取存档并覆盖本地");
     Show(widgets.taptap_download, false);
-    PlayerPrefs::SetString(kDownloadNextTime, std::to_string(GetTimeStamp() + kDownloadWaitSeconds));
+    PlayerPrefs::SetString(kDownloadNextTime,
+                           std::to_string(GetTimeStamp() + kDownloadWaitSeconds));
     PlayerPrefs::Save();
     ToDataTime(kDownloadWaitSeconds, widgets.local_game_save_time.Get());
     ConfigXML(xml);
@@ -237,13 +239,14 @@ void taptap_manager::DeleteSavesFrom(std::vector<CloudGameSave> saves, size_t ne
         return;
     }
     const std::string id = saves[next].id;
-    Cloud().DeleteSave(id, [this, saves = std::move(saves), next](const CloudResult<CloudDone>& done) {
-        if (!done.Ok()) {
-            Log::Write("cloud save not deleted: " + done.Error().message);
-            return;
-        }
-        DeleteSavesFrom(saves, next + 1);
-    });
+    Cloud().DeleteSave(id,
+                       [this, saves = std::move(saves), next](const CloudResult<CloudDone>& done) {
+                           if (!done.Ok()) {
+                               Log::Write("cloud save not deleted: " + done.Error().message);
+                               return;
+                           }
+                           DeleteSavesFrom(saves, next + 1);
+                       });
 }
 
 }  // namespace gs::online

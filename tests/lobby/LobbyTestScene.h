@@ -91,7 +91,7 @@ class LobbyScene : public ::testing::Test {
         CGameCenter::connected = false;
         LobbyServices::webViewShowing = nullptr;
         OffLineReward::free_gem_limit = 0;
-        LobbyServices::bannerMode = nullptr;
+        BannerMode::receiver = nullptr;
         Audio::Device().SetMasterVolume(1);
         Application::ResetQuit();
         PlayerPrefs::Open((dir_ / "unused.xml").string());

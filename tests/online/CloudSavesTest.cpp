@@ -99,7 +99,8 @@ TEST_F(CloudSavesTest, ASecondDataFolderRestoresTheFirstOnesProgress) {
     PlayerPrefs::SetString("save02", "second-cipher");
     PlayerPrefs::Save();
     Build("load");
-    EXPECT_EQ(Text("CloudPanel/CloudSummary"), "Ad points: 0, Gems: 777\nGold: 1.2M\nTotal medals: 0");
+    EXPECT_EQ(Text("CloudPanel/CloudSummary"),
+              "Ad points: 0, Gems: 777\nGold: 1.2M\nTotal medals: 0");
     Manager().get_current_user_gamesaves();
     Frames(2);
     EXPECT_EQ(PlayerPrefs::GetInt("GEM_TOTAL"), 777);

@@ -19,10 +19,10 @@ struct FakeService {
         online::CloudUser user;
         online::CloudProfile profile;
     };
-    std::map<std::string, Account> accounts;  // by name
+    std::map<std::string, Account> accounts;                          // by name
     std::map<std::string, std::vector<online::CloudGameSave>> saves;  // by user name
-    std::map<std::string, std::string> files;                       // by address
-    std::map<std::string, std::string> codes;                       // code -> package id
+    std::map<std::string, std::string> files;                         // by address
+    std::map<std::string, std::string> codes;                         // code -> package id
     std::vector<online::CloudMail> mail;
     int playCode = 500;
     bool playCheckFails = false;
@@ -30,8 +30,8 @@ struct FakeService {
     int nextId = 1;
 
     void AddAccount(const std::string& name, const std::string& password) {
-        accounts[name] = {password, {"obj-" + name, name}, {"Nick " + name, "avatar://" + name,
-                                                            "open-" + name}};
+        accounts[name] = {
+            password, {"obj-" + name, name}, {"Nick " + name, "avatar://" + name, "open-" + name}};
         files["avatar://" + name] = "png";
     }
 };
@@ -50,7 +50,8 @@ class FakeCloud final : public online::CloudConnection {
                 Then<online::CloudUser> then) override {
         const auto account = service_->accounts.find(name);
         if (account == service_->accounts.end() || account->second.password != password) {
-            Answer(then, online::CloudResult<online::CloudUser>(online::CloudError{401, "refused"}));
+            Answer(then,
+                   online::CloudResult<online::CloudUser>(online::CloudError{401, "refused"}));
             return;
         }
         signedIn_ = name;
@@ -71,26 +72,27 @@ class FakeCloud final : public online::CloudConnection {
     }
     void FetchProfile(Then<online::CloudProfile> then) override {
         if (signedIn_.empty()) return Answer(then, Refused<online::CloudProfile>());
-        Answer(then, online::CloudResult<online::CloudProfile>(
-                         service_->accounts.at(signedIn_).profile));
+        Answer(then,
+               online::CloudResult<online::CloudProfile>(service_->accounts.at(signedIn_).profile));
     }
     void CheckPlayTime(Then<online::PlayCheck> then) override {
         if (service_->playCheckFails)
-            return Answer(then, online::CloudResult<online::PlayCheck>(online::CloudError{0, "down"}));
+            return Answer(then,
+                          online::CloudResult<online::PlayCheck>(online::CloudError{0, "down"}));
         Answer(then, online::CloudResult<online::PlayCheck>(online::PlayCheck{service_->playCode}));
     }
     void ListSaves(Then<std::vector<online::CloudGameSave>> then) override {
         if (signedIn_.empty()) return Answer(then, Refused<std::vector<online::CloudGameSave>>());
-        Answer(then, online::CloudResult<std::vector<online::CloudGameSave>>(
-                         service_->saves[signedIn_]));
+        Answer(then,
+               online::CloudResult<std::vector<online::CloudGameSave>>(service_->saves[signedIn_]));
     }
     void UploadSave(const online::NewGameSave& save, Then<online::CloudGameSave> then) override {
         if (signedIn_.empty()) return Answer(then, Refused<online::CloudGameSave>());
         const std::string id = std::to_string(service_->nextId++);
         const std::string url = "save://" + signedIn_ + "/" + id;
         service_->files[url] = save.file;
-        online::CloudGameSave stored{id,        save.name,         save.summary, save.modifiedAt,
-                                     save.playedTime, save.progressValue, url};
+        online::CloudGameSave stored{
+            id, save.name, save.summary, save.modifiedAt, save.playedTime, save.progressValue, url};
         service_->saves[signedIn_].push_back(stored);
         ++service_->uploads;
         Answer(then, online::CloudResult<online::CloudGameSave>(stored));

@@ -86,8 +86,7 @@ TEST_F(GiftsAndAdsTest, AWatchedVideoReportsInTheSdksOrderAndGrantsItsReward) {
     EXPECT_EQ(Video(*world_), nullptr);
     EXPECT_FALSE(ads.isReward);
     // The next video is loaded as this one starts.
-    EXPECT_EQ(VideoEvents(),
-              (std::vector<std::string>{"load", "start", "end", "reward", "close"}));
+    EXPECT_EQ(VideoEvents(), (std::vector<std::string>{"load", "start", "end", "reward", "close"}));
     EXPECT_TRUE(ads.Sdk().IsReady(online::AnyThinkAdsManager::mPlacementId_rewardvideo_all));
 }
 
@@ -134,8 +133,7 @@ TEST_F(GiftsAndAdsTest, WithoutAReadyVideoNothingShowsAndOneIsLoaded) {
     EXPECT_TRUE(Logged("广告没准备好，重新加载"));
     EXPECT_EQ(Video(*world_), nullptr);
     EXPECT_TRUE(ads.Sdk().IsReady("never-loaded"));
-    online::AnyThinkAdsManager::mPlacementId_rewardvideo_all =
-        Settings::String("ads.placement_id");
+    online::AnyThinkAdsManager::mPlacementId_rewardvideo_all = Settings::String("ads.placement_id");
 }
 
 TEST_F(GiftsAndAdsTest, TheBannerShowsWhileAPopSetsTopAndHidesOnNone) {

@@ -23,11 +23,11 @@
 #include "engine/util/ContentPaths.h"
 #include "engine/util/Log.h"
 #include "engine/util/Settings.h"
+#include "online/FakeCloud.h"
 #include "online/OnlineWiring.h"
 #include "online/taptap_manager.h"
 #include "registry/GameComponents.h"
 #include "registry/SceneFlow.h"
-#include "online/FakeCloud.h"
 
 namespace gs::test {
 
@@ -46,7 +46,8 @@ class OnlineScene : public ::testing::Test {
     }
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gs_online_XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "gs_online_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         PlayerPrefs::Open((dir_ / "prefs.xml").string());
@@ -76,9 +77,7 @@ class OnlineScene : public ::testing::Test {
         online::OnlineWiring::SetMaker([this, keptUser] {
             online::OnlineWiring wiring;
             wiring.connection = std::make_unique<FakeCloud>(service_, keptUser);
-            wiring.backupLocalStore = [this] {
-                backupsTaken_.push_back(PlayerPrefs::ExportXml());
-            };
+            wiring.backupLocalStore = [this] { backupsTaken_.push_back(PlayerPrefs::ExportXml()); };
             return wiring;
         });
     }

@@ -65,7 +65,7 @@ TEST_F(StartScreenTest, PlayTimeCodesGateTheStartButton) {
         int code;
         bool start, realNamePop;
     };
-    const Case cases[] = {{500, true, false}, {1095, true, false}, {1030, false, false},
+    const Case cases[] = {{500, true, false},   {1095, true, false}, {1030, false, false},
                           {1000, false, false}, {9002, false, true}, {1001, false, false}};
     for (const Case& c : cases) {
         service_->playCode = c.code;
@@ -81,7 +81,8 @@ TEST_F(StartScreenTest, LaterOutsideHoursAnswerHidesTheStartButtonAgain) {
     Build("load");
     ASSERT_TRUE(Active("StartBtn"));
     service_->playCode = 1030;
-    const auto frames = static_cast<int>(Settings::Float("online.play_check_interval_seconds") * 30);
+    const auto frames =
+        static_cast<int>(Settings::Float("online.play_check_interval_seconds") * 30);
     Frames(frames + 3);
     EXPECT_FALSE(Active("StartBtn"));
 }
@@ -107,7 +108,8 @@ TEST_F(StartScreenTest, SignOutKeepsAvatarAndProfile) {
 }
 
 TEST_F(StartScreenTest, ImplausibleAdvertPointsBlockTheScreenBehindTheQuitPanel) {
-    PlayerPrefs::SetInt("dollar", static_cast<int>(Settings::Int("online.max_plausible_dollar")) + 1);
+    PlayerPrefs::SetInt("dollar",
+                        static_cast<int>(Settings::Int("online.max_plausible_dollar")) + 1);
     Wire("ada");
     Build("load");
     EXPECT_TRUE(Active("DataWrongQuit"));

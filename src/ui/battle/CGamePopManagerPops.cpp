@@ -5,6 +5,7 @@
 #include "battle/CGameMode.h"
 #include "battle/SealRules.h"
 #include "core/AppMessages.h"
+#include "core/BannerMode.h"
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
 #include "engine/scene/GameObject.h"
@@ -203,15 +204,23 @@ void CGamePopManager::GrantAutoADReward(ViewADReward type, const Decimal& qnty) 
 
 // Leaving for the tower map.
 
-void CGamePopManager::OnGoMapBtn() { OpenPop(goMapPop, isActiveMenuPop); }
+// The banner advert may show while the pop-up is open.
+void CGamePopManager::OnGoMapBtn() {
+    OpenPop(goMapPop, isActiveMenuPop);
+    BannerMode::Set(1);
+}
 
 void CGamePopManager::OnPopGoMapBtn() {
     CancelPop(goMapPop, isActiveMenuPop);
+    BannerMode::Set(0);
     if (GameObject* control = GetWorld().Find("ModeControl"))
         control->SendMessage(kSetMode, kMapMode);
 }
 
-void CGamePopManager::OnPopCancelGoMapBtn() { CancelPop(goMapPop, isActiveMenuPop); }
+void CGamePopManager::OnPopCancelGoMapBtn() {
+    CancelPop(goMapPop, isActiveMenuPop);
+    BannerMode::Set(0);
+}
 
 void CGamePopManager::ClosePopGoMap() { goMapPop.Hide(); }
 

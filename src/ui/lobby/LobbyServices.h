@@ -4,19 +4,18 @@
 // if the banner never shows and the web view is closed.
 #include <functional>
 
+#include "core/BannerMode.h"
+
 namespace gs {
 
 class LobbyServices {
   public:
-    // The banner advert's mode: 1 while a lobby pop-up is open (the banner may show), else 0.
-    static inline std::function<void(int mode)> bannerMode;
     // Whether the in-app web view is showing (it takes the back key then).
     static inline std::function<bool()> webViewShowing;
 
     static bool WebViewShowing() { return webViewShowing && webViewShowing(); }
-    static void SetBannerMode(int mode) {
-        if (bannerMode) bannerMode(mode);
-    }
+    // The banner advert's mode: 1 while a lobby pop-up is open (the banner may show), else 0.
+    static void SetBannerMode(int mode) { BannerMode::Set(mode); }
 };
 
 }  // namespace gs
