@@ -151,24 +151,22 @@ void taptap_manager::login() {
 
 void taptap_manager::SignIn(const std::string& name, const std::string& password) {
     Show(widgets.sign_in_pop, false);
-    Cloud().SignIn(name, password, [this](const CloudResult<CloudUser>& user) {
-        if (user.Ok()) {
-            SignedIn(user.Value());
-        } else {
-            SignInFailed(user.Error());
-        }
-    });
+    Cloud().SignIn(name, password, SignInAnswer());
 }
 
 void taptap_manager::CreateAccount(const std::string& name, const std::string& password) {
     Show(widgets.sign_in_pop, false);
-    Cloud().CreateAccount(name, password, name, [this](const CloudResult<CloudUser>& user) {
+    Cloud().CreateAccount(name, password, name, SignInAnswer());
+}
+
+CloudConnection::Then<CloudUser> taptap_manager::SignInAnswer() {
+    return [this](const CloudResult<CloudUser>& user) {
         if (user.Ok()) {
             SignedIn(user.Value());
         } else {
             SignInFailed(user.Error());
         }
-    });
+    };
 }
 
 void taptap_manager::CancelSignIn() {

@@ -102,6 +102,7 @@ class taptap_manager : public Component {
     void OnDestroy() override;
 
   private:
+    CloudConnection::Then<CloudUser> SignInAnswer();
     void SignedIn(const CloudUser& user);
     void SignInFailed(const CloudError& error);
     void StartKit(const std::string& identifier);
@@ -114,7 +115,6 @@ class taptap_manager : public Component {
     OnlineWiring wiring_;
     std::unique_ptr<CloudGifts> gifts_;
     double sinceKitCheck_ = 0;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace gs::online
