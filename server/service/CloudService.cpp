@@ -17,6 +17,22 @@ namespace {
 constexpr size_t kIdBytes = 16;
 constexpr size_t kTokenBytes = 32;
 constexpr const char* kGemMail = "gem";
+constexpr std::string_view kSavesPrefix = "/v1/me/saves/";
+constexpr std::string_view kFileSuffix = "/file";
+constexpr std::string_view kAvatarPrefix = "/v1/avatars/";
+constexpr std::string_view kAvatarSuffix = ".png";
+
+// The part of `path` between `prefix` and `suffix`, when it is a service id.
+std::optional<std::string> IdBetween(std::string_view path, std::string_view prefix,
+                                     std::string_view suffix) {
+    if (!path.starts_with(prefix) || !path.ends_with(suffix) ||
+        path.size() < prefix.size() + suffix.size()) {
+        return std::nullopt;
+    }
+    const std::string_view id = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+    if (!IsServiceId(id)) return std::nullopt;
+    return std::string(id);
+}
 
 Failure BadInput(std::string message) { return Failure{400, std::move(message)}; }
 Failure NotSignedIn() { return Failure{401, "not signed in, or the sign-in expired"}; }
@@ -33,11 +49,19 @@ int64_t CloudService::SystemClock() {
 }
 
 std::string CloudService::SaveFilePath(const std::string& saveId) {
-    return fmt::format("/v1/me/saves/{}/file", saveId);
+    return fmt::format("{}{}{}", kSavesPrefix, saveId, kFileSuffix);
 }
 
 std::string CloudService::AvatarPath(const std::string& userId) {
-    return fmt::format("/v1/avatars/{}.png", userId);
+    return fmt::format("{}{}{}", kAvatarPrefix, userId, kAvatarSuffix);
+}
+
+std::optional<std::string> CloudService::SaveIdOfPath(std::string_view path) {
+    return IdBetween(path, kSavesPrefix, kFileSuffix);
+}
+
+std::optional<std::string> CloudService::AvatarUserOfPath(std::string_view path) {
+    return IdBetween(path, kAvatarPrefix, kAvatarSuffix);
 }
 
 template <class T, class Call>

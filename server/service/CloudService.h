@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/service/Outcome.h"
@@ -60,6 +61,9 @@ class CloudService {
     // Where a save's file and an account's avatar are fetched, relative to the service root.
     static std::string SaveFilePath(const std::string& saveId);
     static std::string AvatarPath(const std::string& userId);
+    // The ids those paths name; nullopt for any other path.
+    static std::optional<std::string> SaveIdOfPath(std::string_view path);
+    static std::optional<std::string> AvatarUserOfPath(std::string_view path);
 
     Outcome<Session> CreateAccount(const NewAccount& account);
     Outcome<Session> SignIn(const std::string& name, const std::string& password);
