@@ -191,6 +191,8 @@ int CloudHttpServer::Bind(const std::string& host, int port) {
 
 bool CloudHttpServer::Serve() { return server_.listen_after_bind(); }
 
+bool CloudHttpServer::Serving() const { return server_.is_running(); }
+
 void CloudHttpServer::Stop() { server_.stop(); }
 
 }  // namespace gs::cloud

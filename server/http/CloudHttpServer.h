@@ -26,6 +26,8 @@ class CloudHttpServer {
     int Bind(const std::string& host, int port);
     // Serves until Stop(); false when it could not.
     bool Serve();
+    // True once Serve() accepts connections (and until it returns).
+    bool Serving() const;
     // Safe from any thread.
     void Stop();
 
