@@ -1,6 +1,7 @@
 #include "server/http/CloudHttpServer.h"
 
 #include <fmt/format.h>
+#include <sys/socket.h>
 
 #include "server/http/WireForms.h"
 
@@ -88,6 +89,10 @@ CloudHttpServer::CloudHttpServer(CloudService& service, int threads, size_t maxB
         return new httplib::ThreadPool(static_cast<size_t>(threads));
     };
     server_.set_payload_max_length(maxBodyBytes);
+    server_.set_socket_options([this](int socket) {
+        httplib::default_socket_options(socket);
+        listenSocket_ = socket;
+    });
     server_.set_logger([log = std::move(log)](const Request& request, const Response& response) {
         log(fmt::format("{} {} {} {} {}", request.remote_addr, request.method, request.path,
                         response.status, response.body.size()));
@@ -185,8 +190,12 @@ void CloudHttpServer::AddPublicRoutes() {
 }
 
 int CloudHttpServer::Bind(const std::string& host, int port) {
-    if (port == 0) return server_.bind_to_any_port(host);
-    return server_.bind_to_port(host, port) ? port : -1;
+    const int bound = port == 0 ? server_.bind_to_any_port(host)
+                                : (server_.bind_to_port(host, port) ? port : -1);
+    // cpp-httplib listens with a queue of 5, which drops connections when many players connect
+    // at once; listening again on the bound socket lengthens it.
+    if (bound > 0 && ::listen(listenSocket_, SOMAXCONN) != 0) return -1;
+    return bound;
 }
 
 bool CloudHttpServer::Serve() { return server_.listen_after_bind(); }

@@ -38,6 +38,8 @@ class CloudHttpServer {
 
     CloudService& service_;
     httplib::Server server_;
+    // The listening socket, kept to lengthen its queue of waiting connections after binding.
+    int listenSocket_ = -1;
 };
 
 }  // namespace gs::cloud

@@ -153,9 +153,10 @@ std::unique_ptr<cloud::CloudStore> PostgresBackend::Open(const ScratchFolder&) {
     return std::make_unique<cloud::PostgresStore>(PostgresServer::Shared().NewDatabase(), 8);
 }
 
-ServedCloud::ServedCloud(cloud::CloudService& service, int threads)
+ServedCloud::ServedCloud(cloud::CloudService& service, int threads,
+                         cloud::CloudHttpServer::LogLine log)
     : server_(service, threads, cloud::RequestLimit(cloud::ServicePolicy::FromSettings()),
-              [](const std::string&) {}) {
+              std::move(log)) {
     port_ = server_.Bind("127.0.0.1", 0);
     if (port_ <= 0) throw std::runtime_error("cannot bind the cloud service to loopback");
     thread_ = std::thread([this] { server_.Serve(); });
