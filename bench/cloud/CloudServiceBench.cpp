@@ -24,9 +24,12 @@ constexpr int kLoadPlayers = 50;
 // One backend's served service with a signed-in account holding one save.
 struct BenchService {
     explicit BenchService(std::unique_ptr<CloudStore> opened)
-        : store(std::move(opened)), service(*store, ServicePolicy::FromSettings()), served(service) {
+        : store(std::move(opened)),
+          service(*store, ServicePolicy::FromSettings()),
+          served(service) {
         token = service.CreateAccount({"bench", kPassword, "Bench"}).Value().token;
-        saveId = service.UploadSave(token, {"Bench", "gem:1", "now", 60000, 1, SaveFile(0)}).Value().id;
+        saveId =
+            service.UploadSave(token, {"Bench", "gem:1", "now", 60000, 1, SaveFile(0)}).Value().id;
     }
 
     static std::string SaveFile(int round) {
@@ -62,13 +65,15 @@ void MeasureRequests(benchmark::State& state, Request request) {
             state.SkipWithError("request failed");
             break;
         }
-        latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        latencies.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     state.SetItemsProcessed(state.iterations());
     if (latencies.empty()) return;
     std::sort(latencies.begin(), latencies.end());
-    state.counters["p99_ms"] = benchmark::Counter(latencies[latencies.size() * 99 / 100],
-                                                  benchmark::Counter::kAvgThreads);
+    state.counters["p99_ms"] =
+        benchmark::Counter(latencies[latencies.size() * 99 / 100], benchmark::Counter::kAvgThreads);
 }
 
 template <class Backend>
@@ -87,7 +92,8 @@ void BM_Upload(benchmark::State& state) {
     BenchService& bench = Service<Backend>();
     httplib::Client client("127.0.0.1", bench.served.Port());
     const httplib::Headers auth{{"Authorization", "Bearer " + bench.token}};
-    const std::string body = wire::Dump(wire::ToJson(SaveUpload{"Bench", "gem:1", "now", 60000, 1, BenchService::SaveFile(1)}));
+    const std::string body = wire::Dump(
+        wire::ToJson(SaveUpload{"Bench", "gem:1", "now", 60000, 1, BenchService::SaveFile(1)}));
     MeasureRequests(state, [&] {
         const auto answer = client.Post("/v1/me/saves", auth, body, "application/json");
         return answer && answer->status == 201;
@@ -123,9 +129,10 @@ void BM_LoadUploadDownload(benchmark::State& state) {
     int round = 0;
     MeasureRequests(state, [&] {
         const std::string file = fmt::format("{} {}", name, ++round);
-        const auto upload = client.Post(
-            "/v1/me/saves", auth, wire::Dump(wire::ToJson(SaveUpload{name, "gem:1", "now", 1, round, file})),
-            "application/json");
+        const auto upload =
+            client.Post("/v1/me/saves", auth,
+                        wire::Dump(wire::ToJson(SaveUpload{name, "gem:1", "now", 1, round, file})),
+                        "application/json");
         if (!upload || upload->status != 201) return false;
         const auto saved = nlohmann::json::parse(upload->body);
         const auto download = client.Get(saved["fileUrl"].get<std::string>(), auth);
@@ -137,13 +144,13 @@ void BM_LoadUploadDownload(benchmark::State& state) {
     }
 }
 
-#define GS_CLOUD_BENCHMARKS(Backend)                                                           \
-    BENCHMARK_TEMPLATE(BM_SignIn, Backend)->Threads(8)->UseRealTime();                         \
-    BENCHMARK_TEMPLATE(BM_Upload, Backend)->Threads(8)->UseRealTime();                         \
-    BENCHMARK_TEMPLATE(BM_Download, Backend)->Threads(8)->UseRealTime();                       \
-    BENCHMARK_TEMPLATE(BM_LoadUploadDownload, Backend)                                         \
-        ->Threads(kLoadPlayers)                                                                \
-        ->MinTime(30)                                                                          \
+#define GS_CLOUD_BENCHMARKS(Backend)                                     \
+    BENCHMARK_TEMPLATE(BM_SignIn, Backend)->Threads(8)->UseRealTime();   \
+    BENCHMARK_TEMPLATE(BM_Upload, Backend)->Threads(8)->UseRealTime();   \
+    BENCHMARK_TEMPLATE(BM_Download, Backend)->Threads(8)->UseRealTime(); \
+    BENCHMARK_TEMPLATE(BM_LoadUploadDownload, Backend)                   \
+        ->Threads(kLoadPlayers)                                          \
+        ->MinTime(30)                                                    \
         ->UseRealTime()
 
 GS_CLOUD_BENCHMARKS(test::SqliteBackend);

@@ -65,8 +65,8 @@ int OperatorCommands::AddMail(const std::string& title, const std::string& body,
 
 int OperatorCommands::ListMail() {
     for (const MailRecord& mail : store_.Mail()) {
-        out_ << fmt::format("{}\t{}\t{}\t{}\t{}\n", mail.id, mail.title, mail.type,
-                            mail.rewardNum, mail.body);
+        out_ << fmt::format("{}\t{}\t{}\t{}\t{}\n", mail.id, mail.title, mail.type, mail.rewardNum,
+                            mail.body);
     }
     return 0;
 }

@@ -45,7 +45,8 @@ int RunOperator(CLI::App& app, const CommandLine& line) {
 
 void AddOperatorCommands(CLI::App& app, CommandLine& line) {
     CLI::App* user = app.add_subcommand("user", "accounts")->require_subcommand(1);
-    CLI::App* userAdd = user->add_subcommand("add", "add an account; the password is read from standard input");
+    CLI::App* userAdd =
+        user->add_subcommand("add", "add an account; the password is read from standard input");
     userAdd->add_option("NAME", line.account.name)->required();
     userAdd->add_option("--nickname", line.account.nickname, "the name other players see");
     userAdd->add_flag("--minor", line.account.minor, "play hours and quota of a minor apply");

@@ -9,9 +9,9 @@ namespace gs::cloud {
 
 namespace {
 
-using nlohmann::json;
 using httplib::Request;
 using httplib::Response;
+using nlohmann::json;
 
 constexpr const char* kJson = "application/json";
 constexpr std::string_view kBearer = "Bearer ";
@@ -56,9 +56,12 @@ void WithBody(const Request& request, Response& response, Handle&& handle) {
 // Text of a refusal cpp-httplib made before any route ran.
 const char* ReasonOf(int status) {
     switch (status) {
-        case 404: return "no such route";
-        case 413: return "request body too large";
-        default: return "request refused";
+        case 404:
+            return "no such route";
+        case 413:
+            return "request body too large";
+        default:
+            return "request refused";
     }
 }
 
@@ -141,8 +144,9 @@ void CloudHttpServer::AddAccountRoutes() {
                      [](const Profile& profile) { return wire::ToJson(profile); });
     });
     server_.Get("/v1/me/play-check", [this](const Request& request, Response& response) {
-        ReplyOutcome(response, service_.CheckPlayTime(BearerToken(request)), 200,
-                     [](int code) { return json{{"code", code}}; });
+        ReplyOutcome(response, service_.CheckPlayTime(BearerToken(request)), 200, [](int code) {
+            return json{{"code", code}};
+        });
     });
 }
 
@@ -159,7 +163,8 @@ void CloudHttpServer::AddSaveRoutes() {
         });
     });
     server_.Get(R"(/v1/me/saves/([^/]+)/file)", [this](const Request& request, Response& response) {
-        const Outcome<std::string> file = service_.SaveFile(BearerToken(request), request.matches[1]);
+        const Outcome<std::string> file =
+            service_.SaveFile(BearerToken(request), request.matches[1]);
         if (!file.Ok()) return ReplyFailure(response, file.Error());
         response.set_content(file.Value(), "application/xml");
     });
@@ -190,8 +195,8 @@ void CloudHttpServer::AddPublicRoutes() {
 }
 
 int CloudHttpServer::Bind(const std::string& host, int port) {
-    const int bound = port == 0 ? server_.bind_to_any_port(host)
-                                : (server_.bind_to_port(host, port) ? port : -1);
+    const int bound =
+        port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
     // cpp-httplib listens with a queue of 5, which drops connections when many players connect
     // at once; listening again on the bound socket lengthens it.
     if (bound > 0 && ::listen(listenSocket_, SOMAXCONN) != 0) return -1;

@@ -150,9 +150,8 @@ std::optional<SaveUpload> ReadUpload(Reader& reader) {
         reader.problem = "field \"file\" must be Base64";
         return std::nullopt;
     }
-    return SaveUpload{*name,          *summary,
-                      *modifiedAt,    *playedTime,
-                      *progressValue, std::string(bytes->begin(), bytes->end())};
+    return SaveUpload{*name,       *summary,       *modifiedAt,
+                      *playedTime, *progressValue, std::string(bytes->begin(), bytes->end())};
 }
 
 }  // namespace gs::cloud::wire

@@ -27,7 +27,9 @@ struct Pattern {
 // The hash's first bytes colour the blocks; the next ones fill the left half, mirrored.
 Pattern PatternOf(const std::string& userId) {
     const std::string hex = TokenHash(userId);
-    auto byteAt = [&](size_t i) { return static_cast<uint8_t>(std::stoi(hex.substr(i * 2, 2), nullptr, 16)); };
+    auto byteAt = [&](size_t i) {
+        return static_cast<uint8_t>(std::stoi(hex.substr(i * 2, 2), nullptr, 16));
+    };
     Pattern pattern;
     for (size_t i = 0; i < 3; ++i) pattern.colour[i] = static_cast<uint8_t>(64 + byteAt(i) / 2);
     for (int row = 0; row < kCells; ++row) {
@@ -49,7 +51,8 @@ std::vector<uint8_t> Pixels(const Pattern& pattern) {
             const bool inside = y >= kMargin && x >= kMargin && row < kCells && column < kCells;
             const bool on = inside && pattern.filled[static_cast<size_t>(row * kCells + column)];
             const auto& colour = on ? pattern.colour : kBackground;
-            for (size_t c = 0; c < 3; ++c) pixels[static_cast<size_t>((y * kSize + x) * 3) + c] = colour[c];
+            for (size_t c = 0; c < 3; ++c)
+                pixels[static_cast<size_t>((y * kSize + x) * 3) + c] = colour[c];
         }
     }
     return pixels;
@@ -72,7 +75,8 @@ std::string AvatarPng(const std::string& userId) {
     }
     std::string out;
     std::vector<png_bytep> rows(kSize);
-    for (int y = 0; y < kSize; ++y) rows[static_cast<size_t>(y)] = &pixels[static_cast<size_t>(y * kSize * 3)];
+    for (int y = 0; y < kSize; ++y)
+        rows[static_cast<size_t>(y)] = &pixels[static_cast<size_t>(y * kSize * 3)];
     if (setjmp(png_jmpbuf(png)) != 0) {
         png_destroy_write_struct(&png, &info);
         throw std::runtime_error("cannot write a PNG");

@@ -29,7 +29,8 @@ std::optional<std::string> IdBetween(std::string_view path, std::string_view pre
         path.size() < prefix.size() + suffix.size()) {
         return std::nullopt;
     }
-    const std::string_view id = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+    const std::string_view id =
+        path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
     if (!IsServiceId(id)) return std::nullopt;
     return std::string(id);
 }
@@ -100,14 +101,14 @@ std::optional<std::string> CloudService::RefusedAccount(const NewAccount& accoun
 Outcome<PublicUser> CloudService::AddAccount(const NewAccount& account) {
     return Guarded<PublicUser>([&]() -> Outcome<PublicUser> {
         if (auto problem = RefusedAccount(account)) return BadInput(*problem);
-        UserRecord user{RandomHex(kIdBytes),
-                        account.name,
-                        HashPassword(account.password, policy_.passwordOpsLimit,
-                                     policy_.passwordMemoryBytes),
-                        account.nickname.empty() ? account.name : account.nickname,
-                        account.minor,
-                        account.verified,
-                        clock_()};
+        UserRecord user{
+            RandomHex(kIdBytes),
+            account.name,
+            HashPassword(account.password, policy_.passwordOpsLimit, policy_.passwordMemoryBytes),
+            account.nickname.empty() ? account.name : account.nickname,
+            account.minor,
+            account.verified,
+            clock_()};
         if (!store_.AddUser(user)) return Failure{409, "name taken"};
         return PublicUser{user.id, user.name};
     });
@@ -195,14 +196,15 @@ Outcome<SaveMeta> CloudService::UploadSave(const std::string& token, const SaveU
         const Outcome<UserRecord> user = Authorised(token);
         if (!user.Ok()) return user.Error();
         if (upload.file.size() > static_cast<size_t>(policy_.maxSaveBytes)) {
-            return Failure{413, fmt::format("save file larger than {} bytes", policy_.maxSaveBytes)};
+            return Failure{413,
+                           fmt::format("save file larger than {} bytes", policy_.maxSaveBytes)};
         }
-        for (const auto& [field, text] : {std::pair{"name", &upload.name},
-                                          std::pair{"summary", &upload.summary},
-                                          std::pair{"modifiedAt", &upload.modifiedAt}}) {
+        for (const auto& [field, text] :
+             {std::pair{"name", &upload.name}, std::pair{"summary", &upload.summary},
+              std::pair{"modifiedAt", &upload.modifiedAt}}) {
             if (auto problem = CheckText(field, *text, policy_)) return BadInput(*problem);
         }
-        SaveMeta save{RandomHex(kIdBytes), upload.name,        upload.summary, upload.modifiedAt,
+        SaveMeta save{RandomHex(kIdBytes), upload.name,          upload.summary, upload.modifiedAt,
                       upload.playedTime,   upload.progressValue, clock_()};
         store_.AddSave(user.Value().id, save, upload.file);
         return save;
@@ -253,9 +255,8 @@ Outcome<std::optional<std::string>> CloudService::RedeemCode(const std::string& 
 }
 
 Outcome<std::vector<MailRecord>> CloudService::ListMail() {
-    return Guarded<std::vector<MailRecord>>([&]() -> Outcome<std::vector<MailRecord>> {
-        return store_.Mail();
-    });
+    return Guarded<std::vector<MailRecord>>(
+        [&]() -> Outcome<std::vector<MailRecord>> { return store_.Mail(); });
 }
 
 Outcome<Done> CloudService::AddCode(const std::string& code, const std::string& itemId) {

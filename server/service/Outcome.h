@@ -18,7 +18,7 @@ struct Done {};
 template <class T>
 class Outcome {
   public:
-    Outcome(T value) : result_(std::move(value)) {}        // NOLINT: implicit on purpose
+    Outcome(T value) : result_(std::move(value)) {}            // NOLINT: implicit on purpose
     Outcome(Failure failure) : result_(std::move(failure)) {}  // NOLINT: implicit on purpose
 
     bool Ok() const { return std::holds_alternative<T>(result_); }

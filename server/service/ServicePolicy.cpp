@@ -14,7 +14,8 @@ ServicePolicy ServicePolicy::FromSettings() {
     policy.redeemLimit = Settings::Int("cloud.redeem_limit");
     policy.redeemWindowSeconds = Settings::Int("cloud.redeem_window_s");
     policy.passwordOpsLimit = static_cast<unsigned long long>(Settings::Int("cloud.password_ops"));
-    policy.passwordMemoryBytes = static_cast<size_t>(Settings::Int("cloud.password_memory_kib")) * 1024;
+    policy.passwordMemoryBytes =
+        static_cast<size_t>(Settings::Int("cloud.password_memory_kib")) * 1024;
     policy.minor.startHour = Settings::Int("cloud.minor_start_hour");
     policy.minor.endHour = Settings::Int("cloud.minor_end_hour");
     policy.minor.dailyMinutes = Settings::Int("cloud.minor_daily_minutes");

@@ -38,14 +38,14 @@ CREATE TABLE IF NOT EXISTS play_days (
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7151)";
 
 constexpr const char* kAllQueries[] = {
-    queries::kAddUser,         queries::kUserByName,        queries::kUserById,
-    queries::kUsers,           queries::kDeleteUser,        queries::kDeleteUserTokens,
-    queries::kDeleteUserSaves, queries::kDeleteUserPlays,   queries::kDropExpiredTokens,
-    queries::kAddToken,        queries::kTokenUser,         queries::kDeleteToken,
-    queries::kAddSave,         queries::kSaves,             queries::kSaveFile,
-    queries::kDeleteSave,      queries::kAddCode,           queries::kCodes,
-    queries::kTakeCode,        queries::kAddMail,           queries::kMail,
-    queries::kDropOldAttempts, queries::kCountAttempt,      queries::kFirstPlaySeen,
+    queries::kAddUser,         queries::kUserByName,      queries::kUserById,
+    queries::kUsers,           queries::kDeleteUser,      queries::kDeleteUserTokens,
+    queries::kDeleteUserSaves, queries::kDeleteUserPlays, queries::kDropExpiredTokens,
+    queries::kAddToken,        queries::kTokenUser,       queries::kDeleteToken,
+    queries::kAddSave,         queries::kSaves,           queries::kSaveFile,
+    queries::kDeleteSave,      queries::kAddCode,         queries::kCodes,
+    queries::kTakeCode,        queries::kAddMail,         queries::kMail,
+    queries::kDropOldAttempts, queries::kCountAttempt,    queries::kFirstPlaySeen,
 };
 
 // A statement's name on the connection: its place in kAllQueries.
@@ -68,9 +68,9 @@ pqxx::result Run(pqxx::work& work, const char* sql, Args&&... args) {
 }
 
 UserRecord ReadUser(const pqxx::row& row) {
-    return UserRecord{row[0].as<std::string>(), row[1].as<std::string>(),
-                      row[2].as<std::string>(), row[3].as<std::string>(),
-                      row[4].as<int64_t>() != 0,  row[5].as<int64_t>() != 0,
+    return UserRecord{row[0].as<std::string>(),  row[1].as<std::string>(),
+                      row[2].as<std::string>(),  row[3].as<std::string>(),
+                      row[4].as<int64_t>() != 0, row[5].as<int64_t>() != 0,
                       row[6].as<int64_t>()};
 }
 

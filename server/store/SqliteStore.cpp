@@ -38,7 +38,7 @@ CREATE TABLE IF NOT EXISTS play_days (
 constexpr int kBusyTimeoutMs = 5000;
 
 UserRecord ReadUser(const SqliteStatement& row) {
-    return UserRecord{row.Text(0), row.Text(1),     row.Text(2),    row.Text(3),
+    return UserRecord{row.Text(0),     row.Text(1),     row.Text(2), row.Text(3),
                       row.Int(4) != 0, row.Int(5) != 0, row.Int(6)};
 }
 

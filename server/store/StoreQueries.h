@@ -43,7 +43,8 @@ inline constexpr const char* kTakeCode = "DELETE FROM codes WHERE code = $1 RETU
 
 inline constexpr const char* kAddMail =
     "INSERT INTO mail (id, title, body, type, reward_num) VALUES ($1, $2, $3, $4, $5)";
-inline constexpr const char* kMail = "SELECT id, title, body, type, reward_num FROM mail ORDER BY seq";
+inline constexpr const char* kMail =
+    "SELECT id, title, body, type, reward_num FROM mail ORDER BY seq";
 
 inline constexpr const char* kDropOldAttempts =
     "DELETE FROM redeem_attempts WHERE address = $1 AND window_start < $2";

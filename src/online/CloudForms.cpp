@@ -13,8 +13,12 @@ CloudProfile ToCloudProfile(const cloud::Profile& profile, const std::string& ro
 }
 
 CloudGameSave ToCloudGameSave(const cloud::SaveMeta& save, const std::string& root) {
-    return CloudGameSave{save.id,         save.name,          save.summary,
-                         save.modifiedAt, save.playedTime,    save.progressValue,
+    return CloudGameSave{save.id,
+                         save.name,
+                         save.summary,
+                         save.modifiedAt,
+                         save.playedTime,
+                         save.progressValue,
                          root + cloud::CloudService::SaveFilePath(save.id)};
 }
 

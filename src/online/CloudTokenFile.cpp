@@ -40,8 +40,8 @@ bool CloudTokenFile::Write(const std::string& token) const {
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     const std::filesystem::path part = file_.string() + ".part";
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                          kOwnerOnly);
+    const int fd =
+        ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
     if (fd < 0) return false;
     const bool written = ::fchmod(fd, kOwnerOnly) == 0 &&
                          WriteAll(fd, origin_ + "\n" + token + "\n") && ::fsync(fd) == 0;

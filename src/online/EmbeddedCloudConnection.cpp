@@ -35,8 +35,8 @@ cloud::CloudService& EmbeddedCloudConnection::Service() {
     if (!service_) {
         std::filesystem::create_directories(databaseFile_.parent_path());
         store_ = std::make_unique<cloud::SqliteStore>(databaseFile_.string());
-        service_ = std::make_unique<cloud::CloudService>(*store_,
-                                                         cloud::ServicePolicy::FromSettings());
+        service_ =
+            std::make_unique<cloud::CloudService>(*store_, cloud::ServicePolicy::FromSettings());
         token_ = tokenFile_.Read();
     }
     return *service_;
@@ -57,7 +57,8 @@ void EmbeddedCloudConnection::Run(Then<T> then, Work work) {
     });
 }
 
-CloudResult<CloudUser> EmbeddedCloudConnection::Keep(const cloud::Outcome<cloud::Session>& session) {
+CloudResult<CloudUser> EmbeddedCloudConnection::Keep(
+    const cloud::Outcome<cloud::Session>& session) {
     if (!session.Ok()) return ToCloudError(session.Error());
     token_ = session.Value().token;
     if (!tokenFile_.Write(token_)) return CloudError{500, "cannot keep the sign-in"};
@@ -65,15 +66,16 @@ CloudResult<CloudUser> EmbeddedCloudConnection::Keep(const cloud::Outcome<cloud:
 }
 
 void EmbeddedCloudConnection::CurrentUser(Then<std::optional<CloudUser>> then) {
-    Run(std::move(then), [this](cloud::CloudService& service) -> CloudResult<std::optional<CloudUser>> {
-        const auto user = service.CurrentUser(token_);
-        if (user.Ok()) return std::optional(ToCloudUser(user.Value()));
-        if (user.Error().status != 401) return ToCloudError(user.Error());
-        const CloudResult<CloudUser> local =
-            Keep(service.LocalSession(Settings::String("cloud.local_account")));
-        if (!local.Ok()) return local.Error();
-        return std::optional(local.Value());
-    });
+    Run(std::move(then),
+        [this](cloud::CloudService& service) -> CloudResult<std::optional<CloudUser>> {
+            const auto user = service.CurrentUser(token_);
+            if (user.Ok()) return std::optional(ToCloudUser(user.Value()));
+            if (user.Error().status != 401) return ToCloudError(user.Error());
+            const CloudResult<CloudUser> local =
+                Keep(service.LocalSession(Settings::String("cloud.local_account")));
+            if (!local.Ok()) return local.Error();
+            return std::optional(local.Value());
+        });
 }
 
 void EmbeddedCloudConnection::SignIn(const std::string& name, const std::string& password,
@@ -85,10 +87,9 @@ void EmbeddedCloudConnection::SignIn(const std::string& name, const std::string&
 
 void EmbeddedCloudConnection::CreateAccount(const std::string& name, const std::string& password,
                                             const std::string& nickname, Then<CloudUser> then) {
-    Run(std::move(then), [this, account = cloud::NewAccount{name, password, nickname}](
-                             cloud::CloudService& service) {
-        return Keep(service.CreateAccount(account));
-    });
+    Run(std::move(then),
+        [this, account = cloud::NewAccount{name, password, nickname}](
+            cloud::CloudService& service) { return Keep(service.CreateAccount(account)); });
 }
 
 void EmbeddedCloudConnection::SignOut(Then<CloudDone> then) {
@@ -121,7 +122,8 @@ void EmbeddedCloudConnection::ListSaves(Then<std::vector<CloudGameSave>> then) {
         return Converted<std::vector<CloudGameSave>>(
             service.ListSaves(token_), [](const std::vector<cloud::SaveMeta>& saves) {
                 std::vector<CloudGameSave> listed;
-                for (const cloud::SaveMeta& save : saves) listed.push_back(ToCloudGameSave(save, ""));
+                for (const cloud::SaveMeta& save : saves)
+                    listed.push_back(ToCloudGameSave(save, ""));
                 return listed;
             });
     });
@@ -129,10 +131,9 @@ void EmbeddedCloudConnection::ListSaves(Then<std::vector<CloudGameSave>> then) {
 
 void EmbeddedCloudConnection::UploadSave(const NewGameSave& save, Then<CloudGameSave> then) {
     Run(std::move(then), [this, upload = ToSaveUpload(save)](cloud::CloudService& service) {
-        return Converted<CloudGameSave>(service.UploadSave(token_, upload),
-                                        [](const cloud::SaveMeta& meta) {
-                                            return ToCloudGameSave(meta, "");
-                                        });
+        return Converted<CloudGameSave>(
+            service.UploadSave(token_, upload),
+            [](const cloud::SaveMeta& meta) { return ToCloudGameSave(meta, ""); });
     });
 }
 
@@ -167,12 +168,13 @@ void EmbeddedCloudConnection::RedeemCode(const std::string& code,
 
 void EmbeddedCloudConnection::ListMail(Then<std::vector<CloudMail>> then) {
     Run(std::move(then), [](cloud::CloudService& service) {
-        return Converted<std::vector<CloudMail>>(
-            service.ListMail(), [](const std::vector<cloud::MailRecord>& mail) {
-                std::vector<CloudMail> listed;
-                for (const cloud::MailRecord& one : mail) listed.push_back(ToCloudMail(one));
-                return listed;
-            });
+        return Converted<std::vector<CloudMail>>(service.ListMail(),
+                                                 [](const std::vector<cloud::MailRecord>& mail) {
+                                                     std::vector<CloudMail> listed;
+                                                     for (const cloud::MailRecord& one : mail)
+                                                         listed.push_back(ToCloudMail(one));
+                                                     return listed;
+                                                 });
     });
 }
 

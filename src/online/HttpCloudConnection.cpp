@@ -105,17 +105,18 @@ template <class T, class Parse>
 void HttpCloudConnection::Call(HttpRequest request, bool signedIn, Then<T> then, Parse parse) {
     if (signedIn) request.headers.emplace_back("Authorization", "Bearer " + token_);
     std::erase_if(inFlight_, [](const HttpHandle& handle) { return !handle.Pending(); });
-    inFlight_.push_back(client_.Send(
-        std::move(request),
-        [then = std::move(then), parse = std::move(parse)](const HttpResult& result) {
-            if (!then) return;
-            if (!result.Ok()) return then(CloudResult<T>(CloudError{0, result.Error()}));
-            const HttpResponse& response = result.Value();
-            if (response.status < 200 || response.status >= 300) {
-                return then(CloudResult<T>(ErrorOf(response)));
-            }
-            then(parse(response));
-        }));
+    inFlight_.push_back(
+        client_.Send(std::move(request),
+                     [then = std::move(then), parse = std::move(parse)](const HttpResult& result) {
+                         if (!then) return;
+                         if (!result.Ok())
+                             return then(CloudResult<T>(CloudError{0, result.Error()}));
+                         const HttpResponse& response = result.Value();
+                         if (response.status < 200 || response.status >= 300) {
+                             return then(CloudResult<T>(ErrorOf(response)));
+                         }
+                         then(parse(response));
+                     }));
 }
 
 CloudResult<CloudUser> HttpCloudConnection::Keep(const HttpResponse& response) {
@@ -150,14 +151,16 @@ void HttpCloudConnection::SignIn(const std::string& name, const std::string& pas
                                  Then<CloudUser> then) {
     const json body{{"name", name}, {"password", password}};
     Call<CloudUser>(Request(HttpMethod::Post, "/v1/sessions", cloud::wire::Dump(body)), false,
-                    std::move(then), [this](const HttpResponse& response) { return Keep(response); });
+                    std::move(then),
+                    [this](const HttpResponse& response) { return Keep(response); });
 }
 
 void HttpCloudConnection::CreateAccount(const std::string& name, const std::string& password,
                                         const std::string& nickname, Then<CloudUser> then) {
     const json body{{"name", name}, {"password", password}, {"nickname", nickname}};
     Call<CloudUser>(Request(HttpMethod::Post, "/v1/accounts", cloud::wire::Dump(body)), false,
-                    std::move(then), [this](const HttpResponse& response) { return Keep(response); });
+                    std::move(then),
+                    [this](const HttpResponse& response) { return Keep(response); });
 }
 
 void HttpCloudConnection::SignOut(Then<CloudDone> then) {
@@ -213,7 +216,8 @@ void HttpCloudConnection::UploadSave(const NewGameSave& save, Then<CloudGameSave
 }
 
 void HttpCloudConnection::DeleteSave(const std::string& id, Then<CloudDone> then) {
-    if (!cloud::IsServiceId(id)) return Answer(std::move(then), CloudResult<CloudDone>(CloudError{404, "save not found"}));
+    if (!cloud::IsServiceId(id))
+        return Answer(std::move(then), CloudResult<CloudDone>(CloudError{404, "save not found"}));
     Call<CloudDone>(Request(HttpMethod::Delete, "/v1/me/saves/" + id), true, std::move(then),
                     [](const HttpResponse&) { return CloudResult<CloudDone>(CloudDone{}); });
 }
@@ -227,10 +231,9 @@ void HttpCloudConnection::Download(const std::string& url, Then<std::string> the
     HttpRequest request;
     request.url = url;
     request.maxBodyBytes = static_cast<size_t>(Settings::Int("cloud.max_save_bytes"));
-    Call<std::string>(std::move(request), ours, std::move(then),
-                      [](const HttpResponse& response) {
-                          return CloudResult<std::string>(response.body);
-                      });
+    Call<std::string>(std::move(request), ours, std::move(then), [](const HttpResponse& response) {
+        return CloudResult<std::string>(response.body);
+    });
 }
 
 void HttpCloudConnection::RedeemCode(const std::string& code,

@@ -26,12 +26,14 @@ class CloudCommandLineTest : public testing::Test {
   protected:
     // Runs the program with `arguments` (already shell-quoted) and `input` on standard input.
     Ran Run(const std::string& arguments, const std::string& input = "") {
-        const std::string command = fmt::format("printf '%s' '{}' | {} --settings {} --db sqlite:{} {} 2>&1",
-                                                input, GS_CLOUD_BINARY, Settings(), Database(), arguments);
+        const std::string command =
+            fmt::format("printf '%s' '{}' | {} --settings {} --db sqlite:{} {} 2>&1", input,
+                        GS_CLOUD_BINARY, Settings(), Database(), arguments);
         Ran ran;
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.output.append(buffer, n);
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            ran.output.append(buffer, n);
         const int status = pclose(pipe);
         ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return ran;
@@ -85,8 +87,8 @@ TEST_F(CloudCommandLineTest, ServeAnswersOnLoopbackAndStopsOnSigterm) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         dup2(log[1], STDERR_FILENO);
-        execl(GS_CLOUD_BINARY, GS_CLOUD_BINARY, "--settings", settings.c_str(), "serve",
-              "--listen", "127.0.0.1:0", "--db", db.c_str(), static_cast<char*>(nullptr));
+        execl(GS_CLOUD_BINARY, GS_CLOUD_BINARY, "--settings", settings.c_str(), "serve", "--listen",
+              "127.0.0.1:0", "--db", db.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(log[1]);

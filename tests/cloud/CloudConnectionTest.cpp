@@ -72,12 +72,12 @@ TEST_F(HttpCloudConnectionTest, SecondDataFolderSignsInAsTheSamePlayerAndGetsThe
     Log::Clear();
     {
         auto connection = Connect(first);
-        const auto created = Await<CloudUser>([&](auto then) {
-            connection->CreateAccount("ada", "password1", "Ada", then);
-        });
+        const auto created = Await<CloudUser>(
+            [&](auto then) { connection->CreateAccount("ada", "password1", "Ada", then); });
         ASSERT_TRUE(created.Ok()) << created.Error().message;
         EXPECT_EQ(created.Value().name, "ada");
-        const auto uploaded = Await<CloudGameSave>([&](auto then) { connection->UploadSave(SaveOf(file), then); });
+        const auto uploaded =
+            Await<CloudGameSave>([&](auto then) { connection->UploadSave(SaveOf(file), then); });
         ASSERT_TRUE(uploaded.Ok()) << uploaded.Error().message;
     }
     // The kept sign-in survives a restart and is the owner's alone.
@@ -91,19 +91,22 @@ TEST_F(HttpCloudConnectionTest, SecondDataFolderSignsInAsTheSamePlayerAndGetsThe
     EXPECT_EQ(Await<std::optional<CloudUser>>([&](auto then) { other->CurrentUser(then); }).Value(),
               std::nullopt);
     ASSERT_TRUE(Await<CloudUser>([&](auto then) { other->SignIn("ada", "password1", then); }).Ok());
-    const auto saves = Await<std::vector<CloudGameSave>>([&](auto then) { other->ListSaves(then); });
+    const auto saves =
+        Await<std::vector<CloudGameSave>>([&](auto then) { other->ListSaves(then); });
     ASSERT_TRUE(saves.Ok());
     ASSERT_EQ(saves.Value().size(), 1U);
     const CloudGameSave& save = saves.Value()[0];
     EXPECT_EQ(save.summary, "gem:42");
     EXPECT_EQ(save.progressValue, 7);
-    EXPECT_EQ(Await<std::string>([&](auto then) { other->Download(save.fileUrl, then); }).Value(), file);
+    EXPECT_EQ(Await<std::string>([&](auto then) { other->Download(save.fileUrl, then); }).Value(),
+              file);
 
     const auto profile = Await<CloudProfile>([&](auto then) { other->FetchProfile(then); });
     ASSERT_TRUE(profile.Ok());
     EXPECT_EQ(profile.Value().nickname, "Ada");
-    EXPECT_THAT(Await<std::string>([&](auto then) { other->Download(profile.Value().avatarUrl, then); })
-                    .Value(),
+    EXPECT_THAT(Await<std::string>([&](auto then) {
+                    other->Download(profile.Value().avatarUrl, then);
+                }).Value(),
                 testing::StartsWith("\x89PNG"));
     EXPECT_EQ(Await<PlayCheck>([&](auto then) { other->CheckPlayTime(then); }).Value().code, 500);
 
@@ -119,17 +122,26 @@ TEST_F(HttpCloudConnectionTest, AnotherPlayerSeesNoneOfItAndSignOutEndsTheToken)
     test::ScratchFolder bobData;
     auto ada = Connect(adaData);
     auto bob = Connect(bobData);
-    ASSERT_TRUE(Await<CloudUser>([&](auto then) { ada->CreateAccount("ada", "password1", "", then); }).Ok());
-    ASSERT_TRUE(Await<CloudUser>([&](auto then) { bob->CreateAccount("bob", "password2", "", then); }).Ok());
-    const auto adaSave = Await<CloudGameSave>([&](auto then) { ada->UploadSave(SaveOf("ada's"), then); });
+    ASSERT_TRUE(Await<CloudUser>([&](auto then) {
+                    ada->CreateAccount("ada", "password1", "", then);
+                }).Ok());
+    ASSERT_TRUE(Await<CloudUser>([&](auto then) {
+                    bob->CreateAccount("bob", "password2", "", then);
+                }).Ok());
+    const auto adaSave =
+        Await<CloudGameSave>([&](auto then) { ada->UploadSave(SaveOf("ada's"), then); });
     ASSERT_TRUE(adaSave.Ok());
 
-    EXPECT_TRUE(Await<std::vector<CloudGameSave>>([&](auto then) { bob->ListSaves(then); }).Value().empty());
+    EXPECT_TRUE(Await<std::vector<CloudGameSave>>([&](auto then) { bob->ListSaves(then); })
+                    .Value()
+                    .empty());
     EXPECT_EQ(Await<std::string>([&](auto then) { bob->Download(adaSave.Value().fileUrl, then); })
                   .Error()
                   .status,
               404);
-    EXPECT_EQ(Await<CloudDone>([&](auto then) { bob->DeleteSave(adaSave.Value().id, then); }).Error().status,
+    EXPECT_EQ(Await<CloudDone>([&](auto then) { bob->DeleteSave(adaSave.Value().id, then); })
+                  .Error()
+                  .status,
               404);
     EXPECT_EQ(Await<CloudUser>([&](auto then) { bob->CreateAccount("ada", "password3", "", then); })
                   .Error()
@@ -138,8 +150,9 @@ TEST_F(HttpCloudConnectionTest, AnotherPlayerSeesNoneOfItAndSignOutEndsTheToken)
 
     ASSERT_TRUE(Await<CloudDone>([&](auto then) { ada->SignOut(then); }).Ok());
     EXPECT_FALSE(std::filesystem::exists(adaData.Path() / "cloud_token"));
-    EXPECT_EQ(Await<std::vector<CloudGameSave>>([&](auto then) { ada->ListSaves(then); }).Error().status,
-              401);
+    EXPECT_EQ(
+        Await<std::vector<CloudGameSave>>([&](auto then) { ada->ListSaves(then); }).Error().status,
+        401);
     EXPECT_EQ(Await<std::optional<CloudUser>>([&](auto then) { ada->CurrentUser(then); }).Value(),
               std::nullopt);
 }
@@ -151,11 +164,13 @@ TEST_F(HttpCloudConnectionTest, CodeIsGrantedOnceAndMailArrivesInOrder) {
     test::ScratchFolder data;
     auto connection = Connect(data);
     using Taken = std::optional<std::string>;
-    EXPECT_EQ(Await<Taken>([&](auto then) { connection->RedeemCode("GIFT-FOR-ONE-PLAYER-ONLY", then); })
-                  .Value(),
+    EXPECT_EQ(Await<Taken>([&](auto then) {
+                  connection->RedeemCode("GIFT-FOR-ONE-PLAYER-ONLY", then);
+              }).Value(),
               "003");
-    EXPECT_EQ(Await<Taken>([&](auto then) { connection->RedeemCode("GIFT-FOR-ONE-PLAYER-ONLY", then); })
-                  .Value(),
+    EXPECT_EQ(Await<Taken>([&](auto then) {
+                  connection->RedeemCode("GIFT-FOR-ONE-PLAYER-ONLY", then);
+              }).Value(),
               std::nullopt);
     const auto mail = Await<std::vector<CloudMail>>([&](auto then) { connection->ListMail(then); });
     ASSERT_TRUE(mail.Ok());
@@ -203,32 +218,51 @@ TEST_F(EmbeddedCloudConnectionTest, FreshInstallIsSignedInAndKeepsSavesAcrossRes
     const std::string file = "<map><string name=\"GOLD_TOTAL\">1234567</string></map>";
     {
         EmbeddedCloudConnection connection(data_.Path(), queue_);
-        const auto user = Await<std::optional<CloudUser>>([&](auto then) { connection.CurrentUser(then); });
+        const auto user =
+            Await<std::optional<CloudUser>>([&](auto then) { connection.CurrentUser(then); });
         ASSERT_TRUE(user.Ok()) << user.Error().message;
         ASSERT_TRUE(user.Value().has_value());
         EXPECT_EQ(user.Value()->name, Settings::String("cloud.local_account"));
-        ASSERT_TRUE(Await<CloudGameSave>([&](auto then) { connection.UploadSave(SaveOf(file), then); }).Ok());
-        ASSERT_TRUE(Await<CloudGameSave>([&](auto then) { connection.UploadSave(SaveOf("newer"), then); }).Ok());
+        ASSERT_TRUE(Await<CloudGameSave>([&](auto then) {
+                        connection.UploadSave(SaveOf(file), then);
+                    }).Ok());
+        ASSERT_TRUE(Await<CloudGameSave>([&](auto then) {
+                        connection.UploadSave(SaveOf("newer"), then);
+                    }).Ok());
     }
     EXPECT_TRUE(std::filesystem::exists(data_.Path() / "cloud.db"));
     EXPECT_EQ(PermissionsOf(data_.Path() / "cloud_token"), 0600U);
 
     EmbeddedCloudConnection restarted(data_.Path(), queue_);
-    const auto saves = Await<std::vector<CloudGameSave>>([&](auto then) { restarted.ListSaves(then); });
+    const auto saves =
+        Await<std::vector<CloudGameSave>>([&](auto then) { restarted.ListSaves(then); });
     ASSERT_TRUE(saves.Ok()) << saves.Error().message;
     ASSERT_EQ(saves.Value().size(), 2U);
-    EXPECT_EQ(Await<std::string>([&](auto then) { restarted.Download(saves.Value()[0].fileUrl, then); }).Value(),
+    EXPECT_EQ(Await<std::string>([&](auto then) {
+                  restarted.Download(saves.Value()[0].fileUrl, then);
+              }).Value(),
               file);
-    EXPECT_EQ(Await<std::string>([&](auto then) { restarted.Download(saves.Value()[1].fileUrl, then); }).Value(),
+    EXPECT_EQ(Await<std::string>([&](auto then) {
+                  restarted.Download(saves.Value()[1].fileUrl, then);
+              }).Value(),
               "newer");
     const auto profile = Await<CloudProfile>([&](auto then) { restarted.FetchProfile(then); });
     ASSERT_TRUE(profile.Ok());
-    EXPECT_THAT(Await<std::string>([&](auto then) { restarted.Download(profile.Value().avatarUrl, then); }).Value(),
+    EXPECT_THAT(Await<std::string>([&](auto then) {
+                    restarted.Download(profile.Value().avatarUrl, then);
+                }).Value(),
                 testing::StartsWith("\x89PNG"));
-    EXPECT_EQ(Await<std::string>([&](auto then) { restarted.Download("/etc/passwd", then); }).Error().status, 404);
+    EXPECT_EQ(Await<std::string>([&](auto then) { restarted.Download("/etc/passwd", then); })
+                  .Error()
+                  .status,
+              404);
 
-    ASSERT_TRUE(Await<CloudDone>([&](auto then) { restarted.DeleteSave(saves.Value()[0].id, then); }).Ok());
-    EXPECT_EQ(Await<std::vector<CloudGameSave>>([&](auto then) { restarted.ListSaves(then); }).Value().size(), 1U);
+    ASSERT_TRUE(
+        Await<CloudDone>([&](auto then) { restarted.DeleteSave(saves.Value()[0].id, then); }).Ok());
+    EXPECT_EQ(Await<std::vector<CloudGameSave>>([&](auto then) { restarted.ListSaves(then); })
+                  .Value()
+                  .size(),
+              1U);
 }
 
 TEST_F(EmbeddedCloudConnectionTest, OtherLocalAccountsAndCodes) {
@@ -238,22 +272,35 @@ TEST_F(EmbeddedCloudConnectionTest, OtherLocalAccountsAndCodes) {
         ASSERT_TRUE(service.AddCode("LOCAL-CODE-1234567890123", "002").Ok());
     }
     EmbeddedCloudConnection connection(data_.Path(), queue_);
-    ASSERT_TRUE(Await<CloudUser>([&](auto then) { connection.CreateAccount("second", "password1", "Two", then); }).Ok());
-    ASSERT_TRUE(Await<CloudGameSave>([&](auto then) { connection.UploadSave(SaveOf("two"), then); }).Ok());
-    EXPECT_EQ(Await<CloudUser>([&](auto then) { connection.SignIn("second", "bad-password", then); }).Error().status,
-              401);
+    ASSERT_TRUE(Await<CloudUser>([&](auto then) {
+                    connection.CreateAccount("second", "password1", "Two", then);
+                }).Ok());
+    ASSERT_TRUE(
+        Await<CloudGameSave>([&](auto then) { connection.UploadSave(SaveOf("two"), then); }).Ok());
+    EXPECT_EQ(
+        Await<CloudUser>([&](auto then) { connection.SignIn("second", "bad-password", then); })
+            .Error()
+            .status,
+        401);
 
     // Signing out returns to the local account, which sees none of the other one's saves.
     ASSERT_TRUE(Await<CloudDone>([&](auto then) { connection.SignOut(then); }).Ok());
-    const auto user = Await<std::optional<CloudUser>>([&](auto then) { connection.CurrentUser(then); });
+    const auto user =
+        Await<std::optional<CloudUser>>([&](auto then) { connection.CurrentUser(then); });
     ASSERT_TRUE(user.Ok());
     EXPECT_EQ(user.Value()->name, Settings::String("cloud.local_account"));
-    EXPECT_TRUE(Await<std::vector<CloudGameSave>>([&](auto then) { connection.ListSaves(then); }).Value().empty());
+    EXPECT_TRUE(Await<std::vector<CloudGameSave>>([&](auto then) { connection.ListSaves(then); })
+                    .Value()
+                    .empty());
 
     using Taken = std::optional<std::string>;
-    EXPECT_EQ(Await<Taken>([&](auto then) { connection.RedeemCode("LOCAL-CODE-1234567890123", then); }).Value(),
+    EXPECT_EQ(Await<Taken>([&](auto then) {
+                  connection.RedeemCode("LOCAL-CODE-1234567890123", then);
+              }).Value(),
               "002");
-    EXPECT_EQ(Await<Taken>([&](auto then) { connection.RedeemCode("LOCAL-CODE-1234567890123", then); }).Value(),
+    EXPECT_EQ(Await<Taken>([&](auto then) {
+                  connection.RedeemCode("LOCAL-CODE-1234567890123", then);
+              }).Value(),
               std::nullopt);
 }
 

@@ -121,11 +121,11 @@ PostgresServer::PostgresServer() : binaries_(PostgresBinaries()), port_(FreePort
     RunOrThrow(fmt::format("{}{}/initdb -D {} -U gs --auth=trust -E UTF8 --no-sync", asOwner_,
                            binaries_, data.string()),
                log);
-    RunOrThrow(fmt::format("{}{}/pg_ctl -D {} -l {}/server.log -w -t 60 -o \"-p {} -k {} -c "
-                           "listen_addresses=127.0.0.1 -c fsync=off -c max_connections=300\" start",
-                           asOwner_, binaries_, data.string(), folder_.string(), port_,
-                           folder_.string()),
-               log);
+    RunOrThrow(
+        fmt::format("{}{}/pg_ctl -D {} -l {}/server.log -w -t 60 -o \"-p {} -k {} -c "
+                    "listen_addresses=127.0.0.1 -c fsync=off -c max_connections=300\" start",
+                    asOwner_, binaries_, data.string(), folder_.string(), port_, folder_.string()),
+        log);
 }
 
 PostgresServer::~PostgresServer() {

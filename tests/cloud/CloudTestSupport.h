@@ -87,8 +87,9 @@ class TestClock {
 // The HTTP front of `service` on 127.0.0.1 at a free port, on its own thread.
 class ServedCloud {
   public:
-    explicit ServedCloud(cloud::CloudService& service, int threads = 64,
-                         cloud::CloudHttpServer::LogLine log = [](const std::string&) {});
+    explicit ServedCloud(
+        cloud::CloudService& service, int threads = 64,
+        cloud::CloudHttpServer::LogLine log = [](const std::string&) {});
     ~ServedCloud();
     ServedCloud(const ServedCloud&) = delete;
     ServedCloud& operator=(const ServedCloud&) = delete;

@@ -36,9 +36,10 @@ class HttpAttackTest : public testing::Test {
     void SetUp() override {
         alice_ = service_.CreateAccount({"alice", kPassword, "Alice"}).Value();
         bob_ = service_.CreateAccount({"bob", "bob-password", "Bob"}).Value();
-        aliceSave_ = service_.UploadSave(alice_.token, {"Alice", "gem:777", "now", 60000, 5, kSecretFile})
-                         .Value()
-                         .id;
+        aliceSave_ =
+            service_.UploadSave(alice_.token, {"Alice", "gem:777", "now", 60000, 5, kSecretFile})
+                .Value()
+                .id;
         ASSERT_TRUE(service_.AddCode("KEEP-THIS-CODE-0123456789", "004").Ok());
         store_->AddToken(TokenHash("expired-token"), alice_.user.id, kStart - 1, kStart - 100);
     }
@@ -49,7 +50,8 @@ class HttpAttackTest : public testing::Test {
         for (const UserRecord& user : store_->Users()) {
             state += user.id + user.name + user.passwordHash + user.nickname + "\n";
             for (const SaveMeta& save : store_->Saves(user.id)) {
-                state += save.id + save.name + save.summary + *store_->SaveFile(user.id, save.id) + "\n";
+                state +=
+                    save.id + save.name + save.summary + *store_->SaveFile(user.id, save.id) + "\n";
             }
         }
         for (const CodeRecord& code : store_->Codes()) state += code.code + code.itemId + "\n";
@@ -63,7 +65,8 @@ class HttpAttackTest : public testing::Test {
         const std::string method = attack.method;
         if (method == "GET") return client.Get(attack.path, headers);
         if (method == "DELETE") return client.Delete(attack.path, headers);
-        if (method == "PUT") return client.Put(attack.path, headers, attack.body, "application/json");
+        if (method == "PUT")
+            return client.Put(attack.path, headers, attack.body, "application/json");
         return client.Post(attack.path, headers, attack.body, "application/json");
     }
 
@@ -151,7 +154,8 @@ TEST_F(HttpAttackTest, HostileRequestsAreRefusedAndChangeNothing) {
 
 TEST_F(HttpAttackTest, LogHasOneLinePerRequestWithoutSecrets) {
     httplib::Client client("127.0.0.1", served_.Port());
-    ASSERT_TRUE(client.Post("/v1/sessions", wire::Dump({{"name", "alice"}, {"password", kPassword}}),
+    ASSERT_TRUE(client.Post("/v1/sessions",
+                            wire::Dump({{"name", "alice"}, {"password", kPassword}}),
                             "application/json"));
     ASSERT_TRUE(client.Get("/v1/me/saves", {{"Authorization", "Bearer " + alice_.token}}));
     // The server writes its line just after the answer went out.
@@ -159,7 +163,8 @@ TEST_F(HttpAttackTest, LogHasOneLinePerRequestWithoutSecrets) {
         std::lock_guard lock(logMutex_);
         return log_.size() >= 2;
     };
-    for (int i = 0; i < 1000 && !written(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 1000 && !written(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::lock_guard lock(logMutex_);
     ASSERT_EQ(log_.size(), 2U);
     EXPECT_THAT(log_[0], HasSubstr("POST /v1/sessions 200"));

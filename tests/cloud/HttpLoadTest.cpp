@@ -45,7 +45,8 @@ struct PlayerRun {
 
 // What went wrong with one request, for the failure message.
 std::string Why(const std::string& step, const httplib::Result& result) {
-    if (!result) return fmt::format("{}: transfer failed ({})", step, httplib::to_string(result.error()));
+    if (!result)
+        return fmt::format("{}: transfer failed ({})", step, httplib::to_string(result.error()));
     return fmt::format("{}: status {} {}", step, result->status, result->body);
 }
 
@@ -54,17 +55,20 @@ PlayerRun Play(int port, int player, std::chrono::steady_clock::time_point end) 
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(30, 0);
     const std::string name = fmt::format("player{}", player);
-    const auto session = client.Post("/v1/accounts",
-                                     wire::Dump({{"name", name}, {"password", "password1"}}),
-                                     "application/json");
+    const auto session =
+        client.Post("/v1/accounts", wire::Dump({{"name", name}, {"password", "password1"}}),
+                    "application/json");
     if (!session || session->status != 201) return {{}, Why(name + " account", session)};
     const httplib::Headers auth{
-        {"Authorization", "Bearer " + nlohmann::json::parse(session->body)["token"].get<std::string>()}};
+        {"Authorization",
+         "Bearer " + nlohmann::json::parse(session->body)["token"].get<std::string>()}};
     for (int round = 0; std::chrono::steady_clock::now() < end; ++round) {
-        const std::string file = fmt::format("<map><string name=\"who\">{} {}</string></map>", name, round);
-        const auto upload = client.Post(
-            "/v1/me/saves", auth, wire::Dump(wire::ToJson(SaveUpload{name, "gem:1", "now", 1, round, file})),
-            "application/json");
+        const std::string file =
+            fmt::format("<map><string name=\"who\">{} {}</string></map>", name, round);
+        const auto upload =
+            client.Post("/v1/me/saves", auth,
+                        wire::Dump(wire::ToJson(SaveUpload{name, "gem:1", "now", 1, round, file})),
+                        "application/json");
         if (!upload || upload->status != 201) return {run.uploaded, Why(name + " upload", upload)};
         run.uploaded.push_back(file);
         const auto list = client.Get("/v1/me/saves", auth);
@@ -82,10 +86,10 @@ TYPED_TEST(HttpLoadTest, ConcurrentPlayersKeepTheirOwnSaves) {
     std::vector<PlayerRun> runs(kPlayers);
     std::vector<std::thread> players;
     for (int i = 0; i < kPlayers; ++i) {
-        players.emplace_back([&, i] { runs[static_cast<size_t>(i)] = Play(this->served_.Port(), i, end); });
+        players.emplace_back(
+            [&, i] { runs[static_cast<size_t>(i)] = Play(this->served_.Port(), i, end); });
     }
     for (std::thread& player : players) player.join();
-    
 
     size_t total = 0;
     for (int i = 0; i < kPlayers; ++i) {

@@ -40,8 +40,8 @@ class StoreContractTest : public testing::Test {
     }
 
     SaveMeta Upload(const Session& session, const std::string& file, int64_t medals = 1) {
-        const Outcome<SaveMeta> save =
-            service_.UploadSave(session.token, {"Nick", "gem:5", "2027-01-15 16:00:00", 60000, medals, file});
+        const Outcome<SaveMeta> save = service_.UploadSave(
+            session.token, {"Nick", "gem:5", "2027-01-15 16:00:00", 60000, medals, file});
         EXPECT_TRUE(save.Ok()) << (save.Ok() ? "" : save.Error().message);
         return save.Ok() ? save.Value() : SaveMeta{};
     }
@@ -105,9 +105,9 @@ TYPED_TEST(StoreContractTest, SavesAreListedInCreationOrderAndReachOnlyTheirOwne
 
     const auto listed = this->service_.ListSaves(ada.token);
     ASSERT_TRUE(listed.Ok());
-    EXPECT_THAT(listed.Value(), ElementsAre(Field(&SaveMeta::id, first.id),
-                                            Field(&SaveMeta::id, second.id),
-                                            Field(&SaveMeta::id, third.id)));
+    EXPECT_THAT(listed.Value(),
+                ElementsAre(Field(&SaveMeta::id, first.id), Field(&SaveMeta::id, second.id),
+                            Field(&SaveMeta::id, third.id)));
     const SaveMeta& stored = listed.Value()[1];
     EXPECT_EQ(stored.name, "Nick");
     EXPECT_EQ(stored.summary, "gem:5");
@@ -155,7 +155,8 @@ TYPED_TEST(StoreContractTest, HundredConcurrentRedemptionsGrantOnce) {
     std::vector<std::thread> players;
     for (int i = 0; i < 100; ++i) {
         players.emplace_back([&, i] {
-            const auto taken = this->service_.RedeemCode(std::to_string(i), "RACE-CODE-0123456789ABC");
+            const auto taken =
+                this->service_.RedeemCode(std::to_string(i), "RACE-CODE-0123456789ABC");
             if (!taken.Ok()) ++failed;
             if (taken.Ok() && taken.Value() == "005") ++granted;
         });
