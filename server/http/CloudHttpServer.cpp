@@ -65,15 +65,10 @@ const char* ReasonOf(int status) {
     }
 }
 
-json SavesJson(const std::vector<SaveMeta>& saves) {
+template <class Record>
+json ListJson(const std::vector<Record>& records) {
     json list = json::array();
-    for (const SaveMeta& save : saves) list.push_back(wire::ToJson(save));
-    return list;
-}
-
-json MailJson(const std::vector<MailRecord>& mail) {
-    json list = json::array();
-    for (const MailRecord& one : mail) list.push_back(wire::ToJson(one));
+    for (const Record& record : records) list.push_back(wire::ToJson(record));
     return list;
 }
 
@@ -152,7 +147,7 @@ void CloudHttpServer::AddAccountRoutes() {
 
 void CloudHttpServer::AddSaveRoutes() {
     server_.Get("/v1/me/saves", [this](const Request& request, Response& response) {
-        ReplyOutcome(response, service_.ListSaves(BearerToken(request)), 200, SavesJson);
+        ReplyOutcome(response, service_.ListSaves(BearerToken(request)), 200, ListJson<SaveMeta>);
     });
     server_.Post("/v1/me/saves", [this](const Request& request, Response& response) {
         WithBody(request, response, [&](wire::Reader& body) {
@@ -190,7 +185,7 @@ void CloudHttpServer::AddPublicRoutes() {
         });
     });
     server_.Get("/v1/mail", [this](const Request&, Response& response) {
-        ReplyOutcome(response, service_.ListMail(), 200, MailJson);
+        ReplyOutcome(response, service_.ListMail(), 200, ListJson<MailRecord>);
     });
 }
 

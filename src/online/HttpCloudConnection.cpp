@@ -28,7 +28,7 @@ std::optional<json> ParseJson(const std::string& body) {
     return value;
 }
 
-// Reads one record with `read`, or a CloudError naming the record.
+// Reads one record with `read`; nullopt when `value` is not an object of that form.
 template <class Record, class Read>
 std::optional<Record> ReadOne(const json& value, Read read) {
     if (!value.is_object()) return std::nullopt;
