@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "CloudTestSupport.h"
 #include "engine/util/Log.h"
@@ -42,7 +43,9 @@ mode_t PermissionsOf(const std::filesystem::path& file) {
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 class HttpCloudConnectionTest : public testing::Test {
