@@ -42,7 +42,7 @@ Failure NotFound(std::string what) { return Failure{404, std::move(what) + " not
 }  // namespace
 
 CloudService::CloudService(CloudStore& store, ServicePolicy policy, Clock clock)
-    : store_(store), policy_(policy), clock_(std::move(clock)) {}
+    : store_(store), policy_(policy), clock_(std::move(clock)), hasher_(policy_) {}
 
 int64_t CloudService::SystemClock() {
     using namespace std::chrono;
@@ -101,14 +101,13 @@ std::optional<std::string> CloudService::RefusedAccount(const NewAccount& accoun
 Outcome<PublicUser> CloudService::AddAccount(const NewAccount& account) {
     return Guarded<PublicUser>([&]() -> Outcome<PublicUser> {
         if (auto problem = RefusedAccount(account)) return BadInput(*problem);
-        UserRecord user{
-            RandomHex(kIdBytes),
-            account.name,
-            HashPassword(account.password, policy_.passwordOpsLimit, policy_.passwordMemoryBytes),
-            account.nickname.empty() ? account.name : account.nickname,
-            account.minor,
-            account.verified,
-            clock_()};
+        UserRecord user{RandomHex(kIdBytes),
+                        account.name,
+                        hasher_.Hash(account.password),
+                        account.nickname.empty() ? account.name : account.nickname,
+                        account.minor,
+                        account.verified,
+                        clock_()};
         if (!store_.AddUser(user)) return Failure{409, "name taken"};
         return PublicUser{user.id, user.name};
     });
@@ -126,7 +125,9 @@ Outcome<Session> CloudService::CreateAccount(const NewAccount& account) {
 Outcome<Session> CloudService::SignIn(const std::string& name, const std::string& password) {
     return Guarded<Session>([&]() -> Outcome<Session> {
         const std::optional<UserRecord> user = store_.UserByName(name);
-        if (!user || !PasswordMatches(user->passwordHash, password)) {
+        const std::optional<std::string> hash =
+            user ? std::optional(user->passwordHash) : std::nullopt;
+        if (!hasher_.Matches(hash, password)) {
             return Failure{401, "name or password refused"};
         }
         return IssueSession(*user);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "server/service/Outcome.h"
+#include "server/service/PasswordHasher.h"
 #include "server/service/ServicePolicy.h"
 #include "server/store/CloudStore.h"
 
@@ -103,6 +104,7 @@ class CloudService {
     CloudStore& store_;
     ServicePolicy policy_;
     Clock clock_;
+    PasswordHasher hasher_;
 };
 
 }  // namespace gs::cloud

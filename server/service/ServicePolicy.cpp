@@ -16,6 +16,7 @@ ServicePolicy ServicePolicy::FromSettings() {
     policy.passwordOpsLimit = static_cast<unsigned long long>(Settings::Int("cloud.password_ops"));
     policy.passwordMemoryBytes =
         static_cast<size_t>(Settings::Int("cloud.password_memory_kib")) * 1024;
+    policy.passwordConcurrency = Settings::Int("cloud.password_concurrency");
     policy.minor.startHour = Settings::Int("cloud.minor_start_hour");
     policy.minor.endHour = Settings::Int("cloud.minor_end_hour");
     policy.minor.dailyMinutes = Settings::Int("cloud.minor_daily_minutes");

@@ -24,6 +24,7 @@ struct ServicePolicy {
     int64_t redeemWindowSeconds = 0;
     unsigned long long passwordOpsLimit = 0;
     size_t passwordMemoryBytes = 0;
+    int64_t passwordConcurrency = 1;
     MinorHours minor;
 
     static ServicePolicy FromSettings();
