@@ -218,14 +218,13 @@ TEST_F(BossTowerListTest, BackKeyClosesTheResetPopFirstThenTheList) {
     OpenList();
     ASSERT_TRUE(Press(Row(7)).ok);
     Back();
-    StepSeconds(0.5);
-    EXPECT_EQ(ResetPop(), nullptr);
-    EXPECT_TRUE(Shown(kList));
+    EXPECT_FALSE(ResetPop()->RequireComponent<CBossTowerResetPop>().isPopActive);
     EXPECT_TRUE(CCommon::isActiveBossTowerPop);
 
-    Back();
+    Back();  // the closing pop-up passes the key on
     EXPECT_FALSE(CCommon::isActiveBossTowerPop);
-    StepSeconds(0.25);
+    StepSeconds(0.5);
+    EXPECT_EQ(ResetPop(), nullptr);
     EXPECT_FALSE(Shown(kList));
     // The key went to the list, not to the pop-up that leaves the battle.
     EXPECT_FALSE(CGameUI::instance()->Owner().RequireComponent<CGamePopManager>().isActiveMenuPop);

@@ -45,14 +45,11 @@ bool CBossTowerResetPop::OnMessage(MessageId id, const MessageArg& arg) {
     return hud::RunHandler(kHandlers, *this, id) || Component::OnMessage(id, arg);
 }
 
-// The back key cancels the pop-up while it is open and does nothing while it closes.
+// The back key cancels the pop-up while it is open; once closing it passes the key on.
 void CBossTowerResetPop::Awake() {
     LobbyServices::SetBannerMode(kPopBannerMode);
-    if (UIRoot* root = UIRoot::Above(Owner())) {
-        root->Events().PushBackHandler(*this, [this] {
-            if (isPopActive) OnCancelBtn();
-        });
-    }
+    if (UIRoot* root = UIRoot::Above(Owner()))
+        backHandler_ = root->Events().PushBackHandler(*this, [this] { OnCancelBtn(); });
     if (UIPopup* popup = Popup()) popup->onClosed.Add([this] { ClosePop(); });
 }
 
@@ -89,6 +86,7 @@ void CBossTowerResetPop::OnOkBtn() {
 
 void CBossTowerResetPop::OnCancelBtn() {
     isPopActive = false;
+    if (UIRoot* root = UIRoot::Above(Owner())) root->Events().RemoveBackHandler(backHandler_);
     if (UIPopup* popup = Popup()) {
         popup->Close();
     } else {

@@ -4,6 +4,7 @@
 // itself after closing. While it exists the banner advert may show.
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace gs {
 
@@ -37,6 +38,8 @@ class CBossTowerResetPop : public Component {
 
   private:
     UIPopup* Popup() const;
+
+    UIEventSystem::BackHandlerId backHandler_ = 0;
 };
 
 }  // namespace gs
