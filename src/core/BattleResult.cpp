@@ -115,9 +115,9 @@ RewardSlots NextClearRewards(int towerIdx, int& count) {
     const int slot = TowerSlot(towerIdx);
     if (slot < 0) return {};
     const bool cleared = CCommon::unlockLevel[static_cast<size_t>(slot)] >= 2;
-    return FillSlots(Candidates(CDataBase::GetTowerByIdx(towerIdx), cleared ? 2 : 1,
-                                enumDifficulty::easy),
-                     count);
+    return FillSlots(
+        Candidates(CDataBase::GetTowerByIdx(towerIdx), cleared ? 2 : 1, enumDifficulty::easy),
+        count);
 }
 
 std::string HeroIcon(int number) {
@@ -145,7 +145,6 @@ std::string ArtifactIcon(int number) {
             return "empty";
     }
 }
-
 
 std::string UnlockDifficulty(int towerIdx, enumDifficulty difficulty) {
     const int slot = TowerSlot(towerIdx);

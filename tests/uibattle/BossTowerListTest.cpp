@@ -40,8 +40,8 @@ class BossTowerListTest : public BattleScreenTest {
         Step();
     }
     static std::string Row(int tower, std::string_view part = "") {
-        std::string path = std::string(kList) + "/Wnd/List/Content/Grid/BossTowerListItem" +
-                           std::to_string(tower);
+        std::string path =
+            std::string(kList) + "/Wnd/List/Content/Grid/BossTowerListItem" + std::to_string(tower);
         return part.empty() ? path : path + "/" + std::string(part);
     }
     CBossTowerListItem& Item(int tower) {
@@ -120,9 +120,8 @@ TEST_F(BossTowerListTest, RowsListTheFirstClearRewardsUntilClearedThenTheRepeatO
         SCOPED_TRACE(c.tower);
         const CTowerData& data = CDataBase::GetTowerByIdx(c.tower);
         for (int n = 1; n <= 3; ++n) {
-            const auto& icon =
-                Hud(Row(c.tower, "bg/reward/reward_" + std::to_string(n) + "/icon"))
-                    .RequireComponent<UISprite>();
+            const auto& icon = Hud(Row(c.tower, "bg/reward/reward_" + std::to_string(n) + "/icon"))
+                                   .RequireComponent<UISprite>();
             EXPECT_EQ(icon.sprite, c.icons[static_cast<size_t>(n - 1)]);
             EXPECT_EQ(icon.size.x, c.widths[static_cast<size_t>(n - 1)]);
         }
@@ -158,8 +157,8 @@ TEST_F(BossTowerListTest, EnteringAReadyTowerStartsItsCoolDownAndReloadsTheBattl
 }
 
 TEST_F(BossTowerListTest, ResetPriceIsOneGemPlusOnePerFullTenMinutesLeft) {
-    const std::pair<float, int> cases[] = {
-        {7140, 12}, {599, 1}, {600, 2}, {0, 1}, {3599.9f, 6}, {-5, 1}};
+    const std::pair<float, int> cases[] = {{7140, 12}, {599, 1},     {600, 2},
+                                           {0, 1},     {3599.9f, 6}, {-5, 1}};
     for (const auto& [seconds, gems] : cases)
         EXPECT_EQ(CBossTowerResetPop::ResetPrice(seconds), gems) << seconds;
 }
@@ -175,7 +174,8 @@ TEST_F(BossTowerListTest, ResetPopChargesItsPriceOnlyWhenTheGemsCoverIt) {
     const auto& reset = ResetPop()->RequireComponent<CBossTowerResetPop>();
     EXPECT_EQ(reset.price, 12);
     EXPECT_EQ(banner, 1);
-    const UILabel& price = GetWorld().Find(std::string(kResetPop) + "/Wnd/Price")->RequireComponent<UILabel>();
+    const UILabel& price =
+        GetWorld().Find(std::string(kResetPop) + "/Wnd/Price")->RequireComponent<UILabel>();
     EXPECT_EQ(price.Text(), "12");
     EXPECT_EQ(price.color, kRed);
     EXPECT_EQ(LabelTextAtPath(GetWorld(), std::string(kResetPop) + "/Wnd/Time").text,

@@ -1,7 +1,5 @@
 #include "ui/battle/CBossTowerListItem.h"
 
-#include <string>
-
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
@@ -14,7 +12,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGauge.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "ui/battle/CBossTowerResetPop.h"
 #include "ui/battle/HudText.h"
 #include "ui/battle/HudWidgets.h"
@@ -28,12 +25,6 @@ constexpr std::string_view kBattleMode = "GameMode";
 const hud::MessageHandler<CBossTowerListItem> kHandlers[] = {
     {"OnBtnMe", &CBossTowerListItem::OnBtnMe},
 };
-
-std::string SlotPath(int slot, std::string_view part) {
-    return "bg/reward/reward_" + std::to_string(slot + 1) + "/" + std::string(part);
-}
-
-Decimal& CoolTick(int towerIdx) { return CCommon::coolTime[0].at(static_cast<size_t>(towerIdx)); }
 
 }  // namespace
 
@@ -58,12 +49,16 @@ void CBossTowerListItem::CRewardData::SetReward() {
     }
 }
 
+Decimal& CBossTowerListItem::CoolTick(int towerIdx) {
+    return CCommon::coolTime[0].at(static_cast<size_t>(towerIdx));
+}
+
 void CBossTowerListItem::Fields(FieldVisitor& fields) {
     fields("lockedObj", lockedObj)("timeObj", timeObj)("enableObj", enableObj);
     fields("towerNameTxt", towerNameTxt)("rewardTitleTxt", rewardTitleTxt)("TimeTxt", TimeTxt);
     fields("timeGauge", timeGauge)("resetPopRes", resetPopRes);
     fields("towerIdx", towerIdx)("towerStat", towerStat)("maxTime", maxTime)("rewardCnt",
-                                                                            rewardCnt);
+                                                                             rewardCnt);
 }
 
 bool CBossTowerListItem::OnMessage(MessageId id, const MessageArg& arg) {
@@ -88,7 +83,7 @@ void CBossTowerListItem::SetTower(int t) {
 }
 
 void CBossTowerListItem::SetReward() {
-    FindRewardWidgets();
+    FindRewardSlots(Owner(), "bg/reward", rewardIcon, rewardTxt);
     const battle_result::RewardSlots slots = battle_result::NextClearRewards(towerIdx, rewardCnt);
     for (size_t slot = 0; slot < RewardData.size(); ++slot) {
         CRewardData& reward = RewardData[slot];
@@ -96,21 +91,7 @@ void CBossTowerListItem::SetReward() {
         reward.rewardType = slots[slot].rewardType;
         reward.value = slots[slot].value;
         reward.SetReward();
-        if (UISprite* icon = rewardIcon[slot].Get()) {
-            icon->sprite = reward.iconName;
-            icon->size = {reward.size[0], reward.size[1]};
-        }
-        hud::SetText(rewardTxt[slot], reward.rewardTxt);
-    }
-}
-
-void CBossTowerListItem::FindRewardWidgets() {
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const auto at = static_cast<size_t>(slot);
-        if (GameObject* icon = Owner().FindChild(SlotPath(slot, "icon")))
-            rewardIcon[at] = icon->GetComponent<UISprite>();
-        if (GameObject* label = Owner().FindChild(SlotPath(slot, "Label")))
-            rewardTxt[at] = label->GetComponent<UILabel>();
+        ShowRewardSlot(reward, rewardIcon[slot], rewardTxt[slot]);
     }
 }
 

@@ -9,12 +9,12 @@
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "ui/battle/RewardSlotWidgets.h"
 
 namespace gs {
 
 class UIGauge;
 class UILabel;
-class UISprite;
 
 enum class BossTowerStat : int { BTS_LOCK = 0, BTS_TIME = 1, BTS_ENABLE = 2 };
 constexpr int EnumCount(BossTowerStat) { return 3; }
@@ -36,10 +36,14 @@ class CBossTowerListItem : public Component {
     ComponentRef<UIGauge> timeGauge;
     float maxTime = 0;  // the tower's cool-down in seconds
     std::array<CRewardData, kSlots> RewardData;
-    std::array<ComponentRef<UISprite>, kSlots> rewardIcon;
-    std::array<ComponentRef<UILabel>, kSlots> rewardTxt;
+    RewardIcons rewardIcon;
+    RewardLabels rewardTxt;
     int rewardCnt = 0;
     PrefabRef resetPopRes;
+
+    // The tick time at which boss tower `towerIdx` is ready again (the easy row of the
+    // progress's cool-downs); 0 when it is.
+    static Decimal& CoolTick(int towerIdx);
 
     void SetTower(int t);
     void SetReward();
@@ -56,7 +60,6 @@ class CBossTowerListItem : public Component {
 
   private:
     void SetCaptions();
-    void FindRewardWidgets();
     void OpenResetPop();
     // Seconds until the tower is ready again; 0 when it is.
     float LeftTime() const;

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPopup.h"
 #include "engine/ui/UIRoot.h"
+#include "ui/battle/CBossTowerListItem.h"
 #include "ui/battle/HudText.h"
 #include "ui/battle/HudWidgets.h"
 #include "ui/lobby/LobbyServices.h"
@@ -25,8 +26,6 @@ const hud::MessageHandler<CBossTowerResetPop> kHandlers[] = {
     {"OnOkBtn", &CBossTowerResetPop::OnOkBtn},
     {"OnCancelBtn", &CBossTowerResetPop::OnCancelBtn},
 };
-
-Decimal& CoolTick(int towerIdx) { return CCommon::coolTime[0].at(static_cast<size_t>(towerIdx)); }
 
 }  // namespace
 
@@ -73,13 +72,13 @@ void CBossTowerResetPop::SetPrice(int t, float time) {
 // A cool-down that ran out while the pop-up was open costs nothing.
 void CBossTowerResetPop::OnOkBtn() {
     if (!isPopActive) return;
-    if (CCommon::CanUseByTicks(CoolTick(towerIdx))) {
+    if (CCommon::CanUseByTicks(CBossTowerListItem::CoolTick(towerIdx))) {
         OnCancelBtn();
         return;
     }
     if (CCommon::curGem < price) return;
     CCommon::curGem -= price;
-    CoolTick(towerIdx) = 0;
+    CBossTowerListItem::CoolTick(towerIdx) = 0;
     CCommon::Save();
     OnCancelBtn();
 }

@@ -59,7 +59,8 @@ void CGameUI::BuildArtifactList() {
 }
 
 void CGameUI::AddSoldierListItem(int num) {
-    CSoldierListItem* row = hud::MakeRow<CSoldierListItem>(soldierListItemRes, soldierListGrid, num);
+    CSoldierListItem* row =
+        hud::MakeRow<CSoldierListItem>(soldierListItemRes, soldierListGrid, num);
     if (row == nullptr) return;
     const CUnitData& data = CDataBase::unit().at(static_cast<size_t>(num));
     row->SetSoldierListItem(num, soldierSprSheet[data.iconIndex]);

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/resources/Prefab.h"
-
 #include "engine/scene/GameObject.h"
 #include "engine/scene/NameId.h"
 #include "engine/scene/ObjectRef.h"
