@@ -1,8 +1,10 @@
 #include "app/ShotCommand.h"
 
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <iostream>
+#include <thread>
 
 #include "console/GameBoot.h"
 #include "console/Screenshotter.h"
@@ -71,12 +73,15 @@ void ShowCaptionSheet(World& world) {
     world.Step(0);
 }
 
-// A second of frames, each with the answers handed back to the main thread, as the window runs.
+// Two seconds of frames at the window's pace, each with the answers handed back to the main
+// thread, so the cloud service's answers (sign-in, play-time check, summaries) arrive.
 void SettleScene(World& world) {
-    const int frames = static_cast<int>(std::ceil(1.0 / FrameTime::kFixedStep));
+    constexpr double kSettleSeconds = 2.0;
+    const int frames = static_cast<int>(std::ceil(kSettleSeconds / FrameTime::kFixedStep));
     for (int i = 0; i < frames; ++i) {
         world.StepFixed(1);
         MainThreadQueue::Main().Drain();
+        std::this_thread::sleep_for(std::chrono::duration<double>(FrameTime::kFixedStep));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // `gildedspires shot`: a PNG of the game without a display — the title, a battle after some
 // seconds of play, a sheet of captions in every language, or a scene before the game (the start
-// screen after a second of its sign-in and cloud answers).
+// screen after two seconds of its sign-in and cloud answers).
 #include <string>
 
 namespace gs {

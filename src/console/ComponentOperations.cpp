@@ -7,6 +7,9 @@
 #include "online/WebView.h"
 #include "online/taptap_manager.h"
 #include "ui/battle/CArtifactItem.h"
+#include "ui/battle/CBossTowerListItem.h"
+#include "ui/battle/CBossTowerListPop.h"
+#include "ui/battle/CBossTowerResetPop.h"
 #include "ui/battle/CGameHeroInfo.h"
 #include "ui/battle/CGameHeroSkill.h"
 #include "ui/battle/CGameUI.h"
@@ -92,6 +95,22 @@ void DeclareResultOperations() {
     DeclareOperation<CResultUI>("CResultUI", "OnOkBtn", &CResultUI::OnOkBtn);
 }
 
+void DeclareBossTowerOperations() {
+    using List = CBossTowerListPop;
+    DeclareOperation<List>("CBossTowerListPop", "SetActivePop", &List::SetActivePop);
+    DeclareOperation<List>("CBossTowerListPop", "OnCloseBtn", &List::OnCloseBtn);
+    DeclareOperation<List>("CBossTowerListPop", "SetInActivePop", &List::SetInActivePop);
+    using Row = CBossTowerListItem;
+    DeclareOperation<Row>("CBossTowerListItem", "SetTower", &Row::SetTower);
+    DeclareOperation<Row>("CBossTowerListItem", "SetReward", &Row::SetReward);
+    DeclareOperation<Row>("CBossTowerListItem", "OnBtnMe", &Row::OnBtnMe);
+    DeclareOperation<Row>("CBossTowerListItem", "GoGameMode", &Row::GoGameMode);
+    using Reset = CBossTowerResetPop;
+    DeclareOperation<Reset>("CBossTowerResetPop", "OnOkBtn", &Reset::OnOkBtn);
+    DeclareOperation<Reset>("CBossTowerResetPop", "OnCancelBtn", &Reset::OnCancelBtn);
+    DeclareOperation<Reset>("CBossTowerResetPop", "SetPrice", &Reset::SetPrice);
+}
+
 void DeclareToolTipOperations() {
     using C = CToolTip;
     DeclareOperation<C>("CToolTip", "ActiveToolTip", &C::ActiveToolTip);
@@ -134,6 +153,7 @@ void RegisterComponentOperations() {
     DeclareResultOperations();
     DeclareAccountOperations();
     DeclareDeviceOperations();
+    DeclareBossTowerOperations();
 }
 
 }  // namespace gs

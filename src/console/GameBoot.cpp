@@ -20,6 +20,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "engine/util/Settings.h"
+#include "online/OnlineWiring.h"
 #include "registry/GameComponents.h"
 #include "registry/SceneFlow.h"
 
@@ -53,6 +54,8 @@ World& BootGame(uint64_t seed, const std::string& firstScene) {
     Random::Game().Seed(seed);
     RegisterGameComponents();
     RefuseUnplayableContent();
+    online::OnlineWiring::SetMaker(
+        [] { return online::OnlineWiring::ForDataFolder(ContentPaths::DataDir()); });
     WorldStorage() = std::make_unique<World>();
     try {
         BuildScene(*WorldStorage(), firstScene);
