@@ -1,6 +1,7 @@
 #pragma once
 // The one global store of the player's progress and the run-time state every mode and screen
 // shares, with its static operations: defaults, save and load, derived stats, small helpers.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -117,6 +118,11 @@ class CCommon {
     // chooses RestoreBackup or StartNewGame. A record listing more soldiers or heroes than the
     // tables reads those the tables have and keeps the rest for the next save.
     static void Load();
+    // Why a store holding these copies ("save04", "save02"; empty when absent) would not load
+    // its progress: the plain copy when present, otherwise the enciphered one, must read.
+    // nullopt when it reads. The progress state is left as it was.
+    static std::optional<std::string> FindRecordProblem(const std::string& plain,
+                                                        const std::string& enciphered);
     // Loads the newest backup key that reads (plain copies first) and saves; false, with the
     // hold kept, when none reads.
     static bool RestoreBackup();

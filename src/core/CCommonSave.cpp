@@ -315,6 +315,19 @@ void CCommon::Load() {
     SettleLoadedProgress(loaded);
 }
 
+std::optional<std::string> CCommon::FindRecordProblem(const std::string& plain,
+                                                      const std::string& enciphered) {
+    const ProgressState before = State();
+    std::optional<std::string> problem = "holds no save record";
+    if (!plain.empty()) {
+        problem = ReadStoredCopy(plain, false);
+    } else if (!enciphered.empty() && enciphered != kNoRecord) {
+        problem = ReadStoredCopy(enciphered, true);
+    }
+    RestoreState(before);
+    return problem;
+}
+
 bool CCommon::RestoreBackup() {
     std::vector<std::pair<std::string, bool>> candidates;  // key, enciphered
     for (const std::string& key : BackupKeysNewestFirst(kPlainKey))
