@@ -1,8 +1,9 @@
 #pragma once
-// A folder of timestamped copies of the preference store: "prefs-YYYYMMDDTHHMMSSZ-NN-REASON.xml"
-// (UTC; NN numbers the copies of one second), so names sort oldest first. A copy is written to a temporary file, synced and renamed
-// into place, and older copies are pruned only after the new one is complete: a failed write
-// (a full disk) leaves every earlier copy and the store itself as they were.
+// A folder of timestamped copies of the preference store, named
+// "prefs-YYYYMMDDTHHMMSSZ-NN-REASON.xml" (UTC; NN numbers the copies of one second), so names
+// sort oldest first. A copy is written to a temporary file, synced and renamed into place, and
+// older copies are pruned only after the new one is complete: a failed write (a full disk)
+// leaves every earlier copy and the store itself as they were.
 #include <chrono>
 #include <filesystem>
 #include <string>

@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
 #include "core/NumberNotation.h"
 #include "core/SaveTransfer.h"
+#include "core/CUiManager.h"
 #include "data/CDataBase.h"
 #include "engine/resources/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
@@ -25,8 +27,16 @@ const ScreenHandler<COptionSaveRows> kHandlers[] = {
     {"OnNotationBtn", &COptionSaveRows::OnNotationBtn},
 };
 
+const MessageId kOnOptionBtn{"OnOptionBtn"};
+
 // The amount the notation row shows in the chosen notation.
 const Decimal kNotationSample(1'234'567);
+
+// The notice the map shows once it is rebuilt after an import.
+std::string& NoticeAfterReload() {
+    static std::string textId;
+    return textId;
+}
 
 void SetLabel(const ComponentRef<UILabel>& label, const std::string& text) {
     if (UILabel* l = label.Get()) l->SetText(text);
@@ -48,8 +58,13 @@ void COptionSaveRows::OnEnable() {
     SetCaptions();
 }
 
+// An import rebuilt the map; the new one shows its outcome in the option pop again.
 void COptionSaveRows::Update() {
     if (CDataBase::GetLanguage() != shownLanguage_) SetCaptions();
+    const CUiManager* ui = CUiManager::instance;
+    if (NoticeAfterReload().empty() || ui == nullptr || ui->UiObject.Get() != &Owner()) return;
+    Owner().SendMessage(kOnOptionBtn);
+    ShowNotice(std::exchange(NoticeAfterReload(), std::string()));
 }
 
 void COptionSaveRows::SetCaptions() {
@@ -85,7 +100,6 @@ void COptionSaveRows::OnImportBtn() {
         return;
     }
     ReloadProgress();
-    ShowNotice("uisaveimported");
 }
 
 void COptionSaveRows::OnNotationBtn() {
@@ -100,6 +114,7 @@ void COptionSaveRows::ReloadProgress() {
     CCommon::Load();
     ReadNumberNotation();
     SetCaptions();
+    NoticeAfterReload() = "uisaveimported";
     if (GameObject* control = GetWorld().Find("ModeControl")) control->SendMessage(kReloadMode);
 }
 

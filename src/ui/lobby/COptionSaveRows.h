@@ -24,7 +24,8 @@ class COptionSaveRows : public Component {
 
   protected:
     void OnEnable() override;
-    // Captions follow a language chosen while the pop is open.
+    // Captions follow a language chosen while the pop is open; after an import the rebuilt map
+    // opens the pop again with the outcome.
     void Update() override;
 
   private:
