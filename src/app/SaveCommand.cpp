@@ -78,7 +78,8 @@ void Run(const SaveOptions& options, std::ostream& out) {
     Log::SetEcho(true);
     const bool needsArgument = options.verb != "backups";
     if (needsArgument == options.argument.empty()) {
-        throw std::invalid_argument("usage: save export FILE | import FILE | backups | restore NAME");
+        throw std::invalid_argument(
+            "usage: save export FILE | import FILE | backups | restore NAME");
     }
     OpenDataFolderStore();
     if (options.verb == "export") {

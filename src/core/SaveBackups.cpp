@@ -63,10 +63,9 @@ StoreBackupSummary Summarise(const std::string& name) {
 StoreBackupResult BackupStore(std::string_view reason) {
     if (PlayerPrefs::File().empty()) return {"", "the store has no file to back up beside"};
     try {
-        const fs::path path =
-            WriteStoreBackup(BackupFolder(), PlayerPrefs::ExportXml(), reason,
-                             std::chrono::system_clock::now(),
-                             static_cast<int>(Settings::Int("backups.keep")));
+        const fs::path path = WriteStoreBackup(BackupFolder(), PlayerPrefs::ExportXml(), reason,
+                                               std::chrono::system_clock::now(),
+                                               static_cast<int>(Settings::Int("backups.keep")));
         Log::Write("the store was backed up as " + path.string());
         return {path.string(), ""};
     } catch (const std::exception& error) {
@@ -103,9 +102,8 @@ void OpenStoreNamingBackup(const std::string& file) {
     Log::Write(newest ? "the preference store " + file +
                             " could not be read; the newest good backup is " + *newest +
                             " (restore it with: gildedspires save restore " + *newest + ")"
-                      : "the preference store " + file +
-                            " could not be read, and no backup in " + BackupFolder().string() +
-                            " can be restored");
+                      : "the preference store " + file + " could not be read, and no backup in " +
+                            BackupFolder().string() + " can be restored");
 }
 
 std::optional<std::string> RestoreStoreBackup(std::string_view name) {

@@ -49,8 +49,7 @@ std::optional<std::string> ReplaceCheckedStore(std::string_view xml, std::string
     PlayerPrefs::HoldWrites(false);
     if (PlayerPrefs::Save()) return std::nullopt;
     PlayerPrefs::ImportXml(before);
-    return "the store could not be written (it stays as it was; its backup is " + backup.path +
-           ")";
+    return "the store could not be written (it stays as it was; its backup is " + backup.path + ")";
 }
 
 }  // namespace gs

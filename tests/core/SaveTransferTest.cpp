@@ -140,8 +140,7 @@ TEST_F(SaveTransfer, ABackupIsListedWithItsSummaryAndRestoredByName) {
 
 TEST_F(SaveTransfer, AStoreThatDoesNotReadAtStartNamesTheNewestGoodBackup) {
     SavedStore(500, 7);
-    const std::string name =
-        std::filesystem::path(BackupStore("quit").path).filename().string();
+    const std::string name = std::filesystem::path(BackupStore("quit").path).filename().string();
     std::ofstream(PrefsFile(), std::ios::trunc) << "<map><int name=";
     Log::Clear();
     OpenStoreNamingBackup(PrefsFile());

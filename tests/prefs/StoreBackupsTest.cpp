@@ -1,7 +1,5 @@
 // The backups folder: copies named by time sort in the order they were made, the newest `keep`
 // stay, an unchanged store adds no copy, and a write that fails (a full disk) loses nothing.
-#include "engine/prefs/StoreBackups.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +8,7 @@
 
 #include "PrefsTestFolder.h"
 #include "engine/prefs/PrefsFile.h"
+#include "engine/prefs/StoreBackups.h"
 
 namespace gs {
 namespace {
@@ -74,11 +73,10 @@ TEST_F(StoreBackups, AFullDiskLosesNoEarlierCopyAndLeavesNoTemporaryFile) {
 TEST(StoreBackupNames, OnlyTheFormOfACopyIsAName) {
     EXPECT_TRUE(IsStoreBackupName("prefs-20261225T203012Z-01-quit.xml"));
     EXPECT_TRUE(IsStoreBackupName("prefs-20261225T203012Z-12-before-import.xml"));
-    for (const char* other : {"../prefs.xml", "prefs.xml", "prefs-20261225T203012Z-01-.xml",
-                              "prefs-20261225T203012Z-01-a/../../x.xml",
-                              "prefs-2026122XT203012Z-01-quit.xml",
-                              "prefs-20261225T203012Z-1-quit.xml",
-                              "prefs-20261225T203012Z-01-quit.xml.tmp.abc123"}) {
+    for (const char* other :
+         {"../prefs.xml", "prefs.xml", "prefs-20261225T203012Z-01-.xml",
+          "prefs-20261225T203012Z-01-a/../../x.xml", "prefs-2026122XT203012Z-01-quit.xml",
+          "prefs-20261225T203012Z-1-quit.xml", "prefs-20261225T203012Z-01-quit.xml.tmp.abc123"}) {
         EXPECT_FALSE(IsStoreBackupName(other)) << other;
     }
 }

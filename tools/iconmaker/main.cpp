@@ -17,7 +17,8 @@
 namespace {
 
 gs::SurfacePtr SquareIcon(const gs::Sprite& sprite, int size) {
-    const float scale = static_cast<float>(size) / static_cast<float>(std::max(sprite.rect.w, sprite.rect.h));
+    const float scale =
+        static_cast<float>(size) / static_cast<float>(std::max(sprite.rect.w, sprite.rect.h));
     const int w = std::max(1, static_cast<int>(static_cast<float>(sprite.rect.w) * scale));
     const int h = std::max(1, static_cast<int>(static_cast<float>(sprite.rect.h) * scale));
     gs::SurfacePtr scaled = gs::ResampleRegion(sprite.atlas->pixels.get(), sprite.rect, w, h);

@@ -43,7 +43,8 @@ fs::path FreeBackupPath(const fs::path& folder, const std::string& stamp,
     for (int n = 1;; ++n) {
         const std::string sequence = fmt::format("{}{}-{:02}-", kPrefix, stamp, n);
         bool taken = false;
-        for (const std::string& name : ListStoreBackups(folder)) taken |= name.starts_with(sequence);
+        for (const std::string& name : ListStoreBackups(folder))
+            taken |= name.starts_with(sequence);
         if (!taken) return folder / (sequence + reason + std::string(kExtension));
     }
 }
@@ -115,7 +116,8 @@ std::vector<std::string> ListStoreBackups(const fs::path& folder) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         std::string name = entry.path().filename().string();
-        if (IsStoreBackupName(name) && entry.is_regular_file(error)) names.push_back(std::move(name));
+        if (IsStoreBackupName(name) && entry.is_regular_file(error))
+            names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end(), std::greater<>());
     return names;

@@ -6,9 +6,9 @@
 
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
+#include "core/CUiManager.h"
 #include "core/NumberNotation.h"
 #include "core/SaveTransfer.h"
-#include "core/CUiManager.h"
 #include "data/CDataBase.h"
 #include "engine/resources/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
