@@ -49,17 +49,18 @@ TEST_F(DesktopKeys, MenuKeysOpenTheirTabsAndTabCyclesThem) {
 TEST_F(DesktopKeys, HoveringAButtonShowsItsKeysInTheTooltip) {
     GameObject* tab = BootedWorld().Find(std::string(kHud) + "/Menu/HeroTab");
     ASSERT_NE(tab, nullptr);
-    auto* shortcut = tab->GetComponent<CKeyShortcut>();
-    ASSERT_NE(shortcut, nullptr);
-    shortcut->OnHover(true);
+    CKeyShortcut& shortcut = tab->RequireComponent<CKeyShortcut>();
     const CUiManager* ui = CUiManager::instance;
     ASSERT_NE(ui, nullptr);
-    ASSERT_NE(ui->toolTip.Get(), nullptr);
-    EXPECT_TRUE(ui->toolTip.Get()->ActiveSelf());
-    const auto* description = ui->description.Get()->GetComponent<UILabel>();
-    EXPECT_EQ(description->Text(), "Key: H / Tab");
-    shortcut->OnHover(false);
-    EXPECT_FALSE(ui->toolTip.Get()->ActiveSelf());
+    GameObject* window = ui->toolTip.Get();
+    GameObject* description = ui->description.Get();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(description, nullptr);
+    shortcut.OnHover(true);
+    EXPECT_TRUE(window->ActiveSelf());
+    EXPECT_EQ(description->RequireComponent<UILabel>().Text(), "Key: H / Tab");
+    shortcut.OnHover(false);
+    EXPECT_FALSE(window->ActiveSelf());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/CCommon.h"
 #include "core/CoreTestSupport.h"
 #include "core/NumberNotation.h"
+#include "core/PlayTimeBackups.h"
 #include "core/SaveBackups.h"
 #include "core/SaveTransfer.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -148,6 +149,18 @@ TEST_F(SaveTransfer, AStoreThatDoesNotReadAtStartNamesTheNewestGoodBackup) {
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
         return line.find("newest good backup is " + name) != std::string::npos;
     })) << ::testing::PrintToString(log);
+}
+
+TEST_F(SaveTransfer, PlayMakesACopyOncePerIntervalOfPlay) {
+    SavedStore(500, 7);
+    PlayTimeBackups clock;
+    clock.Advance(59 * 60.0);
+    EXPECT_EQ(BackupCount(), 0u);
+    clock.Advance(60.0);
+    EXPECT_EQ(BackupCount(), 1u);
+    SavedStore(600, 7);
+    clock.Advance(30 * 60.0);
+    EXPECT_EQ(BackupCount(), 1u);  // the next interval starts from the copy
 }
 
 // The notation changes what is shown only: the save record and the stored totals stay the same.
