@@ -114,7 +114,8 @@ class CCommon {
     // Reads the save record over the current state, derives stats and reads the loose keys.
     // A record that cannot be read leaves the state as it was, is logged and kept under a backup
     // key ("save04_bad", "save02_bad") before anything can overwrite it. When no stored copy
-    // reads, progressUnreadable is set: Save and the store write nothing until the player
+    // reads (or the store's file itself did not read, see StoreWasUnreadable), progressUnreadable
+    // is set: Save and the store write nothing until the player
     // chooses RestoreBackup or StartNewGame. A record listing more soldiers or heroes than the
     // tables reads those the tables have and keeps the rest for the next save.
     static void Load();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/CCommon.h"
 #include "core/SaveTransfer.h"
 #include "core/StoreCheck.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -39,6 +40,12 @@ std::optional<std::string> ReadBackup(const std::string& name, std::string& prob
         problem = error.what();
         return std::nullopt;
     }
+}
+
+// The store file that did not read when it was opened last ("" when it read).
+std::string& UnreadableAtOpen() {
+    static std::string file;
+    return file;
 }
 
 StoreBackupSummary Summarise(const std::string& name) {
@@ -97,6 +104,7 @@ void OpenStoreNamingBackup(const std::string& file) {
         readable = false;
     }
     PlayerPrefs::Open(file);
+    UnreadableAtOpen() = readable ? "" : file;
     if (readable) return;
     const std::optional<std::string> newest = NewestGoodBackup();
     Log::Write(newest ? "the preference store " + file +
@@ -104,6 +112,23 @@ void OpenStoreNamingBackup(const std::string& file) {
                             " (restore it with: gildedspires save restore " + *newest + ")"
                       : "the preference store " + file + " could not be read, and no backup in " +
                             BackupFolder().string() + " can be restored");
+}
+
+bool StoreWasUnreadable() {
+    return !UnreadableAtOpen().empty() && UnreadableAtOpen() == PlayerPrefs::File();
+}
+
+bool RestoreNewestStoreBackup() {
+    const std::optional<std::string> newest = NewestGoodBackup();
+    if (!newest) return false;
+    if (const std::optional<std::string> problem = RestoreStoreBackup(*newest)) {
+        Log::Write("backup " + *newest + " not restored: " + *problem);
+        return false;
+    }
+    Log::Write("progress restored from backup " + *newest);
+    CCommon::SetDefault();
+    CCommon::Load();
+    return !CCommon::progressUnreadable;
 }
 
 std::optional<std::string> RestoreStoreBackup(std::string_view name) {

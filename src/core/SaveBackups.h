@@ -39,8 +39,14 @@ std::vector<StoreBackupSummary> ListStoreBackupSummaries();
 std::optional<std::string> NewestGoodBackup();
 
 // Opens the store on `file` (PlayerPrefs::Open). When the file is there but does not read, the
-// log line says so and names the newest good backup and how to restore it.
+// log line says so and names the newest good backup and how to restore it, and
+// StoreWasUnreadable() holds while the store stays bound to that file: its progress then counts
+// as unreadable, so the player is asked before a new game is started over it.
 void OpenStoreNamingBackup(const std::string& file);
+bool StoreWasUnreadable();
+
+// Restores the newest good backup and loads its progress; false when none restores and loads.
+bool RestoreNewestStoreBackup();
 
 // Replaces the store by the copy `name` (after backing up the current store) and flushes it.
 // Returns why it did not, with the store unchanged, or nullopt when it did. The progress state

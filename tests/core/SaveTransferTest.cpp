@@ -139,7 +139,9 @@ TEST_F(SaveTransfer, ABackupIsListedWithItsSummaryAndRestoredByName) {
     }));
 }
 
-TEST_F(SaveTransfer, AStoreThatDoesNotReadAtStartNamesTheNewestGoodBackup) {
+// The player is asked before a new game replaces progress kept aside, and the restore button
+// reaches the backups folder.
+TEST_F(SaveTransfer, AStoreThatDoesNotReadAtStartNamesAndRestoresTheNewestGoodBackup) {
     SavedStore(500, 7);
     const std::string name = std::filesystem::path(BackupStore("quit").path).filename().string();
     std::ofstream(PrefsFile(), std::ios::trunc) << "<map><int name=";
@@ -149,6 +151,15 @@ TEST_F(SaveTransfer, AStoreThatDoesNotReadAtStartNamesTheNewestGoodBackup) {
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
         return line.find("newest good backup is " + name) != std::string::npos;
     })) << ::testing::PrintToString(log);
+
+    CCommon::SetDefault();
+    CCommon::Load();
+    EXPECT_TRUE(CCommon::progressUnreadable);
+    ASSERT_TRUE(RestoreNewestStoreBackup());
+    EXPECT_FALSE(CCommon::progressUnreadable);
+    EXPECT_EQ(CCommon::curGold, Decimal(500));
+    PlayerPrefs::Open(PrefsFile());
+    EXPECT_EQ(PlayerPrefs::GetString("GOLD_TOTAL"), "500");
 }
 
 TEST_F(SaveTransfer, PlayMakesACopyOncePerIntervalOfPlay) {
