@@ -43,7 +43,9 @@ class SaveCommand : public ::testing::Test {
         return (runner_.DataDir().parent_path() / name).string();
     }
 
-    ConsoleRunner runner_{"save-command"};
+    // A folder of its own per test: ctest runs them side by side.
+    ConsoleRunner runner_{std::string("save-") +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(SaveCommand, ExportImportAndRestoreAGame) {
