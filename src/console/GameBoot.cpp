@@ -11,6 +11,7 @@
 #include "console/ContentCheck.h"
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
+#include "core/SaveBackups.h"
 #include "data/CDataBase.h"
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -50,7 +51,7 @@ World& BootGame(uint64_t seed, const std::string& firstScene) {
     DataFolderLock::Acquire(ContentPaths::DataDir());
     const std::string prefsFile = ContentPaths::DataDir() + "/prefs.xml";
     RemoveStaleTemporaries(prefsFile);
-    PlayerPrefs::Open(prefsFile);
+    OpenStoreNamingBackup(prefsFile);
     Random::Game().Seed(seed);
     RegisterGameComponents();
     RefuseUnplayableContent();
@@ -79,6 +80,7 @@ void ShutdownGame() {
     WorldStorage()->SendToAll(kOnApplicationQuit);
     PlayerPrefs::Save();
     UninstallSceneLoader();
+    BackupStore("quit");
     WorldStorage().reset();
 }
 

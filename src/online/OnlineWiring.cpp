@@ -1,10 +1,11 @@
 #include "online/OnlineWiring.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
+#include "core/SaveBackups.h"
 #include "engine/net/MainThreadQueue.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/Log.h"
 #include "online/CloudConnectionFactory.h"
 #include "online/UnreachableCloud.h"
@@ -19,15 +20,16 @@ OnlineWiring::Maker& InstalledMaker() {
 
 }  // namespace
 
-// prefs.xml.before-cloud-restore, numbered when taken.
-void OnlineWiring::KeepStoreBesideItsFile() {
-    const std::string copy = PlayerPrefs::KeepCopy("before-cloud-restore");
-    if (!copy.empty()) Log::Write("cloud restore: the local store was kept as " + copy);
+// A copy in the store's backups folder; a failed copy refuses the restore.
+void OnlineWiring::BackUpBeforeRestore() {
+    const StoreBackupResult backup = BackupStore("cloud-restore");
+    if (!backup.Ok()) throw std::runtime_error(backup.error);
+    Log::Write("cloud restore: the local store was backed up as " + backup.path);
 }
 
 OnlineWiring OnlineWiring::ForDataFolder(const std::string& dataDir) {
     OnlineWiring wiring;
-    wiring.backupLocalStore = KeepStoreBesideItsFile;
+    wiring.backupLocalStore = BackUpBeforeRestore;
     try {
         wiring.connection = MakeCloudConnection(dataDir, MainThreadQueue::Main());
     } catch (const std::exception& e) {
@@ -41,7 +43,7 @@ OnlineWiring OnlineWiring::Make() {
     if (InstalledMaker()) return InstalledMaker()();
     OnlineWiring wiring;
     wiring.connection = std::make_unique<UnreachableCloud>();
-    wiring.backupLocalStore = KeepStoreBesideItsFile;
+    wiring.backupLocalStore = BackUpBeforeRestore;
     return wiring;
 }
 

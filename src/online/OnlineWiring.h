@@ -1,8 +1,8 @@
 #pragma once
 // What the start-up hands the online room: the connection to the cloud service and the hook that
 // backs the local preference store up before a cloud restore overwrites it. The program's start-up
-// sets the maker; without one (tests, tools) the game runs with no reachable service and keeps a
-// copy of the store beside its file before a restore.
+// sets the maker; without one (tests, tools) the game runs with no reachable service. Both back
+// the store up into its backups folder before a restore.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,8 +21,8 @@ struct OnlineWiring {
     // The game's own wiring: the connection cloud.url asks for (embedded or HTTP) on the data
     // folder, or, when that cannot be opened, none reachable (logged).
     static OnlineWiring ForDataFolder(const std::string& dataDir);
-    // The default backup: the store as it is now, kept beside its file.
-    static void KeepStoreBesideItsFile();
+    // The default backup: the store as it is now, copied into its backups folder.
+    static void BackUpBeforeRestore();
     // The wiring for a new game scene: the installed maker's, or the stand-in described above.
     static OnlineWiring Make();
     static void SetMaker(Maker maker);
