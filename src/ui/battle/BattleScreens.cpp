@@ -11,6 +11,8 @@
 #include "ui/battle/CHudCoinFlight.h"
 #include "ui/battle/CPlaceHeroHint.h"
 #include "ui/battle/CResultUI.h"
+#include "ui/battle/CShopItem.h"
+#include "ui/battle/CShopPop.h"
 #include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
 #include "ui/battle/CUseSkillBtn.h"
@@ -31,6 +33,8 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGameHeroSkill>("CGameHeroSkill");
     ComponentRegistry::Register<CUseSkillBtn>("CUseSkillBtn");
     ComponentRegistry::Register<CResultUI>("CResultUI");
+    ComponentRegistry::Register<CShopItem>("CShopItem");
+    ComponentRegistry::Register<CShopPop>("CShopPop");
 }
 
 }  // namespace gs

@@ -121,6 +121,8 @@ void CGameUI::Fields(FieldVisitor& fields) {
     fields("getArtifactEftRes", getArtifactEftRes)("artifactGemNeed", artifactGemNeed);
     fields("heroListTable", heroListTable)("heroListItemRes", heroListItemRes);
     fields("useSkillBg", useSkillBg)("useSkillItemRes", useSkillItemRes);
+    fields("shopGrid", shopGrid)("shopItemRes", shopItemRes)("shopItemIcons", shopItemIcons);
+    fields("buyGoldQnt", buyGoldQnt);
 }
 
 bool CGameUI::OnMessage(MessageId id, const MessageArg& arg) {
@@ -153,6 +155,7 @@ void CGameUI::Start() {
     BuildSoldierList();
     BuildArtifactList();
     MakeHeroList();
+    BuildShop();
     ShowBossTowerParts();
     for (const ObjectRef& mark : mainToggleBtnNew) Show(mark, false);
     SetBoosterTips();
