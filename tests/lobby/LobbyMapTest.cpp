@@ -114,7 +114,6 @@ TEST_F(LobbyMap, ServicesNotYetInstalledSayLoudlyAndGrantNothing) {
     OpenMap();
     const int gems = CCommon::curGem;
     const std::pair<const char*, const char*> doors[] = {
-        {"BottomBar/ShopBtn", "The shop is not available yet"},
         {"Board/BossTowers", "The boss-tower list is not available yet"},
     };
     for (const auto& [door, line] : doors) {
@@ -122,7 +121,6 @@ TEST_F(LobbyMap, ServicesNotYetInstalledSayLoudlyAndGrantNothing) {
         EXPECT_TRUE(Logged(line)) << door;
     }
     EXPECT_EQ(CCommon::curGem, gems);
-    EXPECT_FALSE(CCommon::isActiveShopPop);
     EXPECT_FALSE(CCommon::isActiveBossTowerPop);
     EXPECT_FALSE(Shown(kMap + "Board/GameService/RankBtn"));
 }

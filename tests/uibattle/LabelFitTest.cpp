@@ -14,6 +14,8 @@
 #include "data/Language.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/FrameDrawer.h"
 #include "engine/ui/UIPopup.h"
 #include "engine/ui/UIRoot.h"
@@ -111,6 +113,24 @@ TEST_F(LabelFit, EveryBattleScreenCaptionFitsItsBoxInEveryLanguage) {
         for (const std::string& line : Spilling()) ADD_FAILURE() << line;
         ExpectTooltipsFit();
         CModeControl::instance->Set("MinimapMode");
+        Step(1);
+    }
+}
+
+// The lobby's shop pop is a battle screen too, made by the lobby rather than the HUD.
+TEST_F(LabelFit, TheShopPopCaptionsFitTheirBoxesInEveryLanguage) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        SCOPED_TRACE(LanguageName(static_cast<enumLanguage>(language)));
+        CCommon::language = static_cast<enumLanguage>(language);
+        CDataBase::SetLanguage(CCommon::language);
+        GameObject& pop = Resources::Load("ui/Battle/ShopPop")
+                              ->Instantiate(GetWorld(), GetWorld().Find("UI Root/Camera"));
+        ShowAll(pop);
+        pop.SendMessage(MessageId("SetActivePop"));
+        StepSeconds(kSettleSeconds);
+        drawer_.Draw(GetWorld(), *renderer_);
+        for (const std::string& line : Spilling()) ADD_FAILURE() << line;
+        GetWorld().Destroy(pop);
         Step(1);
     }
 }

@@ -25,7 +25,8 @@ class ShopTabTest : public BattleScreenTest {
         // The battle renews a run-out speed or experience booster at once when it can be
         // bought; both run here unless a case lets the experience booster run out.
         CCommon::boostExpTime = 100;
-    }    void TearDown() override {
+    }
+    void TearDown() override {
         AdvertCreditTarget::Uninstall(credits_);
         BattleScreenTest::TearDown();
     }
@@ -76,7 +77,7 @@ TEST_F(ShopTabTest, ButtonsFollowTheGemsAndTheRunningBoosters) {
         Color fairyPrice;
     };
     const Case cases[] = {
-        {29, 0, 100, false, true, false, kRed},    // slot 0 costs 30
+        {29, 0, 100, false, true, false, kRed},      // slot 0 costs 30
         {30, 100, 100, false, true, false, kWhite},  // the fairy still runs
         {30, 0, 100, true, true, false, kWhite},
         {5, 0, 0, false, false, true, kRed},  // the experience booster shows the price 0

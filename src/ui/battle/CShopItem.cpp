@@ -39,10 +39,14 @@ std::string PriceText(const Decimal& price, int slot) {
 // Whether slot `slot` may be bought now, the gems allowing: a booster only while none runs.
 bool SlotOpen(int slot) {
     switch (slot) {
-        case shop::kAutoFairySlot: return CCommon::boostFairyTime <= 0;
-        case shop::kSpeedBoosterSlot: return CCommon::boostSpeedTime <= 0;
-        case shop::kExpBoosterSlot: return CCommon::boostExpTime <= 0;
-        default: return true;
+        case shop::kAutoFairySlot:
+            return CCommon::boostFairyTime <= 0;
+        case shop::kSpeedBoosterSlot:
+            return CCommon::boostSpeedTime <= 0;
+        case shop::kExpBoosterSlot:
+            return CCommon::boostExpTime <= 0;
+        default:
+            return true;
     }
 }
 

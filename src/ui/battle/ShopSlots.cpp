@@ -27,13 +27,17 @@ constexpr int kAutoFairyPrice = 30, kGoldPrice = 10;
 
 std::string InfoOfSlot(int num) {
     switch (num) {
-        case kAutoFairySlot: return CDataBase::GetText("uishopiteminfo2");
+        case kAutoFairySlot:
+            return CDataBase::GetText("uishopiteminfo2");
         case kGoldSlot:
             return CDataBase::GetText("uishopiteminfo3") + std::string(kGoldSeparator) +
                    CCommon::NumberToString(CCommon::GetGoldBuyValue());
-        case kSpeedBoosterSlot: return CDataBase::GetText("uishopiteminfo4");
-        case kExpBoosterSlot: return CDataBase::GetText("uishopiteminfo6");
-        default: break;
+        case kSpeedBoosterSlot:
+            return CDataBase::GetText("uishopiteminfo4");
+        case kExpBoosterSlot:
+            return CDataBase::GetText("uishopiteminfo6");
+        default:
+            break;
     }
     const Exchange* exchange = ExchangeOfSlot(num);
     if (exchange == nullptr) return {};
@@ -44,9 +48,12 @@ std::string InfoOfSlot(int num) {
 
 Decimal PriceOfSlot(int num) {
     switch (num) {
-        case kAutoFairySlot: return kAutoFairyPrice;
-        case kGoldSlot: return kGoldPrice;
-        default: return 0;
+        case kAutoFairySlot:
+            return kAutoFairyPrice;
+        case kGoldSlot:
+            return kGoldPrice;
+        default:
+            return 0;
     }
 }
 
@@ -78,7 +85,8 @@ std::vector<ComponentRef<CShopItem>> MakeItems(const PrefabRef& row, UIGrid* gri
         CShopItem* item = MakeListRow<CShopItem>(row, grid, num);
         if (item == nullptr) break;
         item->SetIcon(icons[i]);
-        if (UIButton* button = item->buyBtn.Get()) button->onClick.Add([press, num] { press(num); });
+        if (UIButton* button = item->buyBtn.Get())
+            button->onClick.Add([press, num] { press(num); });
         items.emplace_back(item);
     }
     if (grid != nullptr) grid->Reposition();
@@ -90,9 +98,9 @@ void FillItems(std::span<const ComponentRef<CShopItem>> items) {
         CShopItem* item = items[i].Get();
         if (item == nullptr) continue;
         const int num = static_cast<int>(i);
-        item->SetData(CDataBase::GetText(std::string(kNameText) +
-                                         std::to_string(num + kNameTextOffset)),
-                      InfoOfSlot(num));
+        item->SetData(
+            CDataBase::GetText(std::string(kNameText) + std::to_string(num + kNameTextOffset)),
+            InfoOfSlot(num));
         item->SetPrice(PriceOfSlot(num), num);
         item->ActiveGemSpr(num < kFirstExchangeSlot);
     }

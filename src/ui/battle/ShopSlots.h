@@ -21,8 +21,7 @@ class World;
 namespace shop {
 
 inline constexpr std::string_view kAdvertPointsKey = "dollar";
-inline constexpr int kAutoFairySlot = 0, kGoldSlot = 1, kSpeedBoosterSlot = 2,
-                     kExpBoosterSlot = 3;
+inline constexpr int kAutoFairySlot = 0, kGoldSlot = 1, kSpeedBoosterSlot = 2, kExpBoosterSlot = 3;
 inline constexpr int kFirstExchangeSlot = 4;  // slots from here on exchange advert points
 inline constexpr int kRefreshedSlots = 6;     // slots 0-5 follow the gems every frame
 
@@ -61,10 +60,18 @@ bool ExchangeAdvertPoints(World& world, int points);
 template <class Screen>
 void PressSlot(Screen& screen, int num) {
     switch (num) {
-        case kAutoFairySlot: screen.OnBuyAutoFairyBtn(); return;
-        case kGoldSlot: screen.OnBuyGoldBtn(); return;
-        case kSpeedBoosterSlot: screen.OnBuyTimeBoosterBtn(); return;
-        case kExpBoosterSlot: screen.OnBuyExpBoosterBtn(); return;
+        case kAutoFairySlot:
+            screen.OnBuyAutoFairyBtn();
+            return;
+        case kGoldSlot:
+            screen.OnBuyGoldBtn();
+            return;
+        case kSpeedBoosterSlot:
+            screen.OnBuyTimeBoosterBtn();
+            return;
+        case kExpBoosterSlot:
+            screen.OnBuyExpBoosterBtn();
+            return;
         default:
             if (const Exchange* exchange = ExchangeOfSlot(num))
                 screen.buy_gem_for_ad_count(exchange->points);
