@@ -4,7 +4,7 @@
 #include <string>
 
 #include "LobbyTestScene.h"
-#include "core/AdvertCreditTarget.h"
+#include "core/CountingAdvertCredits.h"
 #include "engine/ui/UIButton.h"
 
 namespace gs::test {
@@ -12,21 +12,8 @@ namespace {
 
 const std::string kPop = "MinimapUI(Clone)/ShopPop(Clone)/";
 
-struct CountingCredits : AdvertCreditTarget {
-    int counted = 0;
-    void AddDollar() override { ++counted; }
-};
-
 class LobbyShop : public LobbyScene {
   protected:
-    void SetUp() override {
-        LobbyScene::SetUp();
-        AdvertCreditTarget::Install(credits_);
-    }
-    void TearDown() override {
-        AdvertCreditTarget::Uninstall(credits_);
-        LobbyScene::TearDown();
-    }
     void OpenShop() {
         OpenMap();
         ASSERT_TRUE(Press("MinimapUI(Clone)/BottomBar/ShopBtn").ok);
@@ -39,7 +26,7 @@ class LobbyShop : public LobbyScene {
         return Object(Slot(num, "buyBtn")).RequireComponent<UIButton>().Interactable();
     }
 
-    CountingCredits credits_;
+    CountingAdvertCredits credits_;
 };
 
 TEST_F(LobbyShop, OpensFromTheMapWithItsTitleAndSlots) {

@@ -1,9 +1,9 @@
 // The battle HUD's shop tab, pressed as a player would: what each slot shows, when its button is
 // enabled, the purchases and the exchange of advert points for gems.
 #include "BattleScreenTest.h"
-#include "core/AdvertCreditTarget.h"
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
+#include "core/CountingAdvertCredits.h"
 #include "data/CDataBase.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -12,23 +12,13 @@ namespace {
 
 constexpr int kSlots = 9;
 
-struct CountingCredits : AdvertCreditTarget {
-    int counted = 0;
-    void AddDollar() override { ++counted; }
-};
-
 class ShopTabTest : public BattleScreenTest {
   protected:
     void SetUp() override {
         BattleScreenTest::SetUp();
-        AdvertCreditTarget::Install(credits_);
         // The battle renews a run-out speed or experience booster at once when it can be
         // bought; both run here unless a case lets the experience booster run out.
         CCommon::boostExpTime = 100;
-    }
-    void TearDown() override {
-        AdvertCreditTarget::Uninstall(credits_);
-        BattleScreenTest::TearDown();
     }
     // The shop tab open, with `gems`; the boosters as the case sets them before.
     void OpenShop(int gems) {
@@ -45,7 +35,7 @@ class ShopTabTest : public BattleScreenTest {
     static void SetPoints(int points) { PlayerPrefs::SetInt("dollar", points); }
     static int Points() { return PlayerPrefs::GetInt("dollar", -1); }
 
-    CountingCredits credits_;
+    CountingAdvertCredits credits_;
 };
 
 TEST_F(ShopTabTest, SlotsShowTheirNamesInfosAndPrices) {
