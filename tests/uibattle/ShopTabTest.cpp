@@ -51,8 +51,16 @@ TEST_F(ShopTabTest, SlotsShowTheirNamesInfosAndPrices) {
     EXPECT_EQ(Text(Slot(0, "buyBtn/price")), "30");
     EXPECT_EQ(Text(Slot(1, "buyBtn/price")), "10");
     EXPECT_EQ(Text(Slot(3, "buyBtn/price")), "0");
-    EXPECT_EQ(Text(Slot(1, "Info")), CDataBase::GetText("uishopiteminfo3") + " : " +
-                                         CCommon::NumberToString(CCommon::GetGoldBuyValue()));
+    const auto goldInfo = [] {
+        return CDataBase::GetText("uishopiteminfo3") + " : " +
+               CCommon::NumberToString(CCommon::GetGoldBuyValue());
+    };
+    const std::string goldBefore = goldInfo();
+    EXPECT_EQ(Text(Slot(1, "Info")), goldBefore);
+    CCommon::maxFloor[1][0] += 10;  // the gold of one purchase grows with the floors cleared
+    Refresh();
+    EXPECT_NE(goldInfo(), goldBefore);
+    EXPECT_EQ(Text(Slot(1, "Info")), goldInfo());
     EXPECT_EQ(Text(Slot(6, "Info")), CDataBase::GetText("uishopgetgems", {1440}));
     EXPECT_EQ(Text(Slot(7, "buyBtn/price")), CDataBase::GetText("uishoppointprice", {50}));
     EXPECT_EQ(Text(Slot(8, "buyBtn/price")), CDataBase::GetText("uiadpoints"));

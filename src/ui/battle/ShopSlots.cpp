@@ -1,8 +1,5 @@
 #include "ui/battle/ShopSlots.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "core/AdvertCreditTarget.h"
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
@@ -55,11 +52,6 @@ Decimal PriceOfSlot(int num) {
         default:
             return 0;
     }
-}
-
-void AddGems(int gems) {
-    CCommon::curGem = static_cast<int>(
-        std::min<long long>(INT_MAX, static_cast<long long>(CCommon::curGem) + gems));
 }
 
 }  // namespace
@@ -129,7 +121,7 @@ bool ExchangeAdvertPoints(World& world, int points) {
     }
     if (CdkeyReward* box = CdkeyReward::instance) box->refresh_ui(held - points);
     PlayerPrefs::SetInt(kAdvertPointsKey, held - points);
-    AddGems(GemsForAdvertPoints(points));
+    CCommon::AddGems(GemsForAdvertPoints(points));
     CCommon::Save();
     return true;
 }
