@@ -19,6 +19,7 @@
 #include "engine/ui/UIToggle.h"
 #include "engine/util/Log.h"
 #include "ui/battle/BattleScreenLinks.h"
+#include "ui/battle/CShopItem.h"
 #include "ui/battle/CToolTip.h"
 #include "ui/battle/HudText.h"
 #include "ui/battle/HudWidgets.h"
@@ -122,7 +123,7 @@ void CGameUI::Fields(FieldVisitor& fields) {
     fields("heroListTable", heroListTable)("heroListItemRes", heroListItemRes);
     fields("useSkillBg", useSkillBg)("useSkillItemRes", useSkillItemRes);
     fields("shopGrid", shopGrid)("shopItemRes", shopItemRes)("shopItemIcons", shopItemIcons);
-    fields("buyGoldQnt", buyGoldQnt);
+    fields("shopItem", shopItem)("buyGoldQnt", buyGoldQnt);
 }
 
 bool CGameUI::OnMessage(MessageId id, const MessageArg& arg) {

@@ -24,7 +24,7 @@ const hud::MessageHandler<CShopPop> kHandlers[] = {
 
 void CShopPop::Fields(FieldVisitor& fields) {
     fields("popBg", popBg)("grid", grid)("shopPopTitle", shopPopTitle);
-    fields("shopItemRes", shopItemRes)("shopItemIcons", shopItemIcons);
+    fields("shopItemRes", shopItemRes)("shopItemIcons", shopItemIcons)("shopItem", shopItem);
 }
 
 bool CShopPop::OnMessage(MessageId id, const MessageArg& arg) {
