@@ -3,12 +3,13 @@
 #include "battle/BattleContext.h"
 #include "core/CCommon.h"
 #include "data/CDataBase.h"
+#include "engine/resources/Prefab.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIGrid.h"
 #include "ui/battle/CArtifactItem.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CSoldierListItem.h"
-#include "ui/battle/ListRows.h"
+#include "ui/battle/HudWidgets.h"
 
 namespace gs {
 namespace {
@@ -59,7 +60,7 @@ void CGameUI::BuildArtifactList() {
 
 void CGameUI::AddSoldierListItem(int num) {
     CSoldierListItem* row =
-        MakeListRow<CSoldierListItem>(soldierListItemRes, soldierListGrid.Get(), num);
+        hud::MakeRow<CSoldierListItem>(soldierListItemRes, soldierListGrid, num);
     if (row == nullptr) return;
     const CUnitData& data = CDataBase::unit().at(static_cast<size_t>(num));
     row->SetSoldierListItem(num, soldierSprSheet[data.iconIndex]);
@@ -68,7 +69,7 @@ void CGameUI::AddSoldierListItem(int num) {
 }
 
 void CGameUI::AddArtifactListItem(int num) {
-    CArtifactItem* row = MakeListRow<CArtifactItem>(artifactListItemRes, artifactUiGrid.Get(), num);
+    CArtifactItem* row = hud::MakeRow<CArtifactItem>(artifactListItemRes, artifactUiGrid, num);
     if (row == nullptr) return;
     const CArtifactData& data = CDataBase::artifact().at(static_cast<size_t>(num));
     const CArtifact* owned = CCommon::GetArtifactByID(data.id);

@@ -7,7 +7,7 @@
 namespace gs {
 
 void CGameUI::BuildShop() {
-    shopItem = shop::MakeItems(shopItemRes, shopGrid.Get(), shopItemIcons,
+    shopItem = shop::MakeItems(shopItemRes, shopGrid, shopItemIcons,
                                [this](int num) { shop::PressSlot(*this, num); });
     SetShopBtn();
 }

@@ -37,7 +37,7 @@ void CShopPop::Awake() { MakeItems(); }
 void CShopPop::Start() { SetShopBtn(); }
 
 void CShopPop::MakeItems() {
-    shopItem = shop::MakeItems(shopItemRes, grid.Get(), shopItemIcons,
+    shopItem = shop::MakeItems(shopItemRes, grid, shopItemIcons,
                                [this](int num) { shop::PressSlot(*this, num); });
 }
 

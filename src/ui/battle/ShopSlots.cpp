@@ -9,7 +9,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/util/Log.h"
 #include "ui/battle/CShopItem.h"
-#include "ui/battle/ListRows.h"
+#include "ui/battle/HudWidgets.h"
 #include "ui/panels/GiftBoxPanel.h"
 
 namespace gs::shop {
@@ -68,20 +68,21 @@ int GemsForAdvertPoints(int points) {
     return 0;
 }
 
-std::vector<ComponentRef<CShopItem>> MakeItems(const PrefabRef& row, UIGrid* grid,
+std::vector<ComponentRef<CShopItem>> MakeItems(const PrefabRef& row,
+                                               const ComponentRef<UIGrid>& grid,
                                                std::span<const std::string> icons,
                                                const std::function<void(int)>& press) {
     std::vector<ComponentRef<CShopItem>> items;
     for (size_t i = 0; i < icons.size(); ++i) {
         const int num = static_cast<int>(i);
-        CShopItem* item = MakeListRow<CShopItem>(row, grid, num);
+        CShopItem* item = hud::MakeRow<CShopItem>(row, grid, num);
         if (item == nullptr) break;
         item->SetIcon(icons[i]);
         if (UIButton* button = item->buyBtn.Get())
             button->onClick.Add([press, num] { press(num); });
         items.emplace_back(item);
     }
-    if (grid != nullptr) grid->Reposition();
+    if (UIGrid* parent = grid.Get()) parent->Reposition();
     return items;
 }
 

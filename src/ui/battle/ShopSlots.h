@@ -42,7 +42,8 @@ int GemsForAdvertPoints(int points);
 
 // One row per icon under `grid`, named "ShopItem0", "ShopItem1", ...; `press(num)` runs when the
 // button of row num is pressed.
-std::vector<ComponentRef<CShopItem>> MakeItems(const PrefabRef& row, UIGrid* grid,
+std::vector<ComponentRef<CShopItem>> MakeItems(const PrefabRef& row,
+                                               const ComponentRef<UIGrid>& grid,
                                                std::span<const std::string> icons,
                                                const std::function<void(int)>& press);
 // Every slot's name, info and price in the current language (SetShopBtn).
