@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <optional>
 
+#include "app/FrameTimeLog.h"
 #include "app/WindowInput.h"
 #include "battle/AudioSoundPlayer.h"
 #include "console/GameBoot.h"
@@ -38,9 +40,16 @@ std::unique_ptr<Renderer> OpenWindow() {
     return CreateRenderer(options);
 }
 
+// The frame-time log when display.frame_log is on, else nothing.
+std::optional<FrameTimeLog> FrameLogFromSettings() {
+    if (!Settings::Bool("display.frame_log")) return std::nullopt;
+    return FrameTimeLog(Settings::Float("display.frame_log_seconds"));
+}
+
 void RunFrames(World& world, SdlRenderer& renderer) {
     FrameDrawer drawer;
     WindowInput input(world, renderer);
+    std::optional<FrameTimeLog> frameLog = FrameLogFromSettings();
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (input.Poll()) {
@@ -49,7 +58,9 @@ void RunFrames(World& world, SdlRenderer& renderer) {
         last = now;
         MainThreadQueue::Main().Drain();
         drawer.Draw(world, renderer);
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        const Uint64 drawn = SDL_GetPerformanceCounter();
+        const double spent = static_cast<double>(drawn - now) / frequency;
+        if (frameLog) frameLog->Add(static_cast<double>(drawn) / frequency, spent);
         const double budget = 1.0 / FrameRate();
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }

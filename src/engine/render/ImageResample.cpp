@@ -142,11 +142,12 @@ SurfacePtr ComposeSliced(const SDL_Surface* src, const RectI& region, const Spri
     return dst;
 }
 
-SurfacePtr MirrorHorizontally(const SDL_Surface* src) {
-    SurfacePtr dst = MakeArgbSurface(src->w, src->h);
-    for (int y = 0; y < src->h; ++y) {
-        uint32_t* out = RowOf(dst.get(), y);
-        for (int x = 0; x < src->w; ++x) out[src->w - 1 - x] = PixelAt(src, x, y);
+SurfacePtr CopyRegion(const SDL_Surface* src, const RectI& region, bool flipX, bool flipY) {
+    SurfacePtr dst = MakeArgbSurface(std::max(1, region.w), std::max(1, region.h));
+    for (int y = 0; y < region.h; ++y) {
+        uint32_t* out = RowOf(dst.get(), flipY ? region.h - 1 - y : y);
+        for (int x = 0; x < region.w; ++x)
+            out[flipX ? region.w - 1 - x : x] = PixelAt(src, region.x + x, region.y + y);
     }
     return dst;
 }

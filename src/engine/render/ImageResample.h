@@ -28,7 +28,8 @@ std::array<SlicePiece, 9> PlanSlices(const RectI& region, const SpriteBorder& bo
 SurfacePtr ComposeSliced(const SDL_Surface* src, const RectI& region, const SpriteBorder& border,
                          int width, int height, float borderScale);
 
-// A copy of the surface mirrored left to right.
-SurfacePtr MirrorHorizontally(const SDL_Surface* src);
+// An exact copy of `region` of `src`, mirrored as asked.
+SurfacePtr CopyRegion(const SDL_Surface* src, const RectI& region, bool flipX = false,
+                      bool flipY = false);
 
 }  // namespace gs

@@ -3,9 +3,12 @@
 // object's world transform (position, rotation, scale; a negative scale or flipX/flipY mirrors
 // it about its pivot), tinted by its colour, ordered by its sortingOrder and then by z. Each
 // view draws the objects whose layer is in its mask, as the engine's cameras cull by layer;
-// the renderer's own culling drops what its camera does not see.
+// sprites a view's camera does not see are dropped before they are submitted, so a tall
+// tower costs only what is on screen. Sprite names are looked up once per sprite renderer and
+// looked up again only when its name changes.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -26,7 +29,8 @@ class SceneRenderer {
     void AddView(int view, uint32_t layerMask);
     void ClearViews() { views_.clear(); }
 
-    // Submits the scene's sprites to a frame begun on `renderer`.
+    // Submits the scene's sprites that its views show to a frame begun on `renderer` (whose
+    // views must be set first).
     void Submit(const World& world, Renderer& renderer);
 
     // Sprite names that were asked for and do not exist (each is logged once).
@@ -37,10 +41,22 @@ class SceneRenderer {
         int index;
         uint32_t layers;
     };
+    struct ShownView {
+        int index;
+        uint32_t layers;
+        RectF visible;  // the world rectangle its camera sees
+    };
+    struct ResolvedSprite {
+        std::string name;
+        const Sprite* sprite = nullptr;  // nullptr when the catalog has no such sprite
+    };
+    std::vector<ShownView> ShownViews(const Renderer& renderer) const;
     const Sprite* Resolve(const SpriteRenderer& renderer);
+    static DrawItem ItemOf(const SpriteRenderer& sr, const Sprite& sprite);
 
     const SpriteCatalog& sprites_;
     std::vector<View> views_;
+    std::unordered_map<const SpriteRenderer*, ResolvedSprite> resolved_;
     std::unordered_set<std::string> missing_;
 };
 
