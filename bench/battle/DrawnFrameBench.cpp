@@ -44,8 +44,8 @@ void BM_DrawnGameFrame(benchmark::State& state) {
         world.StepFixed(1);
         state.ResumeTiming();
     }
-    state.counters["units"] = static_cast<double>(world.CountWithTag("Player") +
-                                                  world.CountWithTag("Monster"));
+    state.counters["units"] =
+        static_cast<double>(world.CountWithTag("Player") + world.CountWithTag("Monster"));
     state.counters["submitted"] = static_cast<double>(renderer->LastFrame().submitted);
     state.counters["drawn"] = static_cast<double>(renderer->LastFrame().drawn);
 }

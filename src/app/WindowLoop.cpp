@@ -7,7 +7,6 @@
 #include <iostream>
 #include <optional>
 
-#include "app/FrameTimeLog.h"
 #include "app/WindowInput.h"
 #include "battle/AudioSoundPlayer.h"
 #include "console/GameBoot.h"
@@ -19,6 +18,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WindowOutput.h"
 #include "engine/scene/World.h"
+#include "engine/time/FrameTimeLog.h"
 #include "engine/ui/FrameDrawer.h"
 #include "engine/util/Application.h"
 #include "engine/util/Log.h"

@@ -1,4 +1,4 @@
-#include "app/FrameTimeLog.h"
+#include "engine/time/FrameTimeLog.h"
 
 #include <fmt/format.h>
 
@@ -23,10 +23,10 @@ void FrameTimeLog::Add(double now, double frameSeconds) {
     frames_.push_back(frameSeconds);
     if (now - periodStart_ < period_) return;
     const FrameTimeSummary summary = SummarizeFrameTimes(std::move(frames_));
-    Log::Write(fmt::format("frame time over the last {:.0f} s: median {:.2f} ms, 99th percentile "
-                           "{:.2f} ms ({} frames)",
-                           now - periodStart_, summary.median * 1000, summary.p99 * 1000,
-                           summary.frames));
+    Log::Write(
+        fmt::format("frame time over the last {:.0f} s: median {:.2f} ms, 99th percentile "
+                    "{:.2f} ms ({} frames)",
+                    now - periodStart_, summary.median * 1000, summary.p99 * 1000, summary.frames));
     frames_.clear();
     periodStart_ = now;
 }
