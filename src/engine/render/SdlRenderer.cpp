@@ -40,6 +40,14 @@ SDL_RendererFlip FlipOf(const SpriteShape& shape) {
                                          (shape.flipY ? SDL_FLIP_VERTICAL : 0));
 }
 
+// Draws `src` of the texture into `out` turned about the item's pivot and flipped as it asks.
+void CopyTurned(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect* src, const RectF& out,
+                const DrawItem& item, const SpriteShape& shape) {
+    const SDL_FRect dst{out.x, out.y, out.w, out.h};
+    const SDL_FPoint center{item.pivot.x * out.w, (1.0f - item.pivot.y) * out.h};
+    SDL_RenderCopyExF(r, texture, src, &dst, -item.rotation, &center, FlipOf(shape));
+}
+
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, pixels));
     if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
@@ -51,7 +59,7 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
 std::size_t ScaledSpriteKeyHash::operator()(const ScaledSpriteKey& k) const {
     std::size_t h = std::hash<uint64_t>{}(k.atlas);
     for (int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.width, k.height,
-                  static_cast<int>(k.flags)}) {
+                  static_cast<int>(k.flags), k.tint.r << 16 | k.tint.g << 8 | k.tint.b}) {
         h = Mix(h, static_cast<std::size_t>(v));
     }
     return h;
@@ -118,11 +126,20 @@ void SdlRenderer::Capture(const std::string& path) {
     SDL_RenderSetClipRect(r, nullptr);
     clip_.reset();
     const SDL_Rect area = Snap(mapping_.DesignArea());
-    SurfacePtr shot = MakeArgbSurface(std::max(1, area.w), std::max(1, area.h));
-    if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
-        throw std::runtime_error(path + ": cannot read the frame: " + SDL_GetError());
+    SDL_Surface* image = output_->Image();
+    SurfacePtr copy;
+    if (image == nullptr || area.x != 0 || area.y != 0 || area.w != image->w ||
+        area.h != image->h) {
+        copy = MakeArgbSurface(std::max(1, area.w), std::max(1, area.h));
+        if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) !=
+            0) {
+            throw std::runtime_error(path + ": cannot read the frame: " + SDL_GetError());
+        }
+        image = copy.get();
+    } else {
+        SDL_RenderFlush(r);
     }
-    if (IMG_SavePNG(shot.get(), path.c_str()) != 0)
+    if (IMG_SavePNG(image, path.c_str()) != 0)
         throw std::runtime_error(path + ": cannot write the PNG: " + IMG_GetError());
 }
 
@@ -185,10 +202,14 @@ const SdlRenderer::AtlasImage& SdlRenderer::ImageOf(const SpriteAtlas& atlas) {
 // The sprite's own texture at `width` x `height` pixels, cut from the atlas image: an exact
 // copy at its own size, resampled otherwise, mirrored as the shape asks.
 SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, const SpriteShape& shape, int width,
-                                        int height, float borderScale) {
-    ScaledSpriteKey key{sprite.atlas->id, sprite.rect, width, height,
+                                        int height, float borderScale, Rgba tint) {
+    ScaledSpriteKey key{sprite.atlas->id,
+                        sprite.rect,
+                        width,
+                        height,
                         static_cast<uint8_t>((shape.flipX ? 1 : 0) | (shape.flipY ? 2 : 0) |
-                                             (shape.sliced ? 4 : 0))};
+                                             (shape.sliced ? 4 : 0)),
+                        tint};
     if (TexturePtr* hit = scaled_.Find(key)) return hit->get();
     const SDL_Surface* atlas = ImageOf(*sprite.atlas).pixels.get();
     const RectI& from = sprite.rect;
@@ -200,6 +221,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, const SpriteShape&
     } else {
         pixels = ResampleRegion(atlas, from, width, height, shape.flipX, shape.flipY);
     }
+    if (tint != Rgba::White()) ApplyTint(pixels.get(), tint);
     TexturePtr texture = MakeTexture(output_->Sdl(), pixels.get());
     const std::size_t cost = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     return scaled_.Insert(key, std::move(texture), cost).get();
@@ -227,18 +249,21 @@ void SdlRenderer::DrawCutSprite(const DrawItem& item, const SpriteShape& shape, 
         SDL_Texture* texture =
             SpriteTexture(sprite, SpriteShape{}, sprite.rect.w, sprite.rect.h, 1);
         SetTint(texture, item.color, opaque);
-        const SDL_FRect dst{out.x, out.y, out.w, out.h};
-        const SDL_FPoint center{item.pivot.x * out.w, (1.0f - item.pivot.y) * out.h};
-        SDL_RenderCopyExF(r, texture, nullptr, &dst, -item.rotation, &center, FlipOf(shape));
+        CopyTurned(r, texture, nullptr, out, item, shape);
         return;
     }
     const SDL_Rect dst = Snap(out);
     if (dst.w <= 0 || dst.h <= 0) return;
     SpriteShape effective = shape;
     effective.sliced = shape.sliced && !sprite.border.IsZero();
+    // Drawn without blending, an opaque sprite's tint is the same baked into its pixels, and
+    // a plain copy is several times faster than SDL's tinting copy.
+    const bool baked = opaque && item.color.a == 255;
+    const Rgba tint{item.color.r, item.color.g, item.color.b, 255};
     SDL_Texture* texture = SpriteTexture(sprite, effective, dst.w, dst.h,
-                                         OutputPixelsPerUnit(view) / sprite.pixelsPerUnit);
-    SetTint(texture, item.color, opaque);
+                                         OutputPixelsPerUnit(view) / sprite.pixelsPerUnit,
+                                         baked ? tint : Rgba::White());
+    SetTint(texture, baked ? Rgba::White() : item.color, opaque);
     SDL_RenderCopy(r, texture, nullptr, &dst);
 }
 
@@ -251,9 +276,7 @@ void SdlRenderer::DrawAtlasSprite(const DrawItem& item, const SpriteShape& shape
     SetTint(texture, item.color, sprite.atlas->opaque);
     const SDL_Rect src = ToSdl(sprite.rect);
     if (item.rotation != 0.0f) {
-        const SDL_FRect dst{out.x, out.y, out.w, out.h};
-        const SDL_FPoint center{item.pivot.x * out.w, (1.0f - item.pivot.y) * out.h};
-        SDL_RenderCopyExF(r, texture, &src, &dst, -item.rotation, &center, FlipOf(shape));
+        CopyTurned(r, texture, &src, out, item, shape);
         return;
     }
     const SDL_Rect dst = Snap(out);

@@ -4,8 +4,8 @@
 // (all a frame needs at once, side by side) and held once: as a texture (the decoded pixels are
 // freed), or on a software output as the decoded image, from which every sprite is cut into a
 // cached texture of its own at its drawn size (pre-scaled, since SDL's own scaled blits are slow
-// and coarse there). Mirrored sprites are flipped as they are drawn. Texts come from the text
-// cache.
+// and coarse there; an opaque sprite's tint is baked in too, so it is drawn by a plain copy).
+// Mirrored sprites are flipped as they are drawn. Texts come from the text cache.
 #include <array>
 #include <memory>
 #include <optional>
@@ -29,6 +29,7 @@ struct ScaledSpriteKey {
     int width = 0;
     int height = 0;
     uint8_t flags = 0;  // 1 flip x, 2 flip y, 4 sliced
+    Rgba tint;          // baked into the pixels (opaque sprites only)
     friend bool operator==(const ScaledSpriteKey&, const ScaledSpriteKey&) = default;
 };
 
@@ -68,7 +69,7 @@ class SdlRenderer final : public Renderer {
     void Keep(const SpriteAtlas& atlas, SurfacePtr pixels);
     const AtlasImage& ImageOf(const SpriteAtlas& atlas);
     SDL_Texture* SpriteTexture(const Sprite& sprite, const SpriteShape& shape, int width,
-                               int height, float borderScale);
+                               int height, float borderScale, Rgba tint = Rgba::White());
     void DrawCutSprite(const DrawItem& item, const SpriteShape& shape, const RectF& out,
                        const OrthoCamera& view);
     void DrawAtlasSprite(const DrawItem& item, const SpriteShape& shape, const RectF& out,

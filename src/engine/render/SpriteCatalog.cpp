@@ -1,6 +1,6 @@
 #include "engine/render/SpriteCatalog.h"
 
-#include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -30,11 +30,24 @@ json ReadJson(const std::string& file) {
     }
 }
 
-SurfacePtr LoadImage(const std::string& file) {
-    SurfacePtr raw(IMG_Load(file.c_str()));
-    if (!raw) Fail(file, std::string("cannot load the image: ") + IMG_GetError());
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) Fail(file, std::string("cannot convert the image: ") + SDL_GetError());
+// Decodes straight into an ARGB8888 surface (one image in memory, no conversion copy).
+SurfacePtr DecodePng(const std::string& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0)
+        Fail(file, std::string("cannot load the image: ") + image.message);
+    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    SurfacePtr argb(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
+                                                   static_cast<int>(image.height), 32,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+    if (!argb) {
+        png_image_free(&image);
+        Fail(file, std::string("cannot make room for the image: ") + SDL_GetError());
+    }
+    if (png_image_finish_read(&image, nullptr, argb->pixels, argb->pitch, nullptr) == 0) {
+        png_image_free(&image);
+        Fail(file, std::string("cannot decode the image: ") + image.message);
+    }
     return argb;
 }
 
@@ -98,14 +111,13 @@ Sprite ParseSprite(const std::string& name, const json& entry, const SpriteAtlas
 }  // namespace
 
 SurfacePtr SpriteAtlas::Decode() const {
-    if (!file.empty()) return LoadImage(file);
+    if (!file.empty()) return DecodePng(file);
     SurfacePtr copy(SDL_DuplicateSurface(pixels.get()));
     if (!copy) throw std::runtime_error("atlas " + name + ": cannot copy it: " + SDL_GetError());
     return copy;
 }
 
 std::vector<SurfacePtr> DecodeAtlases(const std::vector<const SpriteAtlas*>& atlases) {
-    IMG_Init(IMG_INIT_PNG);  // once on this thread, before the workers use the decoder
     std::vector<std::future<SurfacePtr>> pending;
     pending.reserve(atlases.size());
     for (const SpriteAtlas* atlas : atlases)
