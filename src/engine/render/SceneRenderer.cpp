@@ -1,5 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <optional>
+
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 
@@ -7,9 +9,6 @@ namespace gs {
 namespace {
 
 constexpr uint32_t kEveryLayer = 0xFFFFFFFFu;
-// The sprite cache is emptied when it holds this many more renderers than the world has, so
-// renderers that are gone do not pile up.
-constexpr std::size_t kCacheSlack = 256;
 
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
@@ -19,12 +18,12 @@ SceneRenderer::SceneRenderer(const SpriteCatalog& sprites) : sprites_(sprites) {
 
 void SceneRenderer::AddView(int view, uint32_t layerMask) { views_.push_back({view, layerMask}); }
 
-const Sprite* SceneRenderer::Resolve(const SpriteRenderer& renderer) {
-    if (renderer.sprite.empty()) return nullptr;
-    ResolvedSprite& cached = resolved_[&renderer];
-    if (cached.name == renderer.sprite) return cached.sprite;
-    cached = {renderer.sprite, sprites_.Find(renderer.sprite)};
-    if (cached.sprite == nullptr && missing_.insert(renderer.sprite).second) {
+const Sprite* SceneRenderer::Resolve(const SpriteRenderer& renderer, ResolvedSprite& cached) {
+    if (cached.renderer == &renderer && cached.name == renderer.sprite) return cached.sprite;
+    cached = {&renderer, renderer.sprite,
+              renderer.sprite.empty() ? nullptr : sprites_.Find(renderer.sprite)};
+    if (cached.sprite == nullptr && !renderer.sprite.empty() &&
+        missing_.insert(renderer.sprite).second) {
         Log::Write("no sprite named " + renderer.sprite + " (drawn by " + renderer.Owner().Path() +
                    ")");
     }
@@ -41,39 +40,56 @@ std::vector<SceneRenderer::ShownView> SceneRenderer::ShownViews(const Renderer& 
     return shown;
 }
 
-DrawItem SceneRenderer::ItemOf(const SpriteRenderer& sr, const Sprite& sprite) {
+SceneRenderer::Placement SceneRenderer::PlacementOf(const SpriteRenderer& sr,
+                                                    const Sprite& sprite) {
     const GameObject& object = sr.Owner();
     const Vec3 position = object.Position();
     const Vec2 scale = object.LossyScale();
     const Vec2 drawnAt = Vec2{position.x, position.y} + sr.drawOffset;
-    DrawItem item =
-        DrawItem::SpriteAt(sprite, {drawnAt.x, drawnAt.y}, sr.flipX ? -scale.x : scale.x,
-                           sr.flipY ? -scale.y : scale.y);
-    item.rotation = object.Rotation();
-    item.sortingOrder = sr.sortingOrder;
-    item.z = position.z;
-    item.color = Rgba::FromFloats(sr.color.r, sr.color.g, sr.color.b, sr.color.a);
-    return item;
+    Placement placed{{drawnAt.x, drawnAt.y},
+                     sr.flipX ? -scale.x : scale.x,
+                     sr.flipY ? -scale.y : scale.y,
+                     position.z,
+                     object.Rotation(),
+                     {}};
+    placed.bounds =
+        RotatedBounds(sprite.WorldRectAt(placed.at, placed.scaleX, placed.scaleY), placed.rotation,
+                      MirroredPivot(sprite.pivot, placed.scaleX, placed.scaleY));
+    return placed;
 }
 
 void SceneRenderer::Submit(const World& world, Renderer& renderer) {
     const std::vector<ShownView> views = ShownViews(renderer);
     uint32_t shownLayers = 0;
     for (const ShownView& view : views) shownLayers |= view.layers;
-    if (resolved_.size() > world.Sprites().size() + kCacheSlack) resolved_.clear();
-    for (const SpriteRenderer* sr : world.Sprites()) {
-        const uint32_t bit = LayerBit(sr->Owner().Layer());
-        if (sr->color.a <= 0.0f || (shownLayers & bit) == 0) continue;
-        const Sprite* sprite = Resolve(*sr);
+    const std::vector<SpriteRenderer*>& all = world.Sprites();
+    resolved_.resize(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const SpriteRenderer& sr = *all[i];
+        const uint32_t bit = LayerBit(sr.Owner().Layer());
+        if (sr.color.a <= 0.0f || (shownLayers & bit) == 0) continue;
+        const Sprite* sprite = Resolve(sr, resolved_[i]);
         if (sprite == nullptr) continue;
-        DrawItem item = ItemOf(*sr, *sprite);
-        const std::optional<RectF> bounds = ItemBounds(item);
+        const Placement placed = PlacementOf(sr, *sprite);
+        std::optional<DrawItem> item;
         for (const ShownView& view : views) {
-            if ((view.layers & bit) == 0 || !IsVisible(*bounds, view.visible, item.clip)) continue;
-            item.view = view.index;
-            renderer.Submit(item);
+            if ((view.layers & bit) == 0 || !IsVisible(placed.bounds, view.visible, std::nullopt))
+                continue;
+            if (!item) item = ItemOf(sr, *sprite, placed);
+            item->view = view.index;
+            renderer.Submit(*item);
         }
     }
+}
+
+DrawItem SceneRenderer::ItemOf(const SpriteRenderer& sr, const Sprite& sprite,
+                               const Placement& placed) {
+    DrawItem item = DrawItem::SpriteAt(sprite, placed.at, placed.scaleX, placed.scaleY);
+    item.rotation = placed.rotation;
+    item.sortingOrder = sr.sortingOrder;
+    item.z = placed.z;
+    item.color = Rgba::FromFloats(sr.color.r, sr.color.g, sr.color.b, sr.color.a);
+    return item;
 }
 
 }  // namespace gs

@@ -3,12 +3,11 @@
 // object's world transform (position, rotation, scale; a negative scale or flipX/flipY mirrors
 // it about its pivot), tinted by its colour, ordered by its sortingOrder and then by z. Each
 // view draws the objects whose layer is in its mask, as the engine's cameras cull by layer;
-// sprites a view's camera does not see are dropped before they are submitted, so a tall
-// tower costs only what is on screen. Sprite names are looked up once per sprite renderer and
-// looked up again only when its name changes.
+// sprites a view's camera does not see are dropped before any draw item is made, so a tall
+// tower costs little more than what is on screen. A sprite renderer's name is looked up once
+// and again only when it changes.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -46,17 +45,28 @@ class SceneRenderer {
         uint32_t layers;
         RectF visible;  // the world rectangle its camera sees
     };
+    // The sprite found for a renderer's name, kept by the renderer's place in World::Sprites.
     struct ResolvedSprite {
+        const SpriteRenderer* renderer = nullptr;
         std::string name;
         const Sprite* sprite = nullptr;  // nullptr when the catalog has no such sprite
     };
+    // Where a sprite lands in the world this frame.
+    struct Placement {
+        PointF at;
+        float scaleX, scaleY;  // negative when mirrored
+        float z;
+        float rotation;
+        RectF bounds;  // rotation included
+    };
     std::vector<ShownView> ShownViews(const Renderer& renderer) const;
-    const Sprite* Resolve(const SpriteRenderer& renderer);
-    static DrawItem ItemOf(const SpriteRenderer& sr, const Sprite& sprite);
+    const Sprite* Resolve(const SpriteRenderer& renderer, ResolvedSprite& cached);
+    static Placement PlacementOf(const SpriteRenderer& sr, const Sprite& sprite);
+    static DrawItem ItemOf(const SpriteRenderer& sr, const Sprite& sprite, const Placement& placed);
 
     const SpriteCatalog& sprites_;
     std::vector<View> views_;
-    std::unordered_map<const SpriteRenderer*, ResolvedSprite> resolved_;
+    std::vector<ResolvedSprite> resolved_;
     std::unordered_set<std::string> missing_;
 };
 

@@ -178,6 +178,13 @@ void SdlRenderer::PrepareDraw(const std::vector<const DrawItem*>& items) {
             missing.push_back(atlas);
     }
     if (missing.empty()) return;
+    // Drawing on the CPU keeps the decoded images, so they are decoded side by side. A GPU
+    // output keeps only the textures: each image is uploaded and freed before the next is
+    // decoded, which keeps the window's peak memory down.
+    if (!output_->IsSoftware()) {
+        for (const SpriteAtlas* atlas : missing) Keep(*atlas, atlas->Decode());
+        return;
+    }
     std::vector<SurfacePtr> images = DecodeAtlases(missing);
     for (std::size_t i = 0; i < missing.size(); ++i) Keep(*missing[i], std::move(images[i]));
 }
