@@ -142,6 +142,19 @@ TEST(SpriteCatalog, ABrokenImageBehindAGoodHeaderFailsWhenDecodedNamingTheFile) 
     EXPECT_NE(message.find("a.png"), std::string::npos) << message;
 }
 
+TEST(SpriteCatalog, AnImageThatChangedSizeSinceLoadingIsRefusedWhenDecoded) {
+    auto dir = TempFolder("resized");
+    WriteAtlas(dir / "a.png", 32, 32);
+    WriteText(dir / "a.json",
+              R"({"atlas": "a.png", "sprites": {"big": {"rect": [0, 0, 32, 32]}}})");
+    SpriteCatalog catalog;
+    catalog.LoadFolder(dir.string());
+    WriteAtlas(dir / "a.png", 16, 16);  // the sprite would now reach outside it
+    const std::string message = ErrorOf([&] { (void)catalog.Get("big").atlas->Decode(); });
+    EXPECT_NE(message.find("a.png"), std::string::npos) << message;
+    EXPECT_NE(message.find("changed size"), std::string::npos) << message;
+}
+
 TEST(SpriteCatalog, RefusesAnAtlasOfAnotherCatalog) {
     SpriteCatalog mine, other;
     const SpriteAtlas& foreign = other.AddAtlas("x.png", MakeArgbSurface(8, 8));

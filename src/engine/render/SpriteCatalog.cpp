@@ -111,10 +111,14 @@ Sprite ParseSprite(const std::string& name, const json& entry, const SpriteAtlas
 }  // namespace
 
 SurfacePtr SpriteAtlas::Decode() const {
-    if (!file.empty()) return DecodePng(file);
-    SurfacePtr copy(SDL_DuplicateSurface(pixels.get()));
-    if (!copy) throw std::runtime_error("atlas " + name + ": cannot copy it: " + SDL_GetError());
-    return copy;
+    SurfacePtr image =
+        file.empty() ? SurfacePtr(SDL_DuplicateSurface(pixels.get())) : DecodePng(file);
+    if (!image) throw std::runtime_error("atlas " + name + ": cannot copy it: " + SDL_GetError());
+    // The sprites were checked against the size read at load: a file changed since then must
+    // not let them reach outside the image.
+    if (image->w != width || image->h != height)
+        Fail(file, "the image changed size since it was loaded");
+    return image;
 }
 
 std::vector<SurfacePtr> DecodeAtlases(const std::vector<const SpriteAtlas*>& atlases) {
