@@ -24,6 +24,8 @@ class ShopTabTest : public BattleScreenTest {
     void OpenShop(int gems) {
         CCommon::curGem = gems;
         EnterHud();
+        // The scene's advert manager took the credits on its start; the case counts them here.
+        AdvertCreditTarget::Install(credits_);
         ASSERT_TRUE(Press("Menu/ShopTab").ok);
         Refresh();
     }
