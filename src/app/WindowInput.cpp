@@ -1,6 +1,7 @@
 #include "app/WindowInput.h"
 
 #include "core/AppMessages.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WindowOutput.h"
 #include "engine/scene/World.h"
@@ -125,6 +126,8 @@ void WindowInput::SendPause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     world_.SendToAll(kOnApplicationPause, MessageArg(paused));
+    // The game may not come back from a pause: what it saved reaches the disk now.
+    if (paused) PlayerPrefs::Flush();
 }
 
 void WindowInput::UpdateTextInput() {

@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/OpenAudio.h"
 #include "engine/net/MainThreadQueue.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WindowOutput.h"
@@ -48,6 +49,7 @@ void RunFrames(World& world, SdlRenderer& renderer) {
         world.Step(static_cast<double>(now - last) / frequency);
         last = now;
         MainThreadQueue::Main().Drain();
+        PlayerPrefs::FlushIfDue();
         drawer.Draw(world, renderer);
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         const double budget = 1.0 / FrameRate();

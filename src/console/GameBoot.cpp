@@ -43,13 +43,16 @@ void RefuseUnplayableContent() {
 
 }  // namespace
 
-World& BootGame(uint64_t seed) {
+World& BootGame(uint64_t seed, ProgressWrites writes) {
     Settings::Load(ContentPaths::ContentRoot() + "/settings.toml",
                    ContentPaths::DataDir() + "/settings.toml");
     DataFolderLock::Acquire(ContentPaths::DataDir());
     const std::string prefsFile = ContentPaths::DataDir() + "/prefs.xml";
     RemoveStaleTemporaries(prefsFile);
     PlayerPrefs::Open(prefsFile);
+    PlayerPrefs::SetFlushPolicy({.intervalSeconds = Settings::Float("save.flush_interval"),
+                                 .sync = FileSync::Durable,
+                                 .leaveFile = writes == ProgressWrites::Dropped});
     Random::Game().Seed(seed);
     RegisterGameComponents();
     RefuseUnplayableContent();
@@ -74,6 +77,7 @@ void ShutdownGame() {
     WorldStorage()->SendToAll(kOnApplicationPause, MessageArg(true));
     WorldStorage()->SendToAll(kOnApplicationQuit);
     PlayerPrefs::Save();
+    PlayerPrefs::Flush();
     WorldStorage().reset();
 }
 
@@ -85,6 +89,7 @@ std::string ShutdownAfterFailure(const std::string& what) {
         Log::Write("the world failed again while closing (" + std::string(e.what()) +
                    "); saving the progress directly");
         CCommon::Save();
+        PlayerPrefs::Flush();
         WorldStorage().reset();
     }
     return CDataBase::GetText("uierrorquit");
