@@ -72,9 +72,9 @@ void BM_StressFrameKilling(benchmark::State& state) {
     const int killsBefore = battle.Mode().KillCount();
     for (auto _ : state) battle.GetWorld().StepFixed(1);
     CountUnits(state, battle.GetWorld());
-    state.counters["kills_per_frame"] = benchmark::Counter(
-        static_cast<double>(battle.Mode().KillCount() - killsBefore),
-        benchmark::Counter::kAvgIterations);
+    state.counters["kills_per_frame"] =
+        benchmark::Counter(static_cast<double>(battle.Mode().KillCount() - killsBefore),
+                           benchmark::Counter::kAvgIterations);
     state.counters["floors"] = CGameMode::ReachedFloor();
 }
 BENCHMARK(BM_StressFrameKilling)->Unit(benchmark::kMillisecond);

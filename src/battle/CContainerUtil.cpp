@@ -24,6 +24,33 @@ const std::vector<CUnitBase*>& CContainerUtil::GetUnitBaseWithTag(int floor) {
     return Instance().PlayersOn(floor);
 }
 
+const std::vector<CUnitBase*>& CContainerUtil::UnitsOnFloor(NameId tag, int floor) {
+    static const std::vector<CUnitBase*> kNone;
+    const FloorLists& lists = Instance().FloorListsOf(tag);
+    const auto found = lists.floors.find(floor);
+    return found != lists.floors.end() ? found->second : kNone;
+}
+
+// The lists are emptied, not dropped, when taken again, so a steady battle allocates nothing.
+CContainerUtil::FloorLists& CContainerUtil::FloorListsOf(NameId tag) {
+    FloorLists& lists = tagFloorLists[tag.Id()];
+    const World& world = GetWorld();
+    const uint64_t frame = world.Time().FrameCount();
+    const uint64_t tagChanges = world.TagChanges(tag);
+    if (lists.taken && lists.frame == frame && lists.tagChanges == tagChanges &&
+        lists.floorChanges == floorChanges)
+        return lists;
+    for (auto& entry : lists.floors) entry.second.clear();
+    for (CUnitBase* unit : Units(tag)) {
+        if (unit != nullptr) lists.floors[unit->GetFloor()].push_back(unit);
+    }
+    lists.frame = frame;
+    lists.tagChanges = tagChanges;
+    lists.floorChanges = floorChanges;
+    lists.taken = true;
+    return lists;
+}
+
 uint64_t CContainerUtil::EngineLookups() { return Instance().engineLookups; }
 
 CContainerUtil::Stamp CContainerUtil::Now(NameId tag) const {

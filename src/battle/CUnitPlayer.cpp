@@ -101,7 +101,7 @@ void CUnitPlayer::SetLevel(const Decimal& _level, const Decimal& _power, const D
 }
 
 void CUnitPlayer::SetFloor(int _floor) {
-    curFloor = _floor;
+    MoveToFloor(_floor);
     if (IsOddFloor(_floor)) {
         direction = 1;
         position.x = -kEndLine;
@@ -150,7 +150,7 @@ void CUnitPlayer::CheckEndLine() {
 
 void CUnitPlayer::ClimbAndRaiseReached() {
     if (curFloor < CGameMode::TopFloor()) {
-        ++curFloor;
+        MoveToFloor(curFloor + 1);
         Battle().RaiseCurMaxFloor(curFloor);
         direction = -direction;
     }
@@ -218,10 +218,8 @@ UnitServices::BulletShot CUnitPlayer::OwnShot(const Decimal& damage, bool autoMo
 }
 
 void CUnitPlayer::HealAlly() {
-    for (CUnitBase* unit : CContainerUtil::GetUnitBaseWithTag(Owner().Tag())) {
-        if (unit == nullptr || unit->IsDead() || unit->curFloor != curFloor ||
-            unit->hpRate > kHealThreshold)
-            continue;
+    for (CUnitBase* unit : CContainerUtil::UnitsOnFloor(Owner().Tag(), curFloor)) {
+        if (unit->IsDead() || unit->hpRate > kHealThreshold) continue;
         unit->Heal(power);
         coolTime = kHealCoolTime;
         dontMoveTIme = kHealStandTime;
