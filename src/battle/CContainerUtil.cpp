@@ -25,10 +25,23 @@ const std::vector<CUnitBase*>& CContainerUtil::GetUnitBaseWithTag(int floor) {
 }
 
 const std::vector<CUnitBase*>& CContainerUtil::UnitsOnFloor(NameId tag, int floor) {
-    static const std::vector<CUnitBase*> kNone;
-    const FloorLists& lists = Instance().FloorListsOf(tag);
-    const auto found = lists.floors.find(floor);
-    return found != lists.floors.end() ? found->second : kNone;
+    CContainerUtil& self = Instance();
+    FloorLists& lists = self.FloorListsOf(tag);
+    if (floor >= 0 && floor < kListedFloors) return lists.floors[static_cast<size_t>(floor)];
+    lists.scanned.clear();
+    for (CUnitBase* unit : self.Units(tag)) {
+        if (unit != nullptr && unit->GetFloor() == floor) lists.scanned.push_back(unit);
+    }
+    return lists.scanned;
+}
+
+void CContainerUtil::NoteFloorChange(NameId tag) {
+    if (tag.Id() >= floorChanges.size()) floorChanges.resize(tag.Id() + 1);
+    ++floorChanges[tag.Id()];
+}
+
+uint64_t CContainerUtil::FloorChanges(NameId tag) {
+    return tag.Id() < floorChanges.size() ? floorChanges[tag.Id()] : 0;
 }
 
 // The lists are emptied, not dropped, when taken again, so a steady battle allocates nothing.
@@ -37,16 +50,23 @@ CContainerUtil::FloorLists& CContainerUtil::FloorListsOf(NameId tag) {
     const World& world = GetWorld();
     const uint64_t frame = world.Time().FrameCount();
     const uint64_t tagChanges = world.TagChanges(tag);
+    const uint64_t moves = FloorChanges(tag);
     if (lists.taken && lists.frame == frame && lists.tagChanges == tagChanges &&
-        lists.floorChanges == floorChanges)
+        lists.floorChanges == moves)
         return lists;
-    for (auto& entry : lists.floors) entry.second.clear();
+    lists.floors.resize(kListedFloors);
+    for (const size_t floor : lists.filled) lists.floors[floor].clear();
+    lists.filled.clear();
     for (CUnitBase* unit : Units(tag)) {
-        if (unit != nullptr) lists.floors[unit->GetFloor()].push_back(unit);
+        const int floor = unit != nullptr ? unit->GetFloor() : -1;
+        if (floor < 0 || floor >= kListedFloors) continue;
+        std::vector<CUnitBase*>& list = lists.floors[static_cast<size_t>(floor)];
+        if (list.empty()) lists.filled.push_back(static_cast<size_t>(floor));
+        list.push_back(unit);
     }
     lists.frame = frame;
     lists.tagChanges = tagChanges;
-    lists.floorChanges = floorChanges;
+    lists.floorChanges = moves;
     lists.taken = true;
     return lists;
 }

@@ -81,7 +81,7 @@ void CUnitBase::SetFloor(int _floor) { MoveToFloor(_floor); }
 
 void CUnitBase::MoveToFloor(int floor) {
     curFloor = floor;
-    CContainerUtil::NoteFloorChange();
+    CContainerUtil::NoteFloorChange(Owner().Tag());
 }
 
 void CUnitBase::SetPosition(Vec3 pos) { position = pos; }
