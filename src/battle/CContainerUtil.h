@@ -81,7 +81,7 @@ class CContainerUtil : public CBattleService<CContainerUtil> {
         uint64_t floorChanges = 0;
         bool taken = false;
         std::vector<std::vector<CUnitBase*>> floors;
-        std::vector<size_t> filled;  // the floors whose lists hold units
+        std::vector<size_t> filled;       // the floors whose lists hold units
         std::vector<CUnitBase*> scanned;  // the answer for a floor without a list
     };
     FloorLists& FloorListsOf(NameId tag);

@@ -50,6 +50,13 @@ void Physics2D::Register(BoxCollider2D& collider) {
     collider.life_ = nextLife_++;
     collider.physicsSlot_ = static_cast<int32_t>(colliders_.size());
     colliders_.push_back(&collider);
+    if (freeProxies_.empty()) {
+        collider.proxy_ = static_cast<uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+    } else {
+        collider.proxy_ = freeProxies_.back();
+        freeProxies_.pop_back();
+    }
 }
 
 // Partners learn at once that the collider left; the contact lists are moved aside first because
@@ -61,6 +68,9 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
     last->physicsSlot_ = collider.physicsSlot_;
     colliders_.pop_back();
     collider.physicsSlot_ = -1;
+    proxies_[collider.proxy_].life = 0;
+    proxies_[collider.proxy_].collider = nullptr;
+    freeProxies_.push_back(collider.proxy_);
     const uint64_t leftLife = std::exchange(collider.life_, 0);
 
     std::vector<BoxCollider2D::Contact> contacts = std::move(collider.contacts_);
@@ -103,36 +113,81 @@ int32_t Physics2D::RowOf(float y) {
 }
 
 void Physics2D::BuildProxies() {
-    proxies_.clear();
     for (BoxCollider2D* collider : colliders_) {
+        Proxy& proxy = proxies_[collider->proxy_];
         const Aabb box = collider->WorldBounds();
+        proxy.collider = collider;
+        proxy.life = collider->life_;
         if (!std::isfinite(box.minX) || !std::isfinite(box.maxX) || !std::isfinite(box.minY) ||
-            !std::isfinite(box.maxY))
+            !std::isfinite(box.maxY)) {
+            proxy.life = 0;
             continue;
+        }
         const int layer = collider->Owner().Layer();
-        const int32_t firstRow = RowOf(box.minY);
-        proxies_.push_back({box, collider, collider->life_, meet_[static_cast<size_t>(layer)],
-                            1u << layer, firstRow, collider->isTrigger,
-                            RowOf(box.maxY) - firstRow >= kMostRowsListed});
+        proxy.box = box;
+        proxy.meets = meet_[static_cast<size_t>(layer)];
+        proxy.layerBit = 1u << layer;
+        proxy.firstRow = RowOf(box.minY);
+        proxy.lastRow = RowOf(box.maxY);
+        proxy.trigger = collider->isTrigger;
+        proxy.tall = proxy.lastRow - proxy.firstRow >= kMostRowsListed;
     }
 }
 
 void Physics2D::FillRows() {
-    rows_.clear();
+    KeepListedRows();
+    ListNewRows();
+    const auto byRowThenLeft = [](const RowEntry& a, const RowEntry& b) {
+        return a.row != b.row ? a.row < b.row : a.minX < b.minX;
+    };
+    // Insertion sort: boxes move little between passes, so few entries move far.
+    for (size_t i = 1; i < rows_.size(); ++i) {
+        const RowEntry entry = rows_[i];
+        size_t j = i;
+        for (; j > 0 && byRowThenLeft(entry, rows_[j - 1]); --j) rows_[j] = rows_[j - 1];
+        rows_[j] = entry;
+    }
+    std::sort(addedRows_.begin(), addedRows_.end(), byRowThenLeft);
+    const auto kept = static_cast<std::ptrdiff_t>(rows_.size());
+    rows_.insert(rows_.end(), addedRows_.begin(), addedRows_.end());
+    std::inplace_merge(rows_.begin(), rows_.begin() + kept, rows_.end(), byRowThenLeft);
+}
+
+// Drops the entries of proxies that left, turned tall or no longer reach the row, and brings
+// the left edges of the others up to date.
+void Physics2D::KeepListedRows() {
+    size_t kept = 0;
+    for (const RowEntry& entry : rows_) {
+        const Proxy& proxy = proxies_[entry.proxy];
+        if (proxy.life == 0 || proxy.tall || proxy.listedLife != proxy.life ||
+            entry.row < proxy.firstRow || entry.row > proxy.lastRow)
+            continue;
+        rows_[kept++] = {entry.row, proxy.box.minX, entry.proxy};
+    }
+    rows_.resize(kept);
+}
+
+// Lists each proxy in the rows it reaches now and was not listed in, and notes tall ones.
+void Physics2D::ListNewRows() {
+    addedRows_.clear();
     tall_.clear();
     for (uint32_t index = 0; index < proxies_.size(); ++index) {
-        const Proxy& proxy = proxies_[index];
+        Proxy& proxy = proxies_[index];
+        if (proxy.life == 0 || proxy.tall) proxy.listedLife = 0;  // its entries were dropped
+        if (proxy.life == 0) continue;
         if (proxy.tall) {
             tall_.push_back(index);
             continue;
         }
-        const int32_t lastRow = RowOf(proxy.box.maxY);
-        for (int32_t row = proxy.firstRow; row <= lastRow; ++row)
-            rows_.push_back({row, proxy.box.minX, index});
+        const bool listed = proxy.listedLife == proxy.life;
+        for (int32_t row = proxy.firstRow; row <= proxy.lastRow; ++row) {
+            if (!listed || row < proxy.listedFirst || row > proxy.listedLast)
+                addedRows_.push_back({row, proxy.box.minX, index});
+        }
+        proxy.listedLife = proxy.life;
+        proxy.listedFirst = proxy.firstRow;
+        proxy.listedLast = proxy.lastRow;
     }
-    std::sort(rows_.begin(), rows_.end(), [](const RowEntry& a, const RowEntry& b) {
-        return a.row != b.row ? a.row < b.row : a.minX < b.minX;
-    });
 }
 
 void Physics2D::SweepRows() {
@@ -161,7 +216,9 @@ void Physics2D::SweepRow(size_t begin, size_t end) {
 void Physics2D::SweepTall() {
     for (const uint32_t tall : tall_) {
         for (uint32_t other = 0; other < proxies_.size(); ++other) {
-            if (other == tall || (proxies_[other].tall && other < tall)) continue;
+            if (other == tall || proxies_[other].life == 0 ||
+                (proxies_[other].tall && other < tall))
+                continue;
             Compare(tall, other);
         }
     }

@@ -11,12 +11,13 @@
 // next pass counts as a new contact (a pooled bullet reused in place hits again).
 //
 // Broad phase: rows of kRowHeight along y, swept along x. Each box is listed in every row it
-// reaches, each row is sorted by the boxes' left edges and only boxes whose x ranges overlap in
-// a row are compared, so the cost grows with the colliders and the contacts, not with the
-// colliders squared, however crowded a floor of a tower gets. A pair is compared only in the
-// first row both reach. New contacts are told in the order a sweep along y in registration
-// order finds them (lower box first), whatever the rows. A box that is not finite takes part in
-// no contact. LastPairChecks() counts the comparisons of the last pass.
+// reaches (the lists are kept from pass to pass, so a pass re-sorts an almost sorted list and
+// lists again only what changed rows), each row is sorted by the boxes' left edges and only boxes
+// whose x ranges overlap in a row are compared, so the cost grows with the colliders and the
+// contacts, not with the colliders squared, however crowded a floor of a tower gets. A pair is
+// compared only in the first row both reach. New contacts are told in the order a sweep along y in
+// registration order finds them (lower box first), whatever the rows. A box that is not finite
+// takes part in no contact. LastPairChecks() counts the comparisons of the last pass.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -60,15 +61,22 @@ class Physics2D {
     // A box reaching more rows is compared with every other box instead of being listed in each.
     static constexpr int32_t kMostRowsListed = 16;
 
+    // A collider's box in the current pass, by the collider's proxy number (kept for as long as
+    // it takes part).
     struct Proxy {
         Aabb box;
-        BoxCollider2D* collider;
-        uint64_t life;
-        uint32_t meets;  // layers this one's layer meets
-        uint32_t layerBit;
-        int32_t firstRow;
-        bool trigger;
-        bool tall;  // reaches more than kMostRowsListed rows
+        BoxCollider2D* collider = nullptr;
+        uint64_t life = 0;   // 0: no collider takes part under this number in this pass
+        uint32_t meets = 0;  // layers this one's layer meets
+        uint32_t layerBit = 0;
+        int32_t firstRow = 0;
+        int32_t lastRow = 0;
+        bool trigger = false;
+        bool tall = false;  // reaches more than kMostRowsListed rows
+        // The rows the row list holds this proxy in, and for which life.
+        uint64_t listedLife = 0;
+        int32_t listedFirst = 0;
+        int32_t listedLast = -1;
     };
     // A proxy listed in one row.
     struct RowEntry {
@@ -94,6 +102,8 @@ class Physics2D {
     static int32_t RowOf(float y);
     void BuildProxies();
     void FillRows();
+    void KeepListedRows();
+    void ListNewRows();
     void SweepRows();
     void SweepRow(size_t begin, size_t end);
     void SweepTall();
@@ -111,7 +121,9 @@ class Physics2D {
     std::array<uint32_t, kLayerCount> meet_{};
     std::vector<BoxCollider2D*> colliders_;
     std::vector<Proxy> proxies_;
-    std::vector<RowEntry> rows_;
+    std::vector<RowEntry> rows_;  // by row, then left edge
+    std::vector<RowEntry> addedRows_;
+    std::vector<uint32_t> freeProxies_;
     std::vector<uint32_t> tall_;
     std::vector<NewPair> newPairs_;
     std::vector<Event> exits_;
