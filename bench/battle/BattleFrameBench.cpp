@@ -28,6 +28,16 @@ void CountUnits(benchmark::State& state, World& world) {
     state.counters["monsters"] = static_cast<double>(world.CountWithTag("Monster"));
 }
 
+// Times frames after the warm-up; the counter is the frame time per unit.
+void TimeFramesPerUnit(benchmark::State& state, BenchBattle& battle, int units) {
+    battle.GetWorld().StepFixed(kWarmUpFrames);
+    for (auto _ : state) battle.GetWorld().StepFixed(1);
+    CountUnits(state, battle.GetWorld());
+    state.counters["per_unit"] = benchmark::Counter(
+        static_cast<double>(units),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Tower 0 on easy: the first three floors open, the spawner running until ten soldiers are out.
 void BM_EarlyGameFrame(benchmark::State& state) {
     BenchBattle battle(0, enumDifficulty::easy);
@@ -88,12 +98,7 @@ void BM_StressFrameDensity(benchmark::State& state) {
     battle.OpenFloors(kFloors);
     battle.PlaceSoldiers(units - static_cast<int>(battle.GetWorld().CountWithTag("Monster")),
                          kFloors);
-    battle.GetWorld().StepFixed(kWarmUpFrames);
-    for (auto _ : state) battle.GetWorld().StepFixed(1);
-    CountUnits(state, battle.GetWorld());
-    state.counters["per_unit"] = benchmark::Counter(
-        static_cast<double>(units),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    TimeFramesPerUnit(state, battle, units);
 }
 BENCHMARK(BM_StressFrameDensity)
     ->Arg(2300)
@@ -110,12 +115,7 @@ void BM_FramePerUnit(benchmark::State& state) {
     BenchBattle battle(kInfinityTower, enumDifficulty::normal);
     battle.OpenFloors(floors);
     battle.PlaceSoldiers(units - floors * 7, floors * 5 / 6);
-    battle.GetWorld().StepFixed(kWarmUpFrames);
-    for (auto _ : state) battle.GetWorld().StepFixed(1);
-    CountUnits(state, battle.GetWorld());
-    state.counters["per_unit"] = benchmark::Counter(
-        static_cast<double>(units),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    TimeFramesPerUnit(state, battle, units);
 }
 BENCHMARK(BM_FramePerUnit)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
