@@ -47,8 +47,14 @@ const Decimal kShotCoolTimeValue = Decimal::FromParts(15, 0, 0, false, 1);  // 1
 
 bool IsOddFloor(int floor) { return floor % 2 != 0; }
 
-// An active skill value as a fraction (percent / 100).
-Decimal SkillPercent(const char* code) { return CCommon::GetActiveSkillCodeValue(code) / kHundred; }
+// An active skill value as a fraction (percent / 100). Units ask for several every frame and
+// most skills are not active, so the fraction of an inactive one is worked out once.
+Decimal SkillPercent(const char* code) {
+    static const Decimal kInactive = Decimal::Zero / kHundred;
+    const StringKeyMap<Decimal>& active = CCommon::activeSkillCodeValue;
+    const auto found = active.find(std::string_view(code));
+    return found == active.end() ? kInactive : found->second / kHundred;
+}
 
 // A live monster unit on an active object, or nullptr.
 CUnitMonster* LivingMonster(GameObject* object) {
