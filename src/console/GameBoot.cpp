@@ -11,6 +11,7 @@
 #include "console/ContentCheck.h"
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
+#include "core/SaveBackups.h"
 #include "data/CDataBase.h"
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -49,7 +50,7 @@ World& BootGame(uint64_t seed, ProgressWrites writes) {
     DataFolderLock::Acquire(ContentPaths::DataDir());
     const std::string prefsFile = ContentPaths::DataDir() + "/prefs.xml";
     RemoveStaleTemporaries(prefsFile);
-    PlayerPrefs::Open(prefsFile);
+    OpenStoreNamingBackup(prefsFile);
     PlayerPrefs::SetFlushPolicy({.intervalSeconds = Settings::Float("save.flush_interval"),
                                  .sync = FileSync::Durable,
                                  .leaveFile = writes == ProgressWrites::Dropped});
@@ -78,6 +79,8 @@ void ShutdownGame() {
     WorldStorage()->SendToAll(kOnApplicationQuit);
     PlayerPrefs::Save();
     PlayerPrefs::Flush();
+    // A run that keeps no progress leaves no copy of it either.
+    if (!PlayerPrefs::LeavesFile()) BackupStore("quit");
     WorldStorage().reset();
 }
 

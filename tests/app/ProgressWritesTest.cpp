@@ -22,6 +22,14 @@ class ProgressWrites : public ::testing::Test {
         return text.str();
     }
 
+    // Files in the data folder and its backups folder.
+    size_t FileCount() const {
+        size_t count = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(runner_.DataDir()))
+            count += entry.is_regular_file() ? 1 : 0;
+        return count;
+    }
+
     gs::test::ConsoleRunner runner_{
         ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
@@ -40,13 +48,15 @@ TEST_F(ProgressWrites, BattleShotAndSimulationLeaveTheStoreUnlessAskedToSave) {
     runner_.Run("pref set marker int 1\n");
     const std::string before = StoreText();
     ASSERT_FALSE(before.empty());
-    const fs::path picture = runner_.DataDir() / "battle.png";
+    const fs::path picture = runner_.DataDir().parent_path() / "battle.png";
     const std::string shot = "shot --tower 0 --seconds 20 --out '" + picture.string() + "'";
 
+    const size_t files = FileCount();
     ASSERT_EQ(runner_.RunCommand(shot), 0);
     ASSERT_TRUE(fs::exists(picture));
     EXPECT_EQ(runner_.RunCommand("sim --tower 0 --difficulty 0 --minutes 0.5"), 0);
     EXPECT_EQ(StoreText(), before);
+    EXPECT_EQ(FileCount(), files);  // no copy of the store either
 
     ASSERT_EQ(runner_.RunCommand(shot + " --save"), 0);
     const std::string afterShot = StoreText();

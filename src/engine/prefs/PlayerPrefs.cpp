@@ -104,6 +104,8 @@ void PlayerPrefs::SetFlushClock(std::function<double()> secondsNow) {
 
 bool PlayerPrefs::HasUnflushedChanges() { return State().unflushed; }
 
+bool PlayerPrefs::LeavesFile() { return State().policy.leaveFile; }
+
 void PlayerPrefs::HoldWrites(bool hold) {
     State().held = hold;
     State().heldLogged = false;

@@ -63,6 +63,7 @@ class PlayerPrefs {
     static bool FlushIfDue();
     static bool HasUnflushedChanges();
     static void SetFlushPolicy(const PrefsFlushPolicy& policy);
+    static bool LeavesFile();
     // The clock the interval is measured on, in seconds (a steady clock unless replaced; an
     // empty function restores it).
     static void SetFlushClock(std::function<double()> secondsNow);

@@ -2,6 +2,9 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "ui/battle/CArtifactItem.h"
+#include "ui/battle/CBossTowerListItem.h"
+#include "ui/battle/CBossTowerListPop.h"
+#include "ui/battle/CBossTowerResetPop.h"
 #include "ui/battle/CEftGetArtifact.h"
 #include "ui/battle/CGameHeroInfo.h"
 #include "ui/battle/CGameHeroSkill.h"
@@ -9,6 +12,7 @@
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
+#include "ui/battle/CKeyShortcut.h"
 #include "ui/battle/CPlaceHeroHint.h"
 #include "ui/battle/CResultUI.h"
 #include "ui/battle/CSoldierListItem.h"
@@ -22,6 +26,7 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGamePopManager>("CGamePopManager");
     ComponentRegistry::Register<CGaugeBase>("CGaugeBase");
     ComponentRegistry::Register<CToolTip>("CToolTip");
+    ComponentRegistry::Register<CKeyShortcut>("CKeyShortcut");
     ComponentRegistry::Register<CHudCoinFlight>("CHudCoinFlight");
     ComponentRegistry::Register<CPlaceHeroHint>("CPlaceHeroHint");
     ComponentRegistry::Register<CSoldierListItem>("CSoldierListItem");
@@ -31,6 +36,9 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGameHeroSkill>("CGameHeroSkill");
     ComponentRegistry::Register<CUseSkillBtn>("CUseSkillBtn");
     ComponentRegistry::Register<CResultUI>("CResultUI");
+    ComponentRegistry::Register<CBossTowerListPop>("CBossTowerListPop");
+    ComponentRegistry::Register<CBossTowerListItem>("CBossTowerListItem");
+    ComponentRegistry::Register<CBossTowerResetPop>("CBossTowerResetPop");
 }
 
 }  // namespace gs
