@@ -89,7 +89,9 @@ void SettleScene(World& world) {
 
 int RunShot(const ShotOptions& options) {
     try {
-        World& world = BootGame(options.seed, options.scene);
+        World& world =
+            BootGame(options.seed, options.save ? ProgressWrites::Kept : ProgressWrites::Dropped,
+                     options.scene);
         Screenshotter shots;
         if (options.scene != "game")
             SettleScene(world);

@@ -12,7 +12,8 @@ struct ShotOptions {
     int difficulty = 0;
     double seconds = 20;  // game time played before the picture
     unsigned long long seed = 1;
-    bool captions = false;       // the nine languages' sample captions instead
+    bool captions = false;  // the nine languages' sample captions instead
+    bool save = false;      // keep the progress the run makes; otherwise the store is not written
     std::string scene = "game";  // the scene started: "permission", "load" (start screen), "game"
 };
 

@@ -15,6 +15,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/OpenAudio.h"
 #include "engine/net/MainThreadQueue.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WindowOutput.h"
@@ -72,6 +73,7 @@ void RunFrames(World& world, SdlRenderer& renderer) {
         if (!input.Paused()) backups.Advance(frameTime);
         last = now;
         MainThreadQueue::Main().Drain();
+        PlayerPrefs::FlushIfDue();
         FollowFullscreen(renderer, fullscreenShown);
         drawer.Draw(world, renderer);
         const Uint64 drawn = SDL_GetPerformanceCounter();
@@ -105,7 +107,7 @@ int RunGuardedFrames(World& world, SdlRenderer& renderer) {
 int RunWindow(unsigned long long seed) {
     try {
         Log::SetEcho(true);
-        World& world = BootGame(seed, "permission");
+        World& world = BootGame(seed, ProgressWrites::Kept, "permission");
         std::unique_ptr<Renderer> renderer = OpenWindow();
         auto* sdl = dynamic_cast<SdlRenderer*>(renderer.get());
         if (sdl == nullptr) throw std::runtime_error("the window has no SDL renderer");

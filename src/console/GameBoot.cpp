@@ -45,13 +45,16 @@ void RefuseUnplayableContent() {
 
 }  // namespace
 
-World& BootGame(uint64_t seed, const std::string& firstScene) {
+World& BootGame(uint64_t seed, ProgressWrites writes, const std::string& firstScene) {
     Settings::Load(ContentPaths::ContentRoot() + "/settings.toml",
                    ContentPaths::DataDir() + "/settings.toml");
     DataFolderLock::Acquire(ContentPaths::DataDir());
     const std::string prefsFile = ContentPaths::DataDir() + "/prefs.xml";
     RemoveStaleTemporaries(prefsFile);
     OpenStoreNamingBackup(prefsFile);
+    PlayerPrefs::SetFlushPolicy({.intervalSeconds = Settings::Float("save.flush_interval"),
+                                 .sync = FileSync::Durable,
+                                 .leaveFile = writes == ProgressWrites::Dropped});
     Random::Game().Seed(seed);
     RegisterGameComponents();
     RefuseUnplayableContent();
@@ -79,8 +82,10 @@ void ShutdownGame() {
     WorldStorage()->SendToAll(kOnApplicationPause, MessageArg(true));
     WorldStorage()->SendToAll(kOnApplicationQuit);
     PlayerPrefs::Save();
+    PlayerPrefs::Flush();
     UninstallSceneLoader();
-    BackupStore("quit");
+    // A run that keeps no progress leaves no copy of it either.
+    if (!PlayerPrefs::LeavesFile()) BackupStore("quit");
     WorldStorage().reset();
 }
 
@@ -92,6 +97,7 @@ std::string ShutdownAfterFailure(const std::string& what) {
         Log::Write("the world failed again while closing (" + std::string(e.what()) +
                    "); saving the progress directly");
         CCommon::Save();
+        PlayerPrefs::Flush();
         UninstallSceneLoader();
         WorldStorage().reset();
     }

@@ -9,9 +9,13 @@ namespace gs {
 
 class World;
 
-// Throws std::exception with a readable message when content or settings are wrong. The window
-// starts with the scene "permission"; the console and the tools with "game".
-World& BootGame(uint64_t seed, const std::string& firstScene = "game");
+enum class ProgressWrites { Kept, Dropped };
+
+// Throws std::exception with a readable message when content or settings are wrong. With
+// ProgressWrites::Dropped the game plays on the player's progress but never writes it back. The
+// window starts with the scene "permission"; the console and the tools with "game".
+World& BootGame(uint64_t seed, ProgressWrites writes = ProgressWrites::Kept,
+                const std::string& firstScene = "game");
 // The booted world; BootGame must have run.
 World& BootedWorld();
 // Sends the pause and quit notifications (the battle saves), flushes the preference store, backs
