@@ -17,8 +17,8 @@ namespace gs {
 
 // What one round of spending bought.
 struct SimPurchases {
-    int levels = 0;  // soldier levels, unlocks included
-    int seals = 0;   // seals of twenty floors
+    int levels = 0;   // soldier levels, unlocks included
+    int seals = 0;    // seals of twenty floors
     int unlocks = 0;  // soldier types unlocked with gems
 
     bool Any() const { return levels > 0 || seals > 0 || unlocks > 0; }

@@ -67,10 +67,9 @@ Axes MakeAxes(const SimProgressLog& log) {
 
 void Line(std::ostream& out, double x1, double y1, double x2, double y2, const char* colour,
           const char* extra = "") {
-    out << fmt::format(
-        R"(<line x1="{:.1f}" y1="{:.1f}" x2="{:.1f}" y2="{:.1f}" stroke="{}"{}/>)"
-        "\n",
-        x1, y1, x2, y2, colour, extra);
+    out << fmt::format(R"(<line x1="{:.1f}" y1="{:.1f}" x2="{:.1f}" y2="{:.1f}" stroke="{}"{}/>)"
+                       "\n",
+                       x1, y1, x2, y2, colour, extra);
 }
 
 void Text(std::ostream& out, double x, double y, const char* anchor, const std::string& text,
@@ -108,8 +107,9 @@ void DrawFrame(std::ostream& out, const Axes& axes) {
         "\n",
         kLeft, kTop, kPlotWidth, kPlotHeight);
     Text(out, kLeft + kPlotWidth / 2, kHeight - 12, "middle", "simulated minutes");
-    Text(out, 16, kTop + kPlotHeight / 2, "middle", "floor, mean soldier level",
-         fmt::format(R"svg( transform="rotate(-90 16 {:.1f})")svg", kTop + kPlotHeight / 2).c_str());
+    Text(
+        out, 16, kTop + kPlotHeight / 2, "middle", "floor, mean soldier level",
+        fmt::format(R"svg( transform="rotate(-90 16 {:.1f})")svg", kTop + kPlotHeight / 2).c_str());
     Text(out, kWidth - 12, kTop + kPlotHeight / 2, "middle", "gold (log scale)",
          fmt::format(R"svg( transform="rotate(90 {:.1f} {:.1f})")svg", kWidth - 12,
                      kTop + kPlotHeight / 2)
@@ -122,10 +122,9 @@ void DrawSeries(std::ostream& out, const SimProgressLog& log, const Axes& axes, 
     std::string points;
     const auto flush = [&] {
         if (points.empty()) return;
-        out << fmt::format(
-            R"(<polyline fill="none" stroke="{}" stroke-width="1.8" points="{}"/>)"
-            "\n",
-            colour, points);
+        out << fmt::format(R"(<polyline fill="none" stroke="{}" stroke-width="1.8" points="{}"/>)"
+                           "\n",
+                           colour, points);
         points.clear();
     };
     int tower = log.empty() ? 0 : log.front().tower;
@@ -187,7 +186,8 @@ void WriteProgressSvg(const SimProgressLog& log, std::ostream& out) {
         << "\n";
     Text(out, kWidth / 2, 22, "middle", "Simulated progress", R"( font-size="15")");
     DrawFrame(out, axes);
-    DrawSeries(out, log, axes, kFloorColour, [&](const SimSample& s) { return axes.YLeft(s.floor); });
+    DrawSeries(out, log, axes, kFloorColour,
+               [&](const SimSample& s) { return axes.YLeft(s.floor); });
     DrawSeries(out, log, axes, kLevelColour,
                [&](const SimSample& s) { return axes.YLeft(s.MeanOwnedLevel()); });
     DrawSeries(out, log, axes, kGoldColour, [&](const SimSample& s) { return axes.YGold(s.gold); });

@@ -1,6 +1,6 @@
 #pragma once
-// The ten greater artifacts: their keys and captions, level fields, descriptions and the capped level-up that
-// the online gift and the battle results grant. Artifact numbers run 1-10.
+// The ten greater artifacts: their keys and captions, level fields, descriptions and the capped
+// level-up that the online gift and the battle results grant. Artifact numbers run 1-10.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -151,8 +151,9 @@ TEST_F(SimAutoBuyerTest, GemsUnlockTheNextGemSoldierWhenTheyPayForIt) {
         int gemsAfter;
     };
     const std::vector<Case> cases = {
-        {99, 0, std::nullopt, 99},   {100, 0, kFirst, 0},         {1000, 0, kFirst, 900},
-        {149, 1, std::nullopt, 149}, {150, 1, kFirst + 1, 0},     {100000, rows - kFirst, std::nullopt, 100000},
+        {99, 0, std::nullopt, 99}, {100, 0, kFirst, 0},
+        {1000, 0, kFirst, 900},    {149, 1, std::nullopt, 149},
+        {150, 1, kFirst + 1, 0},   {100000, rows - kFirst, std::nullopt, 100000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gems << " gems, " << c.owned << " owned");

@@ -13,7 +13,12 @@ namespace {
 SimProgressLog TwoBattles() {
     return {
         {.minutes = 1, .tower = 0, .floor = 10, .gold = 50, .levels = {4, 2, 0}},
-        {.minutes = 2.5, .tower = 0, .floor = 50, .gold = 2e6, .levels = {9, 3, 0}, .cleared = true},
+        {.minutes = 2.5,
+         .tower = 0,
+         .floor = 50,
+         .gold = 2e6,
+         .levels = {9, 3, 0},
+         .cleared = true},
         {.minutes = 3.5, .tower = 1, .floor = 5, .gold = 1e7, .levels = {10, 4, 1}},
     };
 }
@@ -47,7 +52,8 @@ TEST(SimProgressChart, DrawsEachSeriesPerBattleOnItsAxesWithTheClearMarked) {
     // Gold 10^7 needs seven decades on the log axis; the legend names all four marks.
     EXPECT_NE(svg.find(">1e7<"), std::string::npos);
     EXPECT_EQ(svg.find(">1e8<"), std::string::npos);
-    for (const char* entry : {"reached floor", "mean soldier level", "gold (right axis)", ">clear<"})
+    for (const char* entry :
+         {"reached floor", "mean soldier level", "gold (right axis)", ">clear<"})
         EXPECT_NE(svg.find(entry), std::string::npos) << entry;
 }
 

@@ -109,7 +109,8 @@ TEST_F(BetterArtifactsTest, PanelShowsOwnedArtifactsWithTheirOwnIcons) {
     const BetterPre& ring = panel.betterPres[1];
     EXPECT_EQ(ring.textLv, "lv.5");
     EXPECT_EQ(ring.textName, "Ring of Transcendent Lightning");
-    EXPECT_EQ(ring.textDes, "When the hero attacks, a 1.5% chance\nto unleash Cindy's Thunderstorm");
+    EXPECT_EQ(ring.textDes,
+              "When the hero attacks, a 1.5% chance\nto unleash Cindy's Thunderstorm");
     EXPECT_EQ(ring.icon, "better_2");
     const BetterPre& shield = panel.betterPres[8];
     EXPECT_EQ(shield.textName, "Shield of Honour");
