@@ -154,7 +154,7 @@ class Simulation {
             if (frame % kFramesPerMinute == 0) Report(frame);
         }
         if (frame % kFramesPerMinute != 0) Report(frame);
-        if (CCommon::isClear) progress_.back().cleared = true;
+        if (CCommon::isClear && !progress_.empty()) progress_.back().cleared = true;
         campaignFrames_ += frame;
         const char* outcome = CCommon::isClear ? "cleared" : CCommon::isFail ? "failed" : "time up";
         out_ << fmt::format("end: {}\n", outcome);

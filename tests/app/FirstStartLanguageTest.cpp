@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +57,8 @@ TEST(FirstStartLanguage, ConsoleAndShotFollowTheSystemLanguage) {
         const SystemLocale locale(c.lang);
         const std::string stored = "OK " + std::to_string(static_cast<int>(c.stored));
         ConsoleRunner console(std::string("lang-console-") + c.lang);
-        EXPECT_EQ(console.Run("pref get language\nquit\n"), (std::vector<std::string>{stored, "OK"}));
+        EXPECT_EQ(console.Run("pref get language\nquit\n"),
+                  (std::vector<std::string>{stored, "OK"}));
 
         ConsoleRunner shot(std::string("lang-shot-") + c.lang);
         const std::string command = std::string("'") + GS_GAME_BINARY + "' shot --data-dir '" +
@@ -66,7 +67,9 @@ TEST(FirstStartLanguage, ConsoleAndShotFollowTheSystemLanguage) {
         ASSERT_EQ(std::system(command.c_str()), 0);
         // Read from the store the shot left, so the console's own first start cannot answer.
         std::ifstream prefs(shot.DataDir() / "prefs.xml");
-        const std::string text((std::istreambuf_iterator<char>(prefs)), {});
+        std::ostringstream read;
+        read << prefs.rdbuf();
+        const std::string text = read.str();
         EXPECT_NE(text.find("name=\"language\" value=\"" +
                             std::to_string(static_cast<int>(c.stored)) + "\""),
                   std::string::npos)

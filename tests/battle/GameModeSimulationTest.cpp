@@ -183,6 +183,10 @@ TEST_F(SimulatorTest, SavesWhenAskedAndRefusesBadOptions) {
     std::ostringstream noTower;
     EXPECT_EQ(RunSimulation({99, 0, 1, 3, false, false}, noTower, BuildGameScene), 1);
     EXPECT_NE(noTower.str().find("tower 99"), std::string::npos) << noTower.str();
+    std::ostringstream pastTheLast;
+    EXPECT_EQ(RunSimulation({.campaign = true, .lastTower = 6}, pastTheLast, BuildGameScene), 1);
+    EXPECT_NE(pastTheLast.str().find("last campaign tower 6"), std::string::npos)
+        << pastTheLast.str();
 }
 
 }  // namespace
