@@ -24,9 +24,9 @@ TEST_F(BetterArtifactsTest, DescriptionsFollowTheLevel) {
     const Case cases[] = {
         {1, 1, "Soldiers dodge enemy attacks with a 2% chance"},
         {1, 20, "Soldiers dodge enemy attacks with a 21% chance"},
-        {2, 1, "When the hero attacks, a 1.1% chance\nto unleash Cindy's Thunderstorm"},
-        {2, 7, "When the hero attacks, a 1.7% chance\nto unleash Cindy's Thunderstorm"},
-        {2, 10, "When the hero attacks, a 2% chance\nto unleash Cindy's Thunderstorm"},
+        {2, 1, "When the hero attacks, a 1.1% chance to unleash Cindy's Thunderstorm"},
+        {2, 7, "When the hero attacks, a 1.7% chance to unleash Cindy's Thunderstorm"},
+        {2, 10, "When the hero attacks, a 2% chance to unleash Cindy's Thunderstorm"},
         {3, 1, "Soldier move speed +22%"},
         {4, 2, "Soldier critical damage +26%"},
         {5, 3, "Soldier spawn interval −13%"},
@@ -109,8 +109,7 @@ TEST_F(BetterArtifactsTest, PanelShowsOwnedArtifactsWithTheirOwnIcons) {
     const BetterPre& ring = panel.betterPres[1];
     EXPECT_EQ(ring.textLv, "lv.5");
     EXPECT_EQ(ring.textName, "Ring of Transcendent Lightning");
-    EXPECT_EQ(ring.textDes,
-              "When the hero attacks, a 1.5% chance\nto unleash Cindy's Thunderstorm");
+    EXPECT_EQ(ring.textDes, "When the hero attacks, a 1.5% chance to unleash Cindy's Thunderstorm");
     EXPECT_EQ(ring.icon, "better_2");
     const BetterPre& shield = panel.betterPres[8];
     EXPECT_EQ(shield.textName, "Shield of Honour");
