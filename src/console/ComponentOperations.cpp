@@ -3,6 +3,9 @@
 
 #include "console/ComponentBindings.h"
 #include "ui/battle/CArtifactItem.h"
+#include "ui/battle/CBossTowerListItem.h"
+#include "ui/battle/CBossTowerListPop.h"
+#include "ui/battle/CBossTowerResetPop.h"
 #include "ui/battle/CGameHeroInfo.h"
 #include "ui/battle/CGameHeroSkill.h"
 #include "ui/battle/CGameUI.h"
@@ -88,6 +91,22 @@ void DeclareResultOperations() {
     DeclareOperation<CResultUI>("CResultUI", "OnOkBtn", &CResultUI::OnOkBtn);
 }
 
+void DeclareBossTowerOperations() {
+    using List = CBossTowerListPop;
+    DeclareOperation<List>("CBossTowerListPop", "SetActivePop", &List::SetActivePop);
+    DeclareOperation<List>("CBossTowerListPop", "OnCloseBtn", &List::OnCloseBtn);
+    DeclareOperation<List>("CBossTowerListPop", "SetInActivePop", &List::SetInActivePop);
+    using Row = CBossTowerListItem;
+    DeclareOperation<Row>("CBossTowerListItem", "SetTower", &Row::SetTower);
+    DeclareOperation<Row>("CBossTowerListItem", "SetReward", &Row::SetReward);
+    DeclareOperation<Row>("CBossTowerListItem", "OnBtnMe", &Row::OnBtnMe);
+    DeclareOperation<Row>("CBossTowerListItem", "GoGameMode", &Row::GoGameMode);
+    using Reset = CBossTowerResetPop;
+    DeclareOperation<Reset>("CBossTowerResetPop", "OnOkBtn", &Reset::OnOkBtn);
+    DeclareOperation<Reset>("CBossTowerResetPop", "OnCancelBtn", &Reset::OnCancelBtn);
+    DeclareOperation<Reset>("CBossTowerResetPop", "SetPrice", &Reset::SetPrice);
+}
+
 void DeclareToolTipOperations() {
     using C = CToolTip;
     DeclareOperation<C>("CToolTip", "ActiveToolTip", &C::ActiveToolTip);
@@ -104,6 +123,7 @@ void RegisterComponentOperations() {
     DeclareHeroRowOperations();
     DeclareSkillOperations();
     DeclareResultOperations();
+    DeclareBossTowerOperations();
 }
 
 }  // namespace gs

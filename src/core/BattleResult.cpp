@@ -43,6 +43,20 @@ std::vector<Candidate> Candidates(const CTowerData& tower, int unlock, enumDiffi
     }
 }
 
+// The candidates greater than 0, in order, until the slots are full; `count` receives how many.
+RewardSlots FillSlots(const std::vector<Candidate>& candidates, int& count) {
+    RewardSlots slots;
+    count = 0;
+    for (const Candidate& candidate : candidates) {
+        if (count == kSlots) break;
+        if (candidate.value == Decimal::Zero) continue;
+        CRewardData& reward = slots[static_cast<size_t>(count++)];
+        reward.rewardType = candidate.type;
+        reward.value = candidate.value;
+    }
+    return slots;
+}
+
 float MoneyFactor(enumDifficulty difficulty) {
     switch (difficulty) {
         case enumDifficulty::normal:
@@ -51,33 +65,6 @@ float MoneyFactor(enumDifficulty difficulty) {
             return 6.0f;
         default:
             return 1.0f;
-    }
-}
-
-// The icons the reward atlas has for the heroes and artifacts a tower hands out.
-std::string HeroIcon(int number) {
-    switch (number) {
-        case 6:
-            return "hero_paladin";
-        case 7:
-            return "hero_gunner";
-        case 8:
-            return "hero_shaman";
-        default:
-            return "empty";
-    }
-}
-
-std::string ArtifactIcon(int number) {
-    switch (number) {
-        case 20:
-            return "artifact_bible";
-        case 21:
-            return "artifact_cloak";
-        case 22:
-            return "artifact_belt";
-        default:
-            return "empty";
     }
 }
 
@@ -110,21 +97,50 @@ constexpr int kHonourBadge = 8;  // the infinity tower's own greater artifact
 }  // namespace
 
 RewardSlots ClearRewards(int towerIdx, enumDifficulty difficulty, int& count) {
-    RewardSlots slots;
     count = 0;
     const int slot = TowerSlot(towerIdx);
-    if (slot < 0) return slots;
+    if (slot < 0) return {};
     const CTowerData& tower = CDataBase::GetTowerByIdx(towerIdx);
-    for (const Candidate& candidate :
-         Candidates(tower, CCommon::unlockLevel[static_cast<size_t>(slot)], difficulty)) {
-        if (count == kSlots) break;
-        if (candidate.value == Decimal::Zero) continue;
-        CRewardData& reward = slots[static_cast<size_t>(count++)];
-        reward.rewardType = candidate.type;
-        reward.value = candidate.value;
-    }
+    RewardSlots slots = FillSlots(
+        Candidates(tower, CCommon::unlockLevel[static_cast<size_t>(slot)], difficulty), count);
     for (CRewardData& reward : slots) reward.SetReward(difficulty);
     return slots;
+}
+
+RewardSlots NextClearRewards(int towerIdx, int& count) {
+    count = 0;
+    const int slot = TowerSlot(towerIdx);
+    if (slot < 0) return {};
+    const bool cleared = CCommon::unlockLevel[static_cast<size_t>(slot)] >= 2;
+    return FillSlots(
+        Candidates(CDataBase::GetTowerByIdx(towerIdx), cleared ? 2 : 1, enumDifficulty::easy),
+        count);
+}
+
+std::string HeroIcon(int number) {
+    switch (number) {
+        case 6:
+            return "hero_paladin";
+        case 7:
+            return "hero_gunner";
+        case 8:
+            return "hero_shaman";
+        default:
+            return "empty";
+    }
+}
+
+std::string ArtifactIcon(int number) {
+    switch (number) {
+        case 20:
+            return "artifact_bible";
+        case 21:
+            return "artifact_cloak";
+        case 22:
+            return "artifact_belt";
+        default:
+            return "empty";
+    }
 }
 
 std::string UnlockDifficulty(int towerIdx, enumDifficulty difficulty) {

@@ -38,6 +38,13 @@ using RewardSlots = std::array<CRewardData, kSlots>;
 // The clear's reward slots for tower `towerIdx` (filled in candidate order, SetReward applied);
 // `count` receives how many are filled.
 RewardSlots ClearRewards(int towerIdx, enumDifficulty difficulty, int& count);
+// The slots of the next clear of boss tower `towerIdx`, as its list shows them (SetReward not
+// applied): the first-clear rewards until it is cleared (locked too), the repeat ones after.
+RewardSlots NextClearRewards(int towerIdx, int& count);
+// The reward atlas's icons of the heroes and artifacts towers hand out (number = index + 1);
+// "empty" for any other.
+std::string HeroIcon(int number);
+std::string ArtifactIcon(int number);
 // Raises the tower's unlock level for the difficulty just cleared; the difficulty notice, empty
 // when there is nothing new to tell.
 std::string UnlockDifficulty(int towerIdx, enumDifficulty difficulty);

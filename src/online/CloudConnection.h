@@ -62,9 +62,9 @@ struct PlayCheck {
 // One cloud game save as listed; the service lists a user's saves in creation order.
 struct CloudGameSave {
     std::string id;
-    std::string name;           // the nickname at upload
-    std::string summary;        // "gem:" and the gem total
-    std::string modifiedAt;     // local date and time of the upload, as the game wrote it
+    std::string name;        // the nickname at upload
+    std::string summary;     // "gem:" and the gem total
+    std::string modifiedAt;  // local date and time of the upload, as the game wrote it
     int64_t playedTime = 0;
     int64_t progressValue = 0;  // the medal total
     std::string fileUrl;        // the preference file, fetched with Download()

@@ -115,7 +115,6 @@ TEST_F(LobbyMap, ServicesNotYetInstalledSayLoudlyAndGrantNothing) {
     const int gems = CCommon::curGem;
     const std::pair<const char*, const char*> doors[] = {
         {"BottomBar/ShopBtn", "The shop is not available yet"},
-        {"Board/BossTowers", "The boss-tower list is not available yet"},
     };
     for (const auto& [door, line] : doors) {
         ASSERT_TRUE(Press(kMap + door).ok) << door;
@@ -123,7 +122,6 @@ TEST_F(LobbyMap, ServicesNotYetInstalledSayLoudlyAndGrantNothing) {
     }
     EXPECT_EQ(CCommon::curGem, gems);
     EXPECT_FALSE(CCommon::isActiveShopPop);
-    EXPECT_FALSE(CCommon::isActiveBossTowerPop);
     EXPECT_FALSE(Shown(kMap + "Board/GameService/RankBtn"));
 }
 

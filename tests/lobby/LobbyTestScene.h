@@ -33,6 +33,7 @@
 #include "engine/util/Random.h"
 #include "engine/util/Settings.h"
 #include "registry/GameScene.h"
+#include "ui/battle/BattleScreens.h"
 #include "ui/lobby/CGameCenter.h"
 #include "ui/lobby/LobbyScreens.h"
 #include "ui/lobby/LobbyServices.h"
@@ -69,6 +70,7 @@ class LobbyScene : public ::testing::Test {
             ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
             RegisterCoreComponents();
             RegisterLobbyScreens();
+            RegisterBattleScreens();  // the boss-tower list the map borrows
             return true;
         }();
         (void)loaded;

@@ -40,6 +40,10 @@ class HttpClientTest : public testing::Test {
             response.set_content(request.get_header_value("Content-Type") + "|" + request.body,
                                  "text/plain");
         });
+        routes.Delete("/item", [](const httplib::Request& request, httplib::Response& response) {
+            response.status = 204;
+            response.set_header("X-Method", request.method);
+        });
         routes.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("not here", "text/plain");
@@ -130,6 +134,15 @@ TEST_F(HttpClientTest, PostSendsBodyAndContentType) {
     ASSERT_TRUE(DrainUntil(queue_, [&] { return result.has_value(); }));
     ASSERT_TRUE(result->Ok()) << result->Error();
     EXPECT_EQ(result->Value().body, std::string("text/x-test|a=1\0b", 17));
+}
+
+TEST_F(HttpClientTest, DeleteSendsTheDeleteMethod) {
+    HttpRequest request = Get("/item");
+    request.method = HttpMethod::Delete;
+    const HttpResult result = SendAndWait(std::move(request));
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    EXPECT_EQ(result.Value().status, 204);
+    EXPECT_THAT(result.Value().headers.Find("X-Method"), Optional(std::string("DELETE")));
 }
 
 TEST_F(HttpClientTest, FollowsRedirectsAndKeepsOnlyTheFinalHeaders) {

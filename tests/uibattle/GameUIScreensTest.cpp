@@ -47,7 +47,8 @@ TEST_F(GameUIScreensTest, ResultScreenFromTheLayoutIsShownAndFilled) {
 }
 
 TEST_F(GameUIScreensTest, BossTowerListOpensFromItsButton) {
-    EnterHud();
+    MakeHud().bossTowerPopRes = {};
+    Refresh();
     Log::Clear();
     ASSERT_TRUE(Press("Side/BossTowerBtn").ok);
     EXPECT_EQ(Logged("Boss-tower list is not available yet"), 1u);

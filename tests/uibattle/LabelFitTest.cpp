@@ -1,5 +1,6 @@
 // Every caption of the battle screens fits its box in all nine languages: the HUD is entered in
-// each language, every screen and pop-up under it is shown (and the tooltip of every icon), and
+// each language, every screen and pop-up under it is shown (and the tooltip of every icon, and
+// the boss-tower reset pop-up over the UI camera), and
 // each label's drawn text is measured against its own box, or when it has none, against the
 // widget it sits on.
 #include <gtest/gtest.h>
@@ -14,11 +15,14 @@
 #include "data/Language.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/FrameDrawer.h"
 #include "engine/ui/UIPopup.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiWidgetList.h"
+#include "ui/battle/CBossTowerResetPop.h"
 #include "ui/battle/CToolTip.h"
 
 namespace gs::test {
@@ -95,6 +99,14 @@ class LabelFit : public BattleScreenTest {
         }
     }
 
+    // The boss-tower reset pop-up, made under the UI camera as a cooling row makes it.
+    GameObject& OpenBossTowerResetPop() {
+        GameObject& pop = Resources::Load("ui/Battle/BossTowerResetPop")
+                              ->Instantiate(GetWorld(), GetWorld().Find("UI Root/Camera"));
+        pop.RequireComponent<CBossTowerResetPop>().SetPrice(7, 3599);
+        return pop;
+    }
+
     std::unique_ptr<Renderer> renderer_ = OffscreenRenderer();
     FrameDrawer drawer_;
 };
@@ -104,12 +116,18 @@ TEST_F(LabelFit, EveryBattleScreenCaptionFitsItsBoxInEveryLanguage) {
         SCOPED_TRACE(LanguageName(static_cast<enumLanguage>(language)));
         CCommon::language = static_cast<enumLanguage>(language);
         CDataBase::SetLanguage(CCommon::language);
+        CCommon::coolTime[0][7] = CCommon::GetNextTickTime(3599);  // its row counts down
         EnterHud();
-        ShowAll(*GetWorld().Find(CGameUI::kScenePath, FindMode::IncludeInactive));
+        GameObject& hud = *GetWorld().Find(CGameUI::kScenePath, FindMode::IncludeInactive);
+        CGameUI::instance()->OnBossTowerPopBtn();
+        Step(1);  // the list makes its rows when it first shows
+        ShowAll(hud);
+        GameObject& resetPop = OpenBossTowerResetPop();
         StepSeconds(kSettleSeconds);
         drawer_.Draw(GetWorld(), *renderer_);  // sets the UI's view up for measuring
         for (const std::string& line : Spilling()) ADD_FAILURE() << line;
         ExpectTooltipsFit();
+        GetWorld().Destroy(resetPop);
         CModeControl::instance->Set("MinimapMode");
         Step(1);
     }

@@ -79,6 +79,7 @@ std::optional<NetError> HttpTransfer::Prepare() {
             .Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()))
             .Set(CURLOPT_POSTFIELDS, request_.body.data());
     }
+    if (request_.method == HttpMethod::Delete) options.Set(CURLOPT_CUSTOMREQUEST, "DELETE");
     if (options.Code() != CURLE_OK) return NetError{curl_easy_strerror(options.Code())};
     if (IsDownload()) return OpenPartFile();
     return std::nullopt;

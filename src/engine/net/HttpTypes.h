@@ -13,7 +13,7 @@
 
 namespace gs {
 
-enum class HttpMethod { Get, Post };
+enum class HttpMethod { Get, Post, Delete };
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;

@@ -2,6 +2,9 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "ui/battle/CArtifactItem.h"
+#include "ui/battle/CBossTowerListItem.h"
+#include "ui/battle/CBossTowerListPop.h"
+#include "ui/battle/CBossTowerResetPop.h"
 #include "ui/battle/CEftGetArtifact.h"
 #include "ui/battle/CGameHeroInfo.h"
 #include "ui/battle/CGameHeroSkill.h"
@@ -31,6 +34,9 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGameHeroSkill>("CGameHeroSkill");
     ComponentRegistry::Register<CUseSkillBtn>("CUseSkillBtn");
     ComponentRegistry::Register<CResultUI>("CResultUI");
+    ComponentRegistry::Register<CBossTowerListPop>("CBossTowerListPop");
+    ComponentRegistry::Register<CBossTowerListItem>("CBossTowerListItem");
+    ComponentRegistry::Register<CBossTowerResetPop>("CBossTowerResetPop");
 }
 
 }  // namespace gs

@@ -9,26 +9,13 @@
 #include "ui/battle/CArtifactItem.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CSoldierListItem.h"
+#include "ui/battle/HudWidgets.h"
 
 namespace gs {
 namespace {
 
 constexpr Vec3 kSoldierGridPosition{0, 186, 0};
 constexpr int kShownSoldierCap = 10;  // the "( n / 10 )" of the rows
-
-// Row `num` made from its template under the grid, at the grid's origin and scale 1, named
-// after its template and number ("SoldierRow12") so that each row has a path of its own; nullptr
-// when the layout has no template or no grid.
-template <class Row>
-Row* MakeRow(const PrefabRef& row, const ComponentRef<UIGrid>& grid, int num) {
-    UIGrid* parent = grid.Get();
-    if (!row || parent == nullptr) return nullptr;
-    GameObject& made = row->Instantiate(parent->GetWorld(), &parent->Owner());
-    made.SetName(row->Name() + std::to_string(num));
-    made.SetLocalPosition({0, 0, 0});
-    made.SetLocalScale({1, 1});
-    return made.GetComponent<Row>();
-}
 
 void Reposition(const ComponentRef<UIGrid>& grid) {
     if (UIGrid* target = grid.Get()) target->Reposition();
@@ -72,7 +59,8 @@ void CGameUI::BuildArtifactList() {
 }
 
 void CGameUI::AddSoldierListItem(int num) {
-    CSoldierListItem* row = MakeRow<CSoldierListItem>(soldierListItemRes, soldierListGrid, num);
+    CSoldierListItem* row =
+        hud::MakeRow<CSoldierListItem>(soldierListItemRes, soldierListGrid, num);
     if (row == nullptr) return;
     const CUnitData& data = CDataBase::unit().at(static_cast<size_t>(num));
     row->SetSoldierListItem(num, soldierSprSheet[data.iconIndex]);
@@ -81,7 +69,7 @@ void CGameUI::AddSoldierListItem(int num) {
 }
 
 void CGameUI::AddArtifactListItem(int num) {
-    CArtifactItem* row = MakeRow<CArtifactItem>(artifactListItemRes, artifactUiGrid, num);
+    CArtifactItem* row = hud::MakeRow<CArtifactItem>(artifactListItemRes, artifactUiGrid, num);
     if (row == nullptr) return;
     const CArtifactData& data = CDataBase::artifact().at(static_cast<size_t>(num));
     const CArtifact* owned = CCommon::GetArtifactByID(data.id);

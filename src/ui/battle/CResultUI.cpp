@@ -10,20 +10,15 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "engine/util/Random.h"
 #include "ui/battle/HudWidgets.h"
+#include "ui/battle/RewardSlotWidgets.h"
 
 namespace gs {
 namespace {
 
 constexpr std::string_view kMapMode = "MinimapMode";
 constexpr std::string_view kRewardPanel = "Anchor/Panel/reward";
-
-std::string SlotPath(int slot, std::string_view part) {
-    return std::string(kRewardPanel) + "/reward_" + std::to_string(slot + 1) + "/" +
-           std::string(part);
-}
 
 }  // namespace
 
@@ -44,13 +39,7 @@ void CResultUI::Awake() {
 }
 
 void CResultUI::FindRewardWidgets() {
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const auto at = static_cast<size_t>(slot);
-        if (GameObject* icon = Owner().FindChild(SlotPath(slot, "icon")))
-            rewardIcon[at] = icon->GetComponent<UISprite>();
-        if (GameObject* label = Owner().FindChild(SlotPath(slot, "Label")))
-            rewardTxt[at] = label->GetComponent<UILabel>();
-    }
+    FindRewardSlots(Owner(), kRewardPanel, rewardIcon, rewardTxt);
 }
 
 void CResultUI::SetCaptions() {
@@ -99,14 +88,8 @@ void CResultUI::ShowFail() {
 }
 
 void CResultUI::ShowSlots() {
-    for (size_t slot = 0; slot < RewardData.size(); ++slot) {
-        const CRewardData& reward = RewardData[slot];
-        if (UISprite* icon = rewardIcon[slot].Get()) {
-            icon->sprite = reward.iconName;
-            icon->size = {reward.size[0], reward.size[1]};
-        }
-        hud::SetText(rewardTxt[slot], reward.rewardTxt);
-    }
+    for (size_t slot = 0; slot < RewardData.size(); ++slot)
+        ShowRewardSlot(RewardData[slot], rewardIcon[slot], rewardTxt[slot]);
 }
 
 // An empty notice is hidden.

@@ -9,11 +9,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "ui/battle/BattleScreenLinks.h"
+#include "ui/battle/RewardSlotWidgets.h"
 
 namespace gs {
 
 class UILabel;
-class UISprite;
 
 class CResultUI : public Component, public ResultScreenLink {
   public:
@@ -21,8 +21,8 @@ class CResultUI : public Component, public ResultScreenLink {
     static constexpr int kSlots = battle_result::kSlots;
 
     battle_result::RewardSlots RewardData;
-    std::array<ComponentRef<UISprite>, kSlots> rewardIcon;
-    std::array<ComponentRef<UILabel>, kSlots> rewardTxt;
+    RewardIcons rewardIcon;
+    RewardLabels rewardTxt;
     int rewardCnt = 0;
     std::array<ObjectRef, 2> resultTxt;  // [0] the clear caption, [1] the fail caption
     ObjectRef unlockNextTower;

@@ -1,10 +1,13 @@
 #pragma once
 // Small fills the battle screens repeat for widgets that a layout may leave out.
+#include <string>
 #include <string_view>
 
+#include "engine/resources/Prefab.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/NameId.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 
 namespace gs::hud {
@@ -25,6 +28,20 @@ inline void Show(const ObjectRef& object, bool shown) {
 inline UILabel* ChildLabel(const GameObject* object) {
     GameObject* child = object != nullptr ? object->FindChild("Label") : nullptr;
     return child != nullptr ? child->GetComponent<UILabel>() : nullptr;
+}
+
+// Row `num` made from its template under the grid, at the grid's origin and scale 1, named
+// after its template and number ("SoldierRow12") so that each row has a path of its own; nullptr
+// when the layout has no template or no grid.
+template <class Row>
+Row* MakeRow(const PrefabRef& row, const ComponentRef<UIGrid>& grid, int num) {
+    UIGrid* parent = grid.Get();
+    if (!row || parent == nullptr) return nullptr;
+    GameObject& made = row->Instantiate(parent->GetWorld(), &parent->Owner());
+    made.SetName(row->Name() + std::to_string(num));
+    made.SetLocalPosition({0, 0, 0});
+    made.SetLocalScale({1, 1});
+    return made.GetComponent<Row>();
 }
 
 // A screen's messages and the operations they run, looked up by OnMessage.
