@@ -1,9 +1,13 @@
 #include "app/WindowInput.h"
 
+#include <optional>
+#include <string>
+
 #include "core/AppMessages.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WindowOutput.h"
 #include "engine/scene/World.h"
+#include "engine/ui/KeyBindings.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/util/Application.h"
@@ -14,6 +18,30 @@ namespace {
 UIEventSystem* EventsOf(const World& world) {
     UIRoot* root = UIRoot::Find(world);
     return root != nullptr ? &root->Events() : nullptr;
+}
+
+std::optional<UiKey> EditingKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_AC_BACK:
+            return UiKey::Back;
+        case SDLK_BACKSPACE:
+            return UiKey::Backspace;
+        case SDLK_DELETE:
+            return UiKey::Delete;
+        case SDLK_LEFT:
+            return UiKey::Left;
+        case SDLK_RIGHT:
+            return UiKey::Right;
+        case SDLK_HOME:
+            return UiKey::Home;
+        case SDLK_END:
+            return UiKey::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return UiKey::Enter;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -63,39 +91,18 @@ void WindowInput::OnWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+// The device back key and the text-editing keys are fixed; every other key does what the
+// `keys.*` settings bind it to (Escape is the back key by default).
 void WindowInput::OnKey(const SDL_KeyboardEvent& event) {
     UIEventSystem* events = EventsOf(world_);
     if (events == nullptr) return;
-    switch (event.keysym.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            events->Key(UiKey::Back);
-            break;
-        case SDLK_BACKSPACE:
-            events->Key(UiKey::Backspace);
-            break;
-        case SDLK_DELETE:
-            events->Key(UiKey::Delete);
-            break;
-        case SDLK_LEFT:
-            events->Key(UiKey::Left);
-            break;
-        case SDLK_RIGHT:
-            events->Key(UiKey::Right);
-            break;
-        case SDLK_HOME:
-            events->Key(UiKey::Home);
-            break;
-        case SDLK_END:
-            events->Key(UiKey::End);
-            break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            events->Key(UiKey::Enter);
-            break;
-        default:
-            break;
+    if (const std::optional<UiKey> key = EditingKey(event.keysym.sym)) {
+        events->Key(*key);
+        return;
     }
+    if (event.repeat != 0) return;
+    if (const std::optional<std::string> action = ActionForKey(SDL_GetKeyName(event.keysym.sym)))
+        RunKeyAction(world_, *action);
 }
 
 // Mouse events (SDL also reports touches as the mouse) in design pixels; only the primary button.

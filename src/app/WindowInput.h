@@ -13,6 +13,8 @@ class WindowInput {
     WindowInput(World& world, SdlRenderer& renderer) : world_(world), renderer_(renderer) {}
     // Handles every pending event; false once the window was closed.
     bool Poll();
+    // Whether the window is minimised or has lost focus (the game was told it paused).
+    bool Paused() const { return paused_; }
 
   private:
     void OnWindowEvent(const SDL_WindowEvent& event);

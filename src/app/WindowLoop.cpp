@@ -10,6 +10,7 @@
 #include "battle/AudioSoundPlayer.h"
 #include "console/GameBoot.h"
 #include "core/CCommon.h"
+#include "core/PlayTimeBackups.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/OpenAudio.h"
 #include "engine/net/MainThreadQueue.h"
@@ -38,16 +39,31 @@ std::unique_ptr<Renderer> OpenWindow() {
     return CreateRenderer(options);
 }
 
+// The window fills the screen (at the desktop's resolution) while the game asks for it.
+void FollowFullscreen(SdlRenderer& renderer, bool& shown) {
+    if (Application::Fullscreen() == shown) return;
+    auto* window = dynamic_cast<WindowOutput*>(&renderer.Output());
+    if (window == nullptr) return;
+    shown = Application::Fullscreen();
+    SDL_SetWindowFullscreen(window->Window(), shown ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 void RunFrames(World& world, SdlRenderer& renderer) {
     FrameDrawer drawer;
     WindowInput input(world, renderer);
+    PlayTimeBackups backups;
+    bool fullscreenShown = false;
+    Application::SetFullscreen(Settings::Bool("display.fullscreen"));
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (input.Poll()) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        world.Step(static_cast<double>(now - last) / frequency);
+        const double frameTime = static_cast<double>(now - last) / frequency;
+        world.Step(frameTime);
+        if (!input.Paused()) backups.Advance(frameTime);
         last = now;
         MainThreadQueue::Main().Drain();
+        FollowFullscreen(renderer, fullscreenShown);
         drawer.Draw(world, renderer);
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         const double budget = 1.0 / FrameRate();

@@ -1,8 +1,10 @@
-// gildedspires: the game window, and its headless commands (console, shot, sim, check-data).
+// gildedspires: the game window, and its headless commands (console, shot, sim, save,
+// check-data).
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <string>
 
+#include "app/SaveCommand.h"
 #include "app/ShotCommand.h"
 #include "app/WindowLoop.h"
 #include "battle/BattleSimulator.h"
@@ -66,6 +68,13 @@ int main(int argc, char** argv) {
     sim->add_option("--csv", simOptions.csvFile, "write the same series as CSV");
     AddPathOptions(*sim, dataDir, contentDir);
 
+    gs::SaveOptions saveOptions;
+    auto* save = app.add_subcommand("save", "export, import, list or restore the saved game");
+    save->add_option("verb", saveOptions.verb, "export FILE, import FILE, backups, restore NAME")
+        ->required();
+    save->add_option("argument", saveOptions.argument, "the file or the backup's name");
+    AddPathOptions(*save, dataDir, contentDir);
+
     auto* checkData = app.add_subcommand("check-data", "load every table and template, then exit");
     AddPathOptions(*checkData, dataDir, contentDir);
 
@@ -73,6 +82,7 @@ int main(int argc, char** argv) {
     if (!dataDir.empty()) gs::ContentPaths::SetDataDir(dataDir);
     if (!contentDir.empty()) gs::ContentPaths::SetContentRoot(contentDir);
 
+    if (*save) return gs::RunSaveCommand(saveOptions, std::cout, std::cerr);
     if (*checkData) return gs::CheckData(std::cerr);
     if (*console) return gs::RunConsole(consoleOptions, std::cin, std::cout);
     if (*shot) return gs::RunShot(shotOptions);

@@ -11,6 +11,7 @@
 #include "console/ContentCheck.h"
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
+#include "core/SaveBackups.h"
 #include "data/CDataBase.h"
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -49,7 +50,7 @@ World& BootGame(uint64_t seed) {
     DataFolderLock::Acquire(ContentPaths::DataDir());
     const std::string prefsFile = ContentPaths::DataDir() + "/prefs.xml";
     RemoveStaleTemporaries(prefsFile);
-    PlayerPrefs::Open(prefsFile);
+    OpenStoreNamingBackup(prefsFile);
     Random::Game().Seed(seed);
     RegisterGameComponents();
     RefuseUnplayableContent();
@@ -74,6 +75,7 @@ void ShutdownGame() {
     WorldStorage()->SendToAll(kOnApplicationPause, MessageArg(true));
     WorldStorage()->SendToAll(kOnApplicationQuit);
     PlayerPrefs::Save();
+    BackupStore("quit");
     WorldStorage().reset();
 }
 

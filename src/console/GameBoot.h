@@ -13,8 +13,8 @@ class World;
 World& BootGame(uint64_t seed);
 // The booted world; BootGame must have run.
 World& BootedWorld();
-// Sends the pause and quit notifications (the battle saves), flushes the preference store and
-// destroys the world.
+// Sends the pause and quit notifications (the battle saves), flushes the preference store, backs
+// it up into the backups folder and destroys the world.
 void ShutdownGame();
 // After an exception escaped a frame: logs `what`, saves as ShutdownGame does (and, should the
 // world fail again on the way, the progress state directly), destroys the world and returns the

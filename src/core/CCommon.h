@@ -1,6 +1,7 @@
 #pragma once
 // The one global store of the player's progress and the run-time state every mode and screen
 // shares, with its static operations: defaults, save and load, derived stats, small helpers.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -113,10 +114,16 @@ class CCommon {
     // Reads the save record over the current state, derives stats and reads the loose keys.
     // A record that cannot be read leaves the state as it was, is logged and kept under a backup
     // key ("save04_bad", "save02_bad") before anything can overwrite it. When no stored copy
-    // reads, progressUnreadable is set: Save and the store write nothing until the player
+    // reads (or the store's file itself did not read, see StoreWasUnreadable), progressUnreadable
+    // is set: Save and the store write nothing until the player
     // chooses RestoreBackup or StartNewGame. A record listing more soldiers or heroes than the
     // tables reads those the tables have and keeps the rest for the next save.
     static void Load();
+    // Why a store holding these copies ("save04", "save02"; empty when absent) would not load
+    // its progress: the plain copy when present, otherwise the enciphered one, must read.
+    // nullopt when it reads. The progress state is left as it was.
+    static std::optional<std::string> FindRecordProblem(const std::string& plain,
+                                                        const std::string& enciphered);
     // Loads the newest backup key that reads (plain copies first) and saves; false, with the
     // hold kept, when none reads.
     static bool RestoreBackup();

@@ -13,6 +13,7 @@
 #include "core/AES.h"
 #include "core/CCommon.h"
 #include "core/DecimalMath.h"
+#include "core/SaveBackups.h"
 #include "core/SaveRecordIo.h"
 #include "core/SpeedLimits.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -273,6 +274,12 @@ std::vector<std::string> BackupKeysNewestFirst(std::string_view key) {
     return keys;
 }
 
+// Nothing may overwrite the stored progress until the player chooses what to do.
+void HoldUnreadableProgress() {
+    CCommon::progressUnreadable = true;
+    PlayerPrefs::HoldWrites(true);
+}
+
 // Leaves the unreadable-progress hold: saves write the store again.
 void ReleaseHold() {
     CCommon::progressUnreadable = false;
@@ -301,18 +308,31 @@ void CCommon::Load() {
     ReleaseHold();  // each load decides anew
     const std::string enciphered = PlayerPrefs::GetString(saveFile, kNoRecord);
     const std::string plain = PlayerPrefs::GetString(kPlainKey, "");
-    if (enciphered == kNoRecord && plain.empty()) return;
+    if (enciphered == kNoRecord && plain.empty()) {
+        // A store file that did not read was kept aside: its progress is not gone, only unread.
+        if (StoreWasUnreadable()) HoldUnreadableProgress();
+        return;
+    }
 
     // The plain copy wins; the enciphered one stands in when the plain one is missing or
     // unreadable.
     bool loaded = !plain.empty() && LoadStoredCopy(kPlainKey, plain, false);
     if (!loaded && enciphered != kNoRecord) loaded = LoadStoredCopy(saveFile, enciphered, true);
-    if (!loaded) {
-        // Nothing may overwrite the stored progress until the player chooses what to do.
-        progressUnreadable = true;
-        PlayerPrefs::HoldWrites(true);
-    }
+    if (!loaded) HoldUnreadableProgress();
     SettleLoadedProgress(loaded);
+}
+
+std::optional<std::string> CCommon::FindRecordProblem(const std::string& plain,
+                                                      const std::string& enciphered) {
+    const ProgressState before = State();
+    std::optional<std::string> problem = "is missing";
+    if (!plain.empty()) {
+        problem = ReadStoredCopy(plain, false);
+    } else if (!enciphered.empty() && enciphered != kNoRecord) {
+        problem = ReadStoredCopy(enciphered, true);
+    }
+    RestoreState(before);
+    return problem;
 }
 
 bool CCommon::RestoreBackup() {

@@ -3,6 +3,7 @@
 #include "core/AppMessages.h"
 #include "core/CCommon.h"
 #include "core/CModeObject.h"
+#include "core/NumberNotation.h"
 #include "core/SystemLanguage.h"
 #include "data/CDataBase.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -39,6 +40,7 @@ void CModeControl::Start() {
     CDataBase::Init();
     CCommon::SetDefault();
     CCommon::Load();
+    ReadNumberNotation();
     SettleLanguage();
     for (CModeData& mode : modeObject) {
         if (GameObject* object = mode.gameObject.Get()) object->SetActive(false);

@@ -1,9 +1,10 @@
 // The short number texts of amounts (CCommon::NumberToString) and rewards
-// (CCommon::NumberToIntString).
+// (CCommon::NumberToIntString), in the player's notation (letters or scientific).
 #include <array>
 #include <string_view>
 
 #include "core/CCommon.h"
+#include "core/NumberNotation.h"
 #include "engine/util/NumberFormat.h"
 
 namespace gs {
@@ -43,12 +44,14 @@ std::string WholeText(const Decimal& number) { return Decimal::Floor(number).ToS
 std::string CCommon::NumberToString(const Decimal& number) {
     const SuffixStep* step = StepFor(number);
     if (step == nullptr) return WholeText(number);
+    if (CurrentNumberNotation() == NumberNotation::Scientific) return ScientificText(number);
     return FormatNumber(number / step->bound, step->format) + std::string(step->suffix);
 }
 
 std::string CCommon::NumberToIntString(const Decimal& number) {
     const SuffixStep* step = StepFor(number);
     if (step == nullptr) return WholeText(number);
+    if (CurrentNumberNotation() == NumberNotation::Scientific) return ScientificText(number);
     static const Decimal kTen(10);
     const Decimal scaled = number / step->bound;
     const bool showTenths = number % step->bound > step->bound / kTen;

@@ -178,7 +178,10 @@ TEST_F(ComponentBindingsTest, KeyBackReachesTheTopBackHandler) {
     EXPECT_EQ(probe.backPresses, 1);
     EXPECT_EQ(RunConsoleLine("key enter"), "OK");
     EXPECT_EQ(probe.backPresses, 1);
-    EXPECT_TRUE(RunConsoleLine("key escape").starts_with("ERR usage: key NAME (back "));
+    // Escape is the window's back key (keys.back): it reaches the same handler.
+    EXPECT_EQ(RunConsoleLine("key escape"), "OK");
+    EXPECT_EQ(probe.backPresses, 2);
+    EXPECT_TRUE(RunConsoleLine("key nosuchkey").starts_with("ERR usage: key NAME (back "));
 }
 
 }  // namespace

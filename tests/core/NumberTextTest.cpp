@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CCommon.h"
+#include "core/NumberNotation.h"
 
 namespace gs {
 namespace {
@@ -38,6 +39,27 @@ TEST(NumberTextTest, SuffixTable) {
         EXPECT_EQ(CCommon::NumberToString(n), c.money) << c.number;
         EXPECT_EQ(CCommon::NumberToIntString(n), c.reward) << c.number;
     }
+}
+
+// Scientific notation shows every suffixed amount as a mantissa of two decimals and a power of
+// ten; below 1000 and in the letter notation nothing changes.
+TEST(NumberTextTest, ScientificNotationTable) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"999.9", "999"},
+        {"1000", "1.00e3"},
+        {"1234567", "1.23e6"},
+        {"999999", "1.00e6"},  // rounds up into the next power
+        {"1500000000000000", "1.50e15"},
+        {"79228162514264337593543950335", "7.92e28"},
+    };
+    SetNumberNotation(NumberNotation::Scientific);
+    for (const auto& [number, text] : cases) {
+        const Decimal n = Decimal::Parse(number);
+        EXPECT_EQ(CCommon::NumberToString(n), text) << number;
+        EXPECT_EQ(CCommon::NumberToIntString(n), text) << number;
+    }
+    SetNumberNotation(NumberNotation::Letters);
+    EXPECT_EQ(CCommon::NumberToString(Decimal(1234567)), "1.2M");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 int targetFrameRate = 30;
 bool neverSleep = false;
+bool fullscreen = false;
 std::atomic<bool> quitRequested{false};
 
 // "pt_BR.UTF-8" → "pt"; "C" and "POSIX" say nothing about a language.
@@ -33,6 +34,8 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 }
 bool Application::NeverSleep() { return neverSleep; }
 void Application::SetNeverSleep(bool value) { neverSleep = value; }
+bool Application::Fullscreen() { return fullscreen; }
+void Application::SetFullscreen(bool value) { fullscreen = value; }
 
 std::string Application::SystemLanguageCode() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -1,6 +1,6 @@
 #pragma once
 // Application-level platform state the game sets and the main loop honours: target frame rate,
-// screen sleep, the system language and a quit request.
+// screen sleep, full screen, the system language and a quit request.
 #include <string>
 
 namespace gs {
@@ -13,6 +13,9 @@ class Application {
     // True when the screen must never dim or sleep while the game runs.
     static bool NeverSleep();
     static void SetNeverSleep(bool neverSleep);
+    // Whether the window fills the screen; the window loop follows a change on its next frame.
+    static bool Fullscreen();
+    static void SetFullscreen(bool fullscreen);
     // The system language as a lower-case ISO 639-1 code ("fr", "pt", "en"), read from the
     // process locale variables (LC_ALL, LC_MESSAGES, LANG); "en" when none is set.
     static std::string SystemLanguageCode();

@@ -8,8 +8,22 @@
 namespace gs {
 namespace {
 
+// An installed game keeps its content in <prefix>/share/gildedspires beside <prefix>/bin; a
+// game run from its build tree uses the source tree's content.
+std::string DefaultContentRoot() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed =
+            program.parent_path().parent_path() / "share" / "gildedspires";
+        if (std::filesystem::is_regular_file(installed / "settings.toml", error))
+            return installed.string();
+    }
+    return GS_CONTENT_DIR;
+}
+
 std::string& ContentRootStorage() {
-    static std::string root = GS_CONTENT_DIR;
+    static std::string root = DefaultContentRoot();
     return root;
 }
 

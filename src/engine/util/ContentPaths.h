@@ -11,6 +11,8 @@ namespace gs {
 
 class ContentPaths {
   public:
+    // Default: <prefix>/share/gildedspires when the program runs as <prefix>/bin/… of an
+    // installation holding it, else the source tree's content folder; --content overrides.
     static void SetContentRoot(std::string root);
     static const std::string& ContentRoot();
     // Default: $XDG_DATA_HOME/gildedspires (or ~/.local/share/gildedspires); --data-dir overrides.

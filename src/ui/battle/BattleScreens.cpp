@@ -12,6 +12,7 @@
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CGaugeBase.h"
 #include "ui/battle/CHudCoinFlight.h"
+#include "ui/battle/CKeyShortcut.h"
 #include "ui/battle/CPlaceHeroHint.h"
 #include "ui/battle/CResultUI.h"
 #include "ui/battle/CSoldierListItem.h"
@@ -25,6 +26,7 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGamePopManager>("CGamePopManager");
     ComponentRegistry::Register<CGaugeBase>("CGaugeBase");
     ComponentRegistry::Register<CToolTip>("CToolTip");
+    ComponentRegistry::Register<CKeyShortcut>("CKeyShortcut");
     ComponentRegistry::Register<CHudCoinFlight>("CHudCoinFlight");
     ComponentRegistry::Register<CPlaceHeroHint>("CPlaceHeroHint");
     ComponentRegistry::Register<CSoldierListItem>("CSoldierListItem");

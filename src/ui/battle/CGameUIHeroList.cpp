@@ -11,6 +11,7 @@
 #include "engine/ui/UITable.h"
 #include "ui/battle/CGameHeroInfo.h"
 #include "ui/battle/CGameUI.h"
+#include "ui/battle/CKeyShortcut.h"
 #include "ui/battle/CUseSkillBtn.h"
 #include "ui/battle/HeroPanelText.h"
 
@@ -20,6 +21,13 @@ namespace {
 constexpr int kUseSkillButtons = 4;
 constexpr float kUseSkillSpacing = 144;
 constexpr float kUseSkillFirstX = -216;
+
+// Button num answers to the key setting keys.skill<num + 1>.
+void NumberSkillKey(const GameObject& made, int num) {
+    GameObject* button = made.FindChild("Button");
+    if (auto* key = button != nullptr ? button->GetComponent<CKeyShortcut>() : nullptr)
+        key->action = "skill" + std::to_string(num + 1);
+}
 
 }  // namespace
 
@@ -62,6 +70,7 @@ void CGameUI::AddUseSkillItem(int num) {
     CUseSkillBtn* button = made.GetComponent<CUseSkillBtn>();
     if (button == nullptr) return;
     button->SetSkill(slot, skillIconSprSheet[skill->iconIndex]);
+    NumberSkillKey(made, num);
     useSkillItem.emplace_back(button);
     const CPlayerHero& selected =
         CCommon::hero.at(static_cast<size_t>(CCommon::curSelectedHeroIndex));

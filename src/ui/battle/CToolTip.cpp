@@ -44,21 +44,30 @@ void CToolTip::SetTooltip(std::string_view title, std::string_view description) 
 
 void CToolTip::ActiveToolTip() {
     Log::Write("Enable");
+    ShowToolTipWindow(Owner(), toolTipTitle, toolTipDescription);
+}
+
+void CToolTip::InActiveToolTip() {
+    Log::Write("Disable");
+    HideToolTipWindow();
+}
+
+void ShowToolTipWindow(const GameObject& anchor, std::string_view title,
+                       std::string_view description) {
     const CUiManager* ui = CUiManager::instance;
     GameObject* window = ui != nullptr ? ui->toolTip.Get() : nullptr;
     if (window == nullptr) return;
-    SetLabel(ui->title, toolTipTitle);
-    SetLabel(ui->description, toolTipDescription);
+    SetLabel(ui->title, title);
+    SetLabel(ui->description, description);
     // A window that knows how to place itself goes next to the icon, inside the screen.
     if (auto* placer = window->GetComponent<UITooltip>()) {
-        placer->ShowNear(Owner(), toolTipTitle, toolTipDescription);
+        placer->ShowNear(anchor, title, description);
     } else {
         window->SetActive(true);
     }
 }
 
-void CToolTip::InActiveToolTip() {
-    Log::Write("Disable");
+void HideToolTipWindow() {
     const CUiManager* ui = CUiManager::instance;
     if (GameObject* window = ui != nullptr ? ui->toolTip.Get() : nullptr) window->SetActive(false);
 }

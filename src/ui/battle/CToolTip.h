@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace gs {
 
@@ -24,5 +25,10 @@ class CToolTip : public Component {
     void Fields(FieldVisitor& fields) override;
     bool OnMessage(MessageId id, const MessageArg& arg) override;
 };
+
+// The UI manager's shared tooltip window with these texts, near `anchor`; and hidden again.
+void ShowToolTipWindow(const GameObject& anchor, std::string_view title,
+                       std::string_view description);
+void HideToolTipWindow();
 
 }  // namespace gs

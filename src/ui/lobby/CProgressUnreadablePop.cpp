@@ -1,6 +1,7 @@
 #include "ui/lobby/CProgressUnreadablePop.h"
 
 #include "core/CCommon.h"
+#include "core/SaveBackups.h"
 #include "data/CDataBase.h"
 #include "engine/resources/FieldVisitor.h"
 #include "engine/scene/World.h"
@@ -42,7 +43,8 @@ void CProgressUnreadablePop::Awake() {
 }
 
 void CProgressUnreadablePop::OnRestoreBtn() {
-    if (CCommon::RestoreBackup()) {
+    // The record's own kept copies first, then the newest good copy of the whole store.
+    if (CCommon::RestoreBackup() || RestoreNewestStoreBackup()) {
         Close();
     } else {
         SetCaption(noticeTxt, "uinoreadablebackup");

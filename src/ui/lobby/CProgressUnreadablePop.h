@@ -1,6 +1,7 @@
 #pragma once
 // Shown over the title when the stored progress could not be read: it says the progress is kept
-// and offers "restore backup" (the newest readable one) or "start a new game". Until one is
+// and offers "restore backup" (the newest readable one: a kept copy of the record, else the
+// newest good copy of the store in the backups folder) or "start a new game". Until one is
 // chosen the preference store is not written.
 #include <functional>
 

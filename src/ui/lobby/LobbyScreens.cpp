@@ -12,6 +12,7 @@
 #include "ui/lobby/CLoadingUI.h"
 #include "ui/lobby/CMinimapLanguage.h"
 #include "ui/lobby/CMinimapUI.h"
+#include "ui/lobby/COptionSaveRows.h"
 #include "ui/lobby/CProgressUnreadablePop.h"
 #include "ui/lobby/CReport.h"
 #include "ui/lobby/CReportPop.h"
@@ -30,6 +31,7 @@ void RegisterLobbyScreens() {
     ComponentRegistry::Register<CLoadingUI>("CLoadingUI");
     ComponentRegistry::Register<CMinimapUI>("CMinimapUI");
     ComponentRegistry::Register<CMinimapLanguage>("CMinimapLanguage");
+    ComponentRegistry::Register<COptionSaveRows>("COptionSaveRows");
     ComponentRegistry::Register<CReportPop>("CReportPop");
     ComponentRegistry::Register<CReport>("CReport");
     ComponentRegistry::Register<CGetMedalListItem>("CGetMedalListItem");
