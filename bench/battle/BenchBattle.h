@@ -74,21 +74,22 @@ class BenchBattle {
         for (int floor = 1; floor <= count; ++floor) Mode().GetFloorData(floor).Unlock(false);
     }
 
-    // A sturdy player unit (it outlasts any fight of a benchmark) on a floor's entry, or at x.
-    CUnitPlayer& PlaceSoldier(int index, int floor) {
+    // A sturdy player unit (it outlasts any fight of a benchmark) on a floor's entry, or at x;
+    // with a power of 1 it never kills, with a large one it kills what it meets.
+    CUnitPlayer& PlaceSoldier(int index, int floor, const Decimal& power = Decimal(1)) {
         static const char* const kTemplates[] = {
             "Prefabs/Player/soldier_swordsman", "Prefabs/Player/soldier_archer",
             "Prefabs/Player/soldier_cleric", "Prefabs/Player/soldier_shieldbearer"};
         const PrefabRef res = Resources::Load(kTemplates[index % 4]);
         GameObject& object = CObjectPool::Instance().GetObject(res, CGameMode::kOffstage);
         auto* soldier = object.GetComponent<CUnitPlayer>();
-        soldier->SetLevel(1000, 1, Decimal(1000000), Decimal(1000000000), 1, 0, 1, -1);
+        soldier->SetLevel(1000, power, Decimal(1000000), Decimal(1000000000), 1, 0, 1, -1);
         soldier->SetFloor(floor);
         return *soldier;
     }
     // `count` such units spread evenly over floors 1..floors.
-    void PlaceSoldiers(int count, int floors) {
-        for (int i = 0; i < count; ++i) PlaceSoldier(i, 1 + i * floors / count);
+    void PlaceSoldiers(int count, int floors, const Decimal& power = Decimal(1)) {
+        for (int i = 0; i < count; ++i) PlaceSoldier(i, 1 + i * floors / count, power);
     }
 
     // The boss template "Prefabs/Boss/<name>" on a floor, placed and levelled as the top floor

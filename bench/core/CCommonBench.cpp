@@ -1,5 +1,6 @@
 // Stat calculation at low and very high soldier levels (its cost must not grow with the level),
-// and save and load of a late-game record, on the small tables of the progress tests.
+// on the small tables of the progress tests and on the game's own, and save and load of a
+// late-game record on the small tables.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,32 +16,40 @@
 namespace gs {
 namespace {
 
-void LoadTables() {
-    static const bool loaded = [] {
+const std::string kTestTables = std::string(GS_CONTENT_DIR) + "/../tests/core/fixtures";
+const std::string kGameTables = GS_CONTENT_DIR;
+
+// Loads the tables under `root` unless they are the ones loaded.
+void LoadTables(const std::string& root) {
+    static const bool settingsLoaded = [] {
         Settings::Load(std::string(GS_CONTENT_DIR) + "/settings.toml", "");
-        ContentPaths::SetContentRoot(std::string(GS_CONTENT_DIR) + "/../tests/core/fixtures");
-        CDataBase::Init();
         return true;
     }();
-    (void)loaded;
+    (void)settingsLoaded;
+    static std::string loadedRoot;
+    if (loadedRoot == root) return;
+    ContentPaths::SetContentRoot(root);
+    CDataBase::Init();
+    loadedRoot = root;
 }
 
-void StartWithSoldiersAt(int level) {
-    LoadTables();
+void StartWithSoldiersAt(int level, const std::string& tables = kTestTables) {
+    LoadTables(tables);
     CCommon::ResetState();
     CCommon::SetDefault();
     for (CPlayerUnit& u : CCommon::unit) u.level = level;
 }
 
-void BM_Calc(benchmark::State& state) {
-    StartWithSoldiersAt(static_cast<int>(state.range(0)));
+void BM_Calc(benchmark::State& state, const std::string& tables) {
+    StartWithSoldiersAt(static_cast<int>(state.range(0)), tables);
     CCommon::Calc();
     for (auto _ : state) {
         CCommon::Calc();
         benchmark::DoNotOptimize(CCommon::unit.back().price);
     }
 }
-BENCHMARK(BM_Calc)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK_CAPTURE(BM_Calc, test_tables, kTestTables)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK_CAPTURE(BM_Calc, game_tables, kGameTables)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // The way a player raises levels: one level bought, then the stats derived again.
 void BM_CalcAfterLevelBought(benchmark::State& state) {

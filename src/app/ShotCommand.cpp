@@ -74,7 +74,8 @@ void ShowCaptionSheet(World& world) {
 
 int RunShot(const ShotOptions& options) {
     try {
-        World& world = BootGame(options.seed);
+        World& world =
+            BootGame(options.seed, options.save ? ProgressWrites::Kept : ProgressWrites::Dropped);
         Screenshotter shots;
         if (options.captions)
             ShowCaptionSheet(world);

@@ -12,6 +12,7 @@ struct ShotOptions {
     double seconds = 20;  // game time played before the picture
     unsigned long long seed = 1;
     bool captions = false;  // the nine languages' sample captions instead
+    bool save = false;      // keep the progress the run makes; otherwise the store is not written
 };
 
 int RunShot(const ShotOptions& options);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AppMessages.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WindowOutput.h"
 #include "engine/scene/World.h"
@@ -132,6 +133,8 @@ void WindowInput::SendPause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     world_.SendToAll(kOnApplicationPause, MessageArg(paused));
+    // The game may not come back from a pause: what it saved reaches the disk now.
+    if (paused) PlayerPrefs::Flush();
 }
 
 void WindowInput::UpdateTextInput() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "app/WindowInput.h"
 #include "battle/AudioSoundPlayer.h"
@@ -14,10 +15,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/OpenAudio.h"
 #include "engine/net/MainThreadQueue.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WindowOutput.h"
 #include "engine/scene/World.h"
+#include "engine/time/FrameTimeLog.h"
 #include "engine/ui/FrameDrawer.h"
 #include "engine/util/Application.h"
 #include "engine/util/Log.h"
@@ -39,6 +42,12 @@ std::unique_ptr<Renderer> OpenWindow() {
     return CreateRenderer(options);
 }
 
+// The frame-time log when display.frame_log is on, else nothing.
+std::optional<FrameTimeLog> FrameLogFromSettings() {
+    if (!Settings::Bool("display.frame_log")) return std::nullopt;
+    return FrameTimeLog(Settings::Float("display.frame_log_seconds"));
+}
+
 // The window fills the screen (at the desktop's resolution) while the game asks for it.
 void FollowFullscreen(SdlRenderer& renderer, bool& shown) {
     if (Application::Fullscreen() == shown) return;
@@ -51,6 +60,7 @@ void FollowFullscreen(SdlRenderer& renderer, bool& shown) {
 void RunFrames(World& world, SdlRenderer& renderer) {
     FrameDrawer drawer;
     WindowInput input(world, renderer);
+    std::optional<FrameTimeLog> frameLog = FrameLogFromSettings();
     PlayTimeBackups backups;
     bool fullscreenShown = false;
     Application::SetFullscreen(Settings::Bool("display.fullscreen"));
@@ -63,9 +73,12 @@ void RunFrames(World& world, SdlRenderer& renderer) {
         if (!input.Paused()) backups.Advance(frameTime);
         last = now;
         MainThreadQueue::Main().Drain();
+        PlayerPrefs::FlushIfDue();
         FollowFullscreen(renderer, fullscreenShown);
         drawer.Draw(world, renderer);
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        const Uint64 drawn = SDL_GetPerformanceCounter();
+        const double spent = static_cast<double>(drawn - now) / frequency;
+        if (frameLog) frameLog->Add(static_cast<double>(drawn) / frequency, spent);
         const double budget = 1.0 / FrameRate();
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     shot->add_option("--seconds", shotOptions.seconds, "game seconds played before the picture");
     shot->add_option("--seed", shotOptions.seed, "seed of the game's random service");
     shot->add_flag("--captions", shotOptions.captions, "the sample captions of every language");
+    shot->add_flag("--save", shotOptions.save, "keep the progress the battle saves");
     AddPathOptions(*shot, dataDir, contentDir);
 
     gs::SimOptions simOptions;

@@ -49,13 +49,15 @@ std::string UserPrefsFile() { return ContentPaths::DataDir() + "/prefs.xml"; }
 // The preference store for the run: the player's own file when the run may save, otherwise a copy
 // of it in a temporary folder, removed afterwards, so the battle's own saves never reach the
 // player's progress. (The store stays bound to the removed copy: the run is the process's last
-// use of it.)
+// use of it.) Writes are coalesced as in the game; the copy is never synced, being thrown away.
 class SimulationPrefs {
   public:
     explicit SimulationPrefs(bool save) {
+        const double interval = Settings::Float("save.flush_interval");
         if (save) {
             DataFolderLock::Acquire(ContentPaths::DataDir());
             PlayerPrefs::Open(UserPrefsFile());
+            PlayerPrefs::SetFlushPolicy({.intervalSeconds = interval});
             return;
         }
         std::string pattern = (fs::temp_directory_path() / "gs_sim_XXXXXX").string();
@@ -65,9 +67,13 @@ class SimulationPrefs {
         const fs::path copy = scratch_ / "prefs.xml";
         if (fs::exists(UserPrefsFile())) fs::copy_file(UserPrefsFile(), copy);
         PlayerPrefs::Open(copy.string());
+        PlayerPrefs::SetFlushPolicy({.intervalSeconds = interval, .sync = FileSync::CacheOnly});
     }
     ~SimulationPrefs() {
-        if (scratch_.empty()) return;
+        if (scratch_.empty()) {
+            PlayerPrefs::Flush();
+            return;
+        }
         std::error_code ignored;
         fs::remove_all(scratch_, ignored);
     }
@@ -150,6 +156,7 @@ class Simulation {
             if (options_.heroAuto && frame % kFramesPerSecond == 0) KeepHeroInPlay();
             if (options_.autoBuy && frame % kFramesPerSecond == 0) SimAutoBuyer::Spend();
             world_.StepFixed(1);
+            PlayerPrefs::FlushIfDue();
             ++frame;
             if (frame % kFramesPerMinute == 0) Report(frame);
         }

@@ -24,6 +24,53 @@ const std::vector<CUnitBase*>& CContainerUtil::GetUnitBaseWithTag(int floor) {
     return Instance().PlayersOn(floor);
 }
 
+const std::vector<CUnitBase*>& CContainerUtil::UnitsOnFloor(NameId tag, int floor) {
+    CContainerUtil& self = Instance();
+    FloorLists& lists = self.FloorListsOf(tag);
+    if (floor >= 0 && floor < kListedFloors) return lists.floors[static_cast<size_t>(floor)];
+    lists.scanned.clear();
+    for (CUnitBase* unit : self.Units(tag)) {
+        if (unit != nullptr && unit->GetFloor() == floor) lists.scanned.push_back(unit);
+    }
+    return lists.scanned;
+}
+
+void CContainerUtil::NoteFloorChange(NameId tag) {
+    if (tag.Id() >= floorChanges.size()) floorChanges.resize(tag.Id() + 1);
+    ++floorChanges[tag.Id()];
+}
+
+uint64_t CContainerUtil::FloorChanges(NameId tag) {
+    return tag.Id() < floorChanges.size() ? floorChanges[tag.Id()] : 0;
+}
+
+// The lists are emptied, not dropped, when taken again, so a steady battle allocates nothing.
+CContainerUtil::FloorLists& CContainerUtil::FloorListsOf(NameId tag) {
+    FloorLists& lists = tagFloorLists[tag.Id()];
+    const World& world = GetWorld();
+    const uint64_t frame = world.Time().FrameCount();
+    const uint64_t tagChanges = world.TagChanges(tag);
+    const uint64_t moves = FloorChanges(tag);
+    if (lists.taken && lists.frame == frame && lists.tagChanges == tagChanges &&
+        lists.floorChanges == moves)
+        return lists;
+    lists.floors.resize(kListedFloors);
+    for (const size_t floor : lists.filled) lists.floors[floor].clear();
+    lists.filled.clear();
+    for (CUnitBase* unit : Units(tag)) {
+        const int floor = unit != nullptr ? unit->GetFloor() : -1;
+        if (floor < 0 || floor >= kListedFloors) continue;
+        std::vector<CUnitBase*>& list = lists.floors[static_cast<size_t>(floor)];
+        if (list.empty()) lists.filled.push_back(static_cast<size_t>(floor));
+        list.push_back(unit);
+    }
+    lists.frame = frame;
+    lists.tagChanges = tagChanges;
+    lists.floorChanges = moves;
+    lists.taken = true;
+    return lists;
+}
+
 uint64_t CContainerUtil::EngineLookups() { return Instance().engineLookups; }
 
 CContainerUtil::Stamp CContainerUtil::Now(NameId tag) const {

@@ -33,6 +33,13 @@ class CContainerUtil : public CBattleService<CContainerUtil> {
     static const std::vector<CUnitBase*>& GetUnitBaseWithTag(NameId tag);
     // The "Player" units that are not dying and stand on the floor.
     static const std::vector<CUnitBase*>& GetUnitBaseWithTag(int floor);
+    // The units carrying the tag that stand on the floor now, dying ones too, in the order of
+    // GetUnitBaseWithTag(tag): what a scan of that list for the floor would find, without the
+    // scan. Taken again whenever a unit with the tag comes, goes or changes floor; read it
+    // before the next lookup.
+    static const std::vector<CUnitBase*>& UnitsOnFloor(NameId tag, int floor);
+    // Told by every change of the floor of a unit carrying the tag.
+    static void NoteFloorChange(NameId tag);
 
     // How many times the engine was asked for tagged objects (for checks and benchmarks).
     static uint64_t EngineLookups();
@@ -65,6 +72,22 @@ class CContainerUtil : public CBattleService<CContainerUtil> {
     std::unordered_map<uint32_t, Cached<GameObject*>> container;
     std::unordered_map<uint32_t, Cached<CUnitBase*>> unitBaseList;
     std::unordered_map<int, std::vector<CUnitBase*>> unitBaseFloorList;
+    // Floors 0 .. kListedFloors - 1 have lists; a unit elsewhere is found by a scan.
+    static constexpr int kListedFloors = 4096;
+    // The floor lists of one tag, by floor, and what they were taken after.
+    struct FloorLists {
+        uint64_t frame = 0;
+        uint64_t tagChanges = 0;
+        uint64_t floorChanges = 0;
+        bool taken = false;
+        std::vector<std::vector<CUnitBase*>> floors;
+        std::vector<size_t> filled;       // the floors whose lists hold units
+        std::vector<CUnitBase*> scanned;  // the answer for a floor without a list
+    };
+    FloorLists& FloorListsOf(NameId tag);
+    static uint64_t FloorChanges(NameId tag);
+    std::unordered_map<uint32_t, FloorLists> tagFloorLists;
+    static inline std::vector<uint64_t> floorChanges;  // by tag id
     Stamp floorStamp;
     uint64_t keptFrame = 0;
     std::vector<std::vector<GameObject*>> keptObjects;

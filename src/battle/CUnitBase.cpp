@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleContext.h"
+#include "battle/CContainerUtil.h"
 #include "battle/CDamageNumberManager.h"
 #include "battle/CEffectManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -76,7 +77,12 @@ void CUnitBase::SetLevel(const Decimal& _level, const Decimal& _power, const Dec
     hpRate = 1;
 }
 
-void CUnitBase::SetFloor(int _floor) { curFloor = _floor; }
+void CUnitBase::SetFloor(int _floor) { MoveToFloor(_floor); }
+
+void CUnitBase::MoveToFloor(int floor) {
+    curFloor = floor;
+    CContainerUtil::NoteFloorChange(Owner().Tag());
+}
 
 void CUnitBase::SetPosition(Vec3 pos) { position = pos; }
 

@@ -97,6 +97,8 @@ class CUnitBase : public CBehaviour {
     bool IsDead() const { return deadTime > 0; }
     float GetHPRate() const { return hpRate; }
     int GetFloor() const { return curFloor; }
+    // Every change of curFloor goes through here, so the per-floor lists know of it.
+    void MoveToFloor(int floor);
     // The share of a hit's raw damage that passes this unit's defence, 0.05 .. 1.
     Decimal GetDefenseRate(const CDamageData& packet) const;
 

@@ -47,8 +47,14 @@ const Decimal kShotCoolTimeValue = Decimal::FromParts(15, 0, 0, false, 1);  // 1
 
 bool IsOddFloor(int floor) { return floor % 2 != 0; }
 
-// An active skill value as a fraction (percent / 100).
-Decimal SkillPercent(const char* code) { return CCommon::GetActiveSkillCodeValue(code) / kHundred; }
+// An active skill value as a fraction (percent / 100). Units ask for several every frame and
+// most skills are not active, so the fraction of an inactive one is worked out once.
+Decimal SkillPercent(const char* code) {
+    static const Decimal kInactive = Decimal::Zero / kHundred;
+    const StringKeyMap<Decimal>& active = CCommon::activeSkillCodeValue;
+    const auto found = active.find(std::string_view(code));
+    return found == active.end() ? kInactive : found->second / kHundred;
+}
 
 // A live monster unit on an active object, or nullptr.
 CUnitMonster* LivingMonster(GameObject* object) {
@@ -101,7 +107,7 @@ void CUnitPlayer::SetLevel(const Decimal& _level, const Decimal& _power, const D
 }
 
 void CUnitPlayer::SetFloor(int _floor) {
-    curFloor = _floor;
+    MoveToFloor(_floor);
     if (IsOddFloor(_floor)) {
         direction = 1;
         position.x = -kEndLine;
@@ -150,7 +156,7 @@ void CUnitPlayer::CheckEndLine() {
 
 void CUnitPlayer::ClimbAndRaiseReached() {
     if (curFloor < CGameMode::TopFloor()) {
-        ++curFloor;
+        MoveToFloor(curFloor + 1);
         Battle().RaiseCurMaxFloor(curFloor);
         direction = -direction;
     }
@@ -218,10 +224,8 @@ UnitServices::BulletShot CUnitPlayer::OwnShot(const Decimal& damage, bool autoMo
 }
 
 void CUnitPlayer::HealAlly() {
-    for (CUnitBase* unit : CContainerUtil::GetUnitBaseWithTag(Owner().Tag())) {
-        if (unit == nullptr || unit->IsDead() || unit->curFloor != curFloor ||
-            unit->hpRate > kHealThreshold)
-            continue;
+    for (CUnitBase* unit : CContainerUtil::UnitsOnFloor(Owner().Tag(), curFloor)) {
+        if (unit->IsDead() || unit->hpRate > kHealThreshold) continue;
         unit->Heal(power);
         coolTime = kHealCoolTime;
         dontMoveTIme = kHealStandTime;

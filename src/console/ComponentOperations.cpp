@@ -10,6 +10,8 @@
 #include "ui/battle/CGameHeroSkill.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CResultUI.h"
+#include "ui/battle/CShopItem.h"
+#include "ui/battle/CShopPop.h"
 #include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
 #include "ui/battle/CUseSkillBtn.h"
@@ -37,8 +39,12 @@ void DeclareGameUiOperations() {
     DeclareOperation<C>(name, "OpenBetterArtifact", &C::OpenBetterArtifact);
     DeclareOperation<C>(name, "OpenAutoSeal", &C::OpenAutoSeal);
     DeclareOperation<C>(name, "OnMainToggleCloseBtn", &C::OnMainToggleCloseBtn);
+    DeclareOperation<C>(name, "SetShopBtn", &C::SetShopBtn);
+    DeclareOperation<C>(name, "OnBuyAutoFairyBtn", &C::OnBuyAutoFairyBtn);
+    DeclareOperation<C>(name, "OnBuyGoldBtn", &C::OnBuyGoldBtn);
     DeclareOperation<C>(name, "OnBuyExpBoosterBtn", &C::OnBuyExpBoosterBtn);
     DeclareOperation<C>(name, "OnBuyTimeBoosterBtn", &C::OnBuyTimeBoosterBtn);
+    DeclareOperation<C>(name, "buy_gem_for_ad_count", &C::buy_gem_for_ad_count);
     DeclareOperation<C>(name, "UpdateArtifact", &C::UpdateArtifact);
     DeclareOperation<C>(name, "SetArtifactQnty", &C::SetArtifactQnty);
     DeclareOperation<C>(name, "IsGetAllArtifact", &C::IsGetAllArtifact);
@@ -107,6 +113,21 @@ void DeclareBossTowerOperations() {
     DeclareOperation<Reset>("CBossTowerResetPop", "SetPrice", &Reset::SetPrice);
 }
 
+void DeclareShopOperations() {
+    DeclareOperation<CShopItem>("CShopItem", "ActiveGemSpr", &CShopItem::ActiveGemSpr);
+    using C = CShopPop;
+    const std::string name = "CShopPop";
+    DeclareOperation<C>(name, "SetShopBtn", &C::SetShopBtn);
+    DeclareOperation<C>(name, "SetActivePop", &C::SetActivePop);
+    DeclareOperation<C>(name, "OnCloseBtn", &C::OnCloseBtn);
+    DeclareOperation<C>(name, "SetInActivePop", &C::SetInActivePop);
+    DeclareOperation<C>(name, "OnBuyAutoFairyBtn", &C::OnBuyAutoFairyBtn);
+    DeclareOperation<C>(name, "OnBuyGoldBtn", &C::OnBuyGoldBtn);
+    DeclareOperation<C>(name, "OnBuyTimeBoosterBtn", &C::OnBuyTimeBoosterBtn);
+    DeclareOperation<C>(name, "OnBuyExpBoosterBtn", &C::OnBuyExpBoosterBtn);
+    DeclareOperation<C>(name, "buy_gem_for_ad_count", &C::buy_gem_for_ad_count);
+}
+
 void DeclareToolTipOperations() {
     using C = CToolTip;
     DeclareOperation<C>("CToolTip", "ActiveToolTip", &C::ActiveToolTip);
@@ -124,6 +145,7 @@ void RegisterComponentOperations() {
     DeclareSkillOperations();
     DeclareResultOperations();
     DeclareBossTowerOperations();
+    DeclareShopOperations();
 }
 
 }  // namespace gs

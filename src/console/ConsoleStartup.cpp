@@ -17,6 +17,7 @@
 #include "console/SeedCommand.h"
 #include "console/TapCommand.h"
 #include "engine/net/MainThreadQueue.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 
 namespace gs {
@@ -54,6 +55,7 @@ World& ConsoleWorld() { return BootedWorld(); }
 void StepConsoleFrame() {
     BootedWorld().StepFixed(1);
     MainThreadQueue::Main().Drain();
+    PlayerPrefs::FlushIfDue();
 }
 
 std::string StartConsoleGame(const ConsoleOptions& options) {

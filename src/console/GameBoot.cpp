@@ -44,13 +44,16 @@ void RefuseUnplayableContent() {
 
 }  // namespace
 
-World& BootGame(uint64_t seed) {
+World& BootGame(uint64_t seed, ProgressWrites writes) {
     Settings::Load(ContentPaths::ContentRoot() + "/settings.toml",
                    ContentPaths::DataDir() + "/settings.toml");
     DataFolderLock::Acquire(ContentPaths::DataDir());
     const std::string prefsFile = ContentPaths::DataDir() + "/prefs.xml";
     RemoveStaleTemporaries(prefsFile);
     OpenStoreNamingBackup(prefsFile);
+    PlayerPrefs::SetFlushPolicy({.intervalSeconds = Settings::Float("save.flush_interval"),
+                                 .sync = FileSync::Durable,
+                                 .leaveFile = writes == ProgressWrites::Dropped});
     Random::Game().Seed(seed);
     RegisterGameComponents();
     RefuseUnplayableContent();
@@ -75,7 +78,9 @@ void ShutdownGame() {
     WorldStorage()->SendToAll(kOnApplicationPause, MessageArg(true));
     WorldStorage()->SendToAll(kOnApplicationQuit);
     PlayerPrefs::Save();
-    BackupStore("quit");
+    PlayerPrefs::Flush();
+    // A run that keeps no progress leaves no copy of it either.
+    if (!PlayerPrefs::LeavesFile()) BackupStore("quit");
     WorldStorage().reset();
 }
 
@@ -87,6 +92,7 @@ std::string ShutdownAfterFailure(const std::string& what) {
         Log::Write("the world failed again while closing (" + std::string(e.what()) +
                    "); saving the progress directly");
         CCommon::Save();
+        PlayerPrefs::Flush();
         WorldStorage().reset();
     }
     return CDataBase::GetText("uierrorquit");

@@ -9,8 +9,11 @@ namespace gs {
 
 class World;
 
-// Throws std::exception with a readable message when content or settings are wrong.
-World& BootGame(uint64_t seed);
+enum class ProgressWrites { Kept, Dropped };
+
+// Throws std::exception with a readable message when content or settings are wrong. With
+// ProgressWrites::Dropped the game plays on the player's progress but never writes it back.
+World& BootGame(uint64_t seed, ProgressWrites writes = ProgressWrites::Kept);
 // The booted world; BootGame must have run.
 World& BootedWorld();
 // Sends the pause and quit notifications (the battle saves), flushes the preference store, backs

@@ -47,7 +47,9 @@ std::optional<std::string> ReplaceCheckedStore(std::string_view xml, std::string
     PlayerPrefs::ImportXml(xml);
     // The store is now one that reads: a hold kept for an unreadable one no longer applies.
     PlayerPrefs::HoldWrites(false);
-    if (PlayerPrefs::Save()) return std::nullopt;
+    // Written at once, not left to the coalesced flush: a failure must restore the old store.
+    PlayerPrefs::Save();
+    if (PlayerPrefs::Flush()) return std::nullopt;
     PlayerPrefs::ImportXml(before);
     return "the store could not be written (it stays as it was; its backup is " + backup.path + ")";
 }

@@ -36,4 +36,10 @@ std::vector<std::string> ConsoleRunner::Run(const std::string& script) {
     return lines;
 }
 
+int ConsoleRunner::RunCommand(const std::string& arguments) {
+    const std::string command = std::string("'") + GS_GAME_BINARY + "' " + arguments +
+                                " --data-dir '" + DataDir().string() + "' > /dev/null 2>&1";
+    return std::system(command.c_str());
+}
+
 }  // namespace gs::test

@@ -17,6 +17,9 @@ class ConsoleRunner {
     ConsoleRunner& operator=(const ConsoleRunner&) = delete;
 
     std::vector<std::string> Run(const std::string& script);
+    // Runs another of the game's commands (`arguments` given to the shell) on the same data
+    // folder; returns the exit status.
+    int RunCommand(const std::string& arguments);
     int ExitCode() const { return exitCode_; }
     std::filesystem::path DataDir() const { return dir_ / "data"; }
 

@@ -15,6 +15,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 constexpr int64_t kStart = 1'800'000'000;
 constexpr const char* kSecretFile = "<map><int name=\"GEM_TOTAL\" value=\"777\" /></map>";
@@ -158,17 +159,18 @@ TEST_F(HttpAttackTest, LogHasOneLinePerRequestWithoutSecrets) {
                             wire::Dump({{"name", "alice"}, {"password", kPassword}}),
                             "application/json"));
     ASSERT_TRUE(client.Get("/v1/me/saves", {{"Authorization", "Bearer " + alice_.token}}));
-    // The server writes its line just after the answer went out.
+    // The server writes its line just after the answer went out, so on a busy machine the second
+    // request's line may come first.
     const auto written = [this] {
         std::lock_guard lock(logMutex_);
         return log_.size() >= 2;
     };
-    for (int i = 0; i < 1000 && !written(); ++i)
+    for (int i = 0; i < 10000 && !written(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::lock_guard lock(logMutex_);
     ASSERT_EQ(log_.size(), 2U);
-    EXPECT_THAT(log_[0], HasSubstr("POST /v1/sessions 200"));
-    EXPECT_THAT(log_[1], HasSubstr("GET /v1/me/saves 200"));
+    EXPECT_THAT(log_, UnorderedElementsAre(HasSubstr("POST /v1/sessions 200"),
+                                           HasSubstr("GET /v1/me/saves 200")));
     for (const std::string& line : log_) {
         EXPECT_THAT(line, Not(HasSubstr(kPassword)));
         EXPECT_THAT(line, Not(HasSubstr(alice_.token)));

@@ -171,6 +171,28 @@ TEST_F(ComponentBindingsTest, LobbyScreensAnswerByClassAndRow) {
               "ERR usage: CGameCenter.IsUnlocked NAME");
 }
 
+TEST_F(ComponentBindingsTest, TheShopAnswersThroughItsSlotsTheHudAndThePop) {
+    ASSERT_EQ(RunConsoleLine("set boostExpTime 100"), "OK");  // running: not bought again
+    ASSERT_EQ(RunConsoleLine("call CModeControl.Set GameMode"), "OK");
+    ASSERT_EQ(RunConsoleLine("tick 2"), "OK");
+    EXPECT_EQ(RunConsoleLine("get CShopItem[1].price"), "OK 10");
+    EXPECT_EQ(RunConsoleLine("get CShopItem[6].num"), "OK 6");
+    ASSERT_EQ(RunConsoleLine("set curGem 0"), "OK");
+    ASSERT_EQ(RunConsoleLine("pref set dollar int 35"), "OK");
+    EXPECT_EQ(RunConsoleLine("call CGameUI.buy_gem_for_ad_count 30"), "OK");
+    EXPECT_EQ(RunConsoleLine("get curGem"), "OK 1440");
+    EXPECT_EQ(RunConsoleLine("pref get dollar"), "OK 5");
+
+    ASSERT_EQ(RunConsoleLine("call CModeControl.Set MinimapMode"), "OK");
+    ASSERT_EQ(RunConsoleLine("tick 2"), "OK");
+    EXPECT_EQ(RunConsoleLine("press UI Root/Camera/MinimapUI(Clone)/BottomBar/ShopBtn"), "OK");
+    EXPECT_EQ(RunConsoleLine("get isActiveShopPop"), "OK true");
+    EXPECT_EQ(RunConsoleLine("call CShopPop.OnBuyGoldBtn"), "OK");
+    EXPECT_EQ(RunConsoleLine("get curGem"), "OK 1430");
+    EXPECT_EQ(RunConsoleLine("call CShopPop.OnCloseBtn"), "OK");
+    EXPECT_EQ(RunConsoleLine("get isActiveShopPop"), "OK false");
+}
+
 TEST_F(ComponentBindingsTest, KeyBackReachesTheTopBackHandler) {
     ConsoleProbe& probe = *MakeRows(1).front();
     probe.ListenForBack();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "LobbyTestScene.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "ui/lobby/CGameCenter.h"
 #include "ui/lobby/CInfinityTowerLobbyUI.h"
 
@@ -70,27 +69,20 @@ TEST_F(LobbyInfinity, StartEntersTheBattleOnNormalTwoSecondsLaterAndBackGoesToTh
 }
 
 TEST_F(LobbyInfinity, TheBackKeyWithTheShopOpenClosesOnlyTheShop) {
-    ComponentRegistry::Register<ServicePopProbe>("ServicePopProbe");
     OpenLobby();
     ASSERT_TRUE(Press(kLobby + "Board/ShopBtn").ok);
-    EXPECT_TRUE(Logged("The shop is not available yet"));
-    EXPECT_FALSE(CCommon::isActiveShopPop);
-
-    CModeControl::instance->Set("MinimapMode");
-    Step();
-    CModeControl::instance->Set("InfinityTowerMode");
-    CInfinityTowerLobbyUI* lobby = CInfinityTowerLobbyUI::instance();
-    ASSERT_NE(lobby, nullptr);
-    lobby->shopPopTemplate = Prefab::Parse(
-        R"({"name": "ShopPop", "components": [{"type": "ServicePopProbe"}]})", "ui/Test/ShopPop");
-    Step();  // the lobby's start makes the pop
-    ASSERT_TRUE(Press(kLobby + "Board/ShopBtn").ok);
     EXPECT_TRUE(CCommon::isActiveShopPop);
-    ServicePopProbe* shop = Object(kLobby + "ShopPop(Clone)").GetComponent<ServicePopProbe>();
+    StepSeconds(0.3);
+    ASSERT_TRUE(Shown(kLobby + "ShopPop(Clone)"));
     BackKey();
     Step();
-    EXPECT_EQ(shop->heard, (std::vector<std::string>{"SetActivePop", "OnCloseBtn"}));
+    EXPECT_FALSE(CCommon::isActiveShopPop);
     EXPECT_EQ(Mode(), "InfinityTowerMode");
+    StepSeconds(0.3);
+    EXPECT_FALSE(Shown(kLobby + "ShopPop(Clone)"));
+    BackKey();
+    Step();
+    EXPECT_EQ(Mode(), "MinimapMode");
 }
 
 TEST_F(LobbyInfinity, TheBestScoreOnlyGrowsAndAchievementsAreKeptOnce) {

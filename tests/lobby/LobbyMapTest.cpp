@@ -110,11 +110,18 @@ TEST_F(LobbyMap, CountersFollowTheProgressAndTheReportGuideTheMedals) {
     EXPECT_TRUE(Shown(kMap + "Board/Palace/Guide"));
 }
 
-TEST_F(LobbyMap, ServicesNotYetInstalledSayLoudlyAndGrantNothing) {
-    OpenMap();
+TEST_F(LobbyMap, ServicesWithoutTheirLayoutsSayLoudlyAndGrantNothing) {
+    Boot(false);
+    CModeControl::instance->Set("MinimapMode");
+    CMinimapUI* map = CMinimapUI::instance();
+    ASSERT_NE(map, nullptr);
+    map->shopPopTemplate = {};
+    map->bossTowerPopTemplate = {};
+    Step();  // the map's start makes no pop
     const int gems = CCommon::curGem;
     const std::pair<const char*, const char*> doors[] = {
         {"BottomBar/ShopBtn", "The shop is not available yet"},
+        {"Board/BossTowers", "The boss-tower list is not available yet"},
     };
     for (const auto& [door, line] : doors) {
         ASSERT_TRUE(Press(kMap + door).ok) << door;
@@ -122,6 +129,7 @@ TEST_F(LobbyMap, ServicesNotYetInstalledSayLoudlyAndGrantNothing) {
     }
     EXPECT_EQ(CCommon::curGem, gems);
     EXPECT_FALSE(CCommon::isActiveShopPop);
+    EXPECT_FALSE(CCommon::isActiveBossTowerPop);
     EXPECT_FALSE(Shown(kMap + "Board/GameService/RankBtn"));
 }
 

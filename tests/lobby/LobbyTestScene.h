@@ -70,7 +70,7 @@ class LobbyScene : public ::testing::Test {
             ContentPaths::SetContentRoot(std::string(GS_SOURCE_DIR) + "/content");
             RegisterCoreComponents();
             RegisterLobbyScreens();
-            RegisterBattleScreens();  // the boss-tower list the map borrows
+            RegisterBattleScreens();  // the shop and boss-tower pops the map borrows
             return true;
         }();
         (void)loaded;

@@ -1,4 +1,7 @@
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "RenderTestSupport.h"
 
@@ -69,6 +72,35 @@ TEST(ArtContent, EverySpriteTheGameNamesExists) {
                                        {"artifact_icon", 30u}}) {
         ASSERT_NE(art.Sheet(sheet), nullptr) << sheet;
         EXPECT_EQ(art.Sheet(sheet)->size(), count) << sheet;
+    }
+}
+
+// The atlases are decoded by libpng straight into ARGB; SDL_image's loader and SDL's conversion
+// must give the very same pixels (screenshots depend on it).
+TEST(ArtContent, EveryAtlasDecodesToTheSamePixelsAsSdlImage) {
+    const SpriteCatalog& art = GameArt();
+    std::vector<const SpriteAtlas*> atlases;
+    for (int i = 0; i < art.AtlasCount(); ++i) atlases.push_back(&art.Atlas(i));
+    const std::vector<SurfacePtr> decoded = DecodeAtlases(atlases);
+    ASSERT_EQ(decoded.size(), atlases.size());
+    for (std::size_t i = 0; i < atlases.size(); ++i) {
+        SCOPED_TRACE(atlases[i]->name);
+        SurfacePtr loaded(IMG_Load(atlases[i]->file.c_str()));
+        ASSERT_TRUE(loaded);
+        SurfacePtr expected(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        const SDL_Surface& got = *decoded[i];
+        ASSERT_EQ(got.w, atlases[i]->width);
+        ASSERT_EQ(got.h, atlases[i]->height);
+        ASSERT_EQ(got.w, expected->w);
+        ASSERT_EQ(got.h, expected->h);
+        for (int y = 0; y < got.h; ++y) {
+            ASSERT_EQ(
+                std::memcmp(static_cast<const uint8_t*>(got.pixels) + y * got.pitch,
+                            static_cast<const uint8_t*>(expected->pixels) + y * expected->pitch,
+                            static_cast<std::size_t>(got.w) * 4),
+                0)
+                << "row " << y;
+        }
     }
 }
 

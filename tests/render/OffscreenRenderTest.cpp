@@ -1,6 +1,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderTestSupport.h"
 
 namespace gs {
@@ -247,6 +249,54 @@ TEST(OffscreenRenderer, FrameCallsMustPair) {
     rig.renderer->BeginFrame();
     EXPECT_THROW(rig.renderer->BeginFrame(), std::logic_error);
 }
+
+}  // namespace
+}  // namespace gs
+
+namespace gs {
+namespace {
+
+// A 20 x 20 sprite with a colour per quarter; drawn at the origin with its centre on pixel
+// (360, 640), each case names the colour that lands in the top-left quarter.
+struct FlipCase {
+    const char* name;
+    float scaleX, scaleY, rotation;
+    Rgba topLeft;
+};
+
+void PrintTo(const FlipCase& c, std::ostream* os) { *os << c.name; }
+
+class MirroredSprites : public ::testing::TestWithParam<FlipCase> {};
+
+TEST_P(MirroredSprites, AreFlippedAsTheyAreDrawn) {
+    SpriteCatalog catalog;
+    SurfacePtr pixels = MakeArgbSurface(20, 20);
+    test::Fill(pixels.get(), 0, 0, 10, 10, kRed);
+    test::Fill(pixels.get(), 10, 0, 20, 10, kBlue);
+    test::Fill(pixels.get(), 0, 10, 10, 20, kGreen);
+    test::Fill(pixels.get(), 10, 10, 20, 20, Rgba::White());
+    const SpriteAtlas& atlas = catalog.AddAtlas("quarters.png", std::move(pixels));
+    const Sprite& sprite =
+        catalog.AddSprite({"quarters", &atlas, {0, 0, 20, 20}, {0.5f, 0.5f}, 100.0f, {}});
+    test::OffscreenRig rig;
+    rig.renderer->SetView(0, OrthoCamera({0.0f, 0.0f}, 6.4f));
+    const FlipCase& c = GetParam();
+    rig.renderer->BeginFrame(kClear);
+    DrawItem item = DrawItem::SpriteAt(sprite, {0.0f, 0.0f}, c.scaleX, c.scaleY);
+    item.rotation = c.rotation;
+    rig.renderer->Submit(item);
+    rig.renderer->EndFrame();
+    const int quarter = static_cast<int>(5 * std::abs(c.scaleY));
+    EXPECT_EQ(rig.Pixel(360 - quarter, 640 - quarter), c.topLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flips, MirroredSprites,
+    ::testing::Values(FlipCase{"plain", 1, 1, 0, kRed}, FlipCase{"x", -1, 1, 0, kBlue},
+                      FlipCase{"y", 1, -1, 0, kGreen}, FlipCase{"both", -1, -1, 0, Rgba::White()},
+                      FlipCase{"x_scaled", -2, 2, 0, kBlue}, FlipCase{"y_scaled", 2, -2, 0, kGreen},
+                      FlipCase{"x_turned_half_way", -1, 1, 180, kGreen}),
+    [](const ::testing::TestParamInfo<FlipCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace gs

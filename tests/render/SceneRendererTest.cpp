@@ -118,6 +118,20 @@ TEST_F(SceneRendererTest, ColourTintsAndViewsDrawOnlyTheirLayers) {
     EXPECT_EQ(rig_.renderer->LastFrame().submitted, 2u);
 }
 
+TEST_F(SceneRendererTest, SubmitsOnlyWhatTheCameraSeesAndLooksARenamedSpriteUpAgain) {
+    Put("red", {3.65f, 0.0f, 0.0f});  // 3.55..3.75: its left edge shows at the screen's right
+    Put("red", {3.8f, 0.0f, 0.0f});   // 3.7..3.9: beyond the right edge (3.6)
+    Put("blue", {0.0f, 6.6f, 0.0f});  // 6.5..6.7: above the top (6.4)
+    SpriteRenderer& renamed = Put("red", {0.0f, 0.0f, 0.0f});
+    Draw();
+    EXPECT_EQ(rig_.renderer->LastFrame().submitted, 2u);
+    EXPECT_EQ(Pixel(719, 640), kRed);
+    EXPECT_EQ(Pixel(360, 640), kRed);
+    renamed.sprite = "blue";
+    Draw();
+    EXPECT_EQ(Pixel(360, 640), kBlue);
+}
+
 TEST_F(SceneRendererTest, UnknownSpritesAreSkippedAndLoggedOnce) {
     Log::Clear();
     Put("ghost_sprite", {0.0f, 0.0f, 0.0f});

@@ -49,7 +49,13 @@ TEST(SpriteCatalog, LoadsSpritesSheetsAndClipsFromAFolder) {
     const Sprite& walk = catalog.Get("knight_walk_1");
     EXPECT_EQ(walk.rect, (RectI{16, 0, 16, 32}));
     EXPECT_FLOAT_EQ(walk.WorldHeight(), 0.32f);
-    EXPECT_EQ(walk.atlas->pixels->w, 64);
+    // Sized from the PNG's header; decoded only when asked, for the caller to keep.
+    EXPECT_EQ(walk.atlas->width, 64);
+    EXPECT_EQ(walk.atlas->height, 32);
+    EXPECT_EQ(walk.atlas->pixels, nullptr);
+    const SurfacePtr decoded = walk.atlas->Decode();
+    EXPECT_EQ(decoded->w, 64);
+    EXPECT_EQ(decoded->h, 32);
     const Sprite& panel = catalog.Get("panel");
     EXPECT_EQ(panel.border.top, 7);
     EXPECT_FLOAT_EQ(panel.WorldWidth(), 32.0f);
@@ -101,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"norect", R"({"atlas": "a.png", "sprites": {"x": {"pivot": [0, 0]}}})",
                  "sprite x"},
         BadTable{"image", R"({"atlas": "missing.png", "sprites": {}})", "missing.png"},
+        BadTable{"notpng", R"({"atlas": "a.json", "sprites": {}})", "not a PNG"},
         BadTable{"sheet", R"({"atlas": "a.png", "sprites": {}, "sheets": {"icons": ["ghost"]}})",
                  "sheet icons"},
         BadTable{"clip",
@@ -121,6 +128,31 @@ TEST(SpriteCatalog, RefusesASpriteNameUsedByTwoTables) {
     const std::string message = ErrorOf([&] { catalog.LoadFolder(dir.string()); });
     EXPECT_NE(message.find("b.json"), std::string::npos) << message;
     EXPECT_NE(message.find("coin"), std::string::npos) << message;
+}
+
+TEST(SpriteCatalog, ABrokenImageBehindAGoodHeaderFailsWhenDecodedNamingTheFile) {
+    auto dir = TempFolder("broken");
+    WriteAtlas(dir / "a.png", 32, 32);
+    std::filesystem::resize_file(dir / "a.png", 40);
+    WriteText(dir / "a.json", R"({"atlas": "a.png", "sprites": {"coin": {"rect": [0, 0, 8, 8]}}})");
+    SpriteCatalog catalog;
+    catalog.LoadFolder(dir.string());
+    const SpriteAtlas& atlas = *catalog.Get("coin").atlas;
+    const std::string message = ErrorOf([&] { DecodeAtlases({&atlas, &atlas}); });
+    EXPECT_NE(message.find("a.png"), std::string::npos) << message;
+}
+
+TEST(SpriteCatalog, AnImageThatChangedSizeSinceLoadingIsRefusedWhenDecoded) {
+    auto dir = TempFolder("resized");
+    WriteAtlas(dir / "a.png", 32, 32);
+    WriteText(dir / "a.json",
+              R"({"atlas": "a.png", "sprites": {"big": {"rect": [0, 0, 32, 32]}}})");
+    SpriteCatalog catalog;
+    catalog.LoadFolder(dir.string());
+    WriteAtlas(dir / "a.png", 16, 16);  // the sprite would now reach outside it
+    const std::string message = ErrorOf([&] { (void)catalog.Get("big").atlas->Decode(); });
+    EXPECT_NE(message.find("a.png"), std::string::npos) << message;
+    EXPECT_NE(message.find("changed size"), std::string::npos) << message;
 }
 
 TEST(SpriteCatalog, RefusesAnAtlasOfAnotherCatalog) {

@@ -258,5 +258,61 @@ TEST(TriggerScale, ThreeThousandCollidersCostAboutFloorsTimesCrowdNotNSquared) {
     EXPECT_EQ(contacts, 2 * expectedContacts);
 }
 
+// Brute force: the overlapping pairs of colliders taking part whose layers differ.
+size_t OverlappingPairs(const std::vector<BoxCollider2D*>& colliders) {
+    size_t pairs = 0;
+    for (size_t a = 0; a < colliders.size(); ++a) {
+        for (size_t b = a + 1; b < colliders.size(); ++b) {
+            const BoxCollider2D& first = *colliders[a];
+            const BoxCollider2D& second = *colliders[b];
+            if (!first.Enabled() || !second.Enabled()) continue;
+            if (first.Owner().Layer() != second.Owner().Layer() &&
+                first.WorldBounds().Overlaps(second.WorldBounds()))
+                ++pairs;
+        }
+    }
+    return pairs;
+}
+
+// 40 units crowding each of 50 floors, walking across it, some switched off and on, one growing
+// taller than a floor and back: every pass finds the pairs a brute-force check finds (the lists
+// kept from the last pass follow moves, row changes and leaving colliders), and a crowded floor
+// costs about its units times their neighbours, not its units squared.
+TEST(TriggerScale, CrowdedFloorsKeepExactContactsAsUnitsMoveComeAndGo) {
+    World world;
+    const int player = PhysicsLayers::Game().IndexOf("Player");
+    const int monster = PhysicsLayers::Game().IndexOf("Monster");
+    std::vector<BoxCollider2D*> colliders;
+    for (int floor = 0; floor < 50; ++floor) {
+        for (int i = 0; i < 40; ++i) {
+            GameObject& unit = world.CreateObject("u");
+            unit.SetLayer(i % 2 == 0 ? player : monster);
+            unit.SetLocalPosition(
+                {-2.8f + 0.14f * static_cast<float>(i),
+                 static_cast<float>(floor) * 1.9f + 0.05f * static_cast<float>(i % 7), 0});
+            auto& collider = unit.AddComponent<BoxCollider2D>();
+            collider.size = {0.35f, 0.6f};
+            collider.isTrigger = true;
+            colliders.push_back(&collider);
+        }
+    }
+    for (int frame = 0; frame < 12; ++frame) {
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            GameObject& unit = colliders[i]->Owner();
+            const Vec3 at = unit.LocalPosition();
+            const float step = (i % 2 == 0 ? 0.03f : -0.02f) * static_cast<float>(1 + i % 3);
+            unit.SetLocalPosition({at.x + step, at.y + (i % 11 == 0 ? 0.3f : 0.0f), 0});
+            if (static_cast<int>(i % 13) == frame % 13)
+                colliders[i]->SetEnabled(!colliders[i]->Enabled());
+        }
+        colliders[100]->size = {0.35f, frame % 4 == 1 ? 40.0f : 0.6f};
+        world.StepFixed();
+        size_t contacts = 0;
+        for (const BoxCollider2D* collider : colliders) contacts += collider->ContactCount();
+        ASSERT_EQ(contacts, 2 * OverlappingPairs(colliders)) << "frame " << frame;
+    }
+    EXPECT_LT(world.Physics().LastPairChecks(), colliders.size() * 8);
+}
+
 }  // namespace
 }  // namespace gs

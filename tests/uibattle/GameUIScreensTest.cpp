@@ -89,7 +89,8 @@ TEST_F(GameUIScreensTest, HeadButtonIsPressableOnlyWhileTheHeroWaitsToRevive) {
 }
 
 TEST_F(GameUIScreensTest, MenuTabWithoutItsListSaysSoAndStaysClosed) {
-    EnterHud();
+    MakeHud().mainTogglePage.back() = ObjectRef();  // a layout that gives the shop tab no page
+    Refresh();
     Log::Clear();
     ASSERT_TRUE(Press("Menu/ShopTab").ok);
     EXPECT_EQ(Logged("Shop is not available yet"), 1u);

@@ -133,5 +133,23 @@ TEST_F(LabelFit, EveryBattleScreenCaptionFitsItsBoxInEveryLanguage) {
     }
 }
 
+// The lobby's shop pop is a battle screen too, made by the lobby rather than the HUD.
+TEST_F(LabelFit, TheShopPopCaptionsFitTheirBoxesInEveryLanguage) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        SCOPED_TRACE(LanguageName(static_cast<enumLanguage>(language)));
+        CCommon::language = static_cast<enumLanguage>(language);
+        CDataBase::SetLanguage(CCommon::language);
+        GameObject& pop = Resources::Load("ui/Battle/ShopPop")
+                              ->Instantiate(GetWorld(), GetWorld().Find("UI Root/Camera"));
+        ShowAll(pop);
+        pop.SendMessage(MessageId("SetActivePop"));
+        StepSeconds(kSettleSeconds);
+        drawer_.Draw(GetWorld(), *renderer_);
+        for (const std::string& line : Spilling()) ADD_FAILURE() << line;
+        GetWorld().Destroy(pop);
+        Step(1);
+    }
+}
+
 }  // namespace
 }  // namespace gs::test

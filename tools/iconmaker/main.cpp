@@ -16,12 +16,12 @@
 
 namespace {
 
-gs::SurfacePtr SquareIcon(const gs::Sprite& sprite, int size) {
+gs::SurfacePtr SquareIcon(const SDL_Surface* atlas, const gs::Sprite& sprite, int size) {
     const float scale =
         static_cast<float>(size) / static_cast<float>(std::max(sprite.rect.w, sprite.rect.h));
     const int w = std::max(1, static_cast<int>(static_cast<float>(sprite.rect.w) * scale));
     const int h = std::max(1, static_cast<int>(static_cast<float>(sprite.rect.h) * scale));
-    gs::SurfacePtr scaled = gs::ResampleRegion(sprite.atlas->pixels.get(), sprite.rect, w, h);
+    gs::SurfacePtr scaled = gs::ResampleRegion(atlas, sprite.rect, w, h);
     gs::SurfacePtr square = gs::MakeArgbSurface(size, size);
     if (!scaled || !square) throw std::runtime_error(SDL_GetError());
     SDL_FillRect(square.get(), nullptr, 0);
@@ -31,12 +31,13 @@ gs::SurfacePtr SquareIcon(const gs::Sprite& sprite, int size) {
     return square;
 }
 
-void WriteIcon(const gs::Sprite& sprite, const std::filesystem::path& outFolder, int size) {
+void WriteIcon(const SDL_Surface* atlas, const gs::Sprite& sprite,
+               const std::filesystem::path& outFolder, int size) {
     const std::string side = std::to_string(size);
     const std::filesystem::path folder = outFolder / (side + "x" + side) / "apps";
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "gildedspires.png").string();
-    if (IMG_SavePNG(SquareIcon(sprite, size).get(), file.c_str()) != 0) {
+    if (IMG_SavePNG(SquareIcon(atlas, sprite, size).get(), file.c_str()) != 0) {
         throw std::runtime_error("cannot write " + file + ": " + IMG_GetError());
     }
 }
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
         gs::SpriteCatalog catalog;
         catalog.LoadFolder(argv[1]);
         const gs::Sprite& sprite = catalog.Get(argv[2]);
-        for (int i = 4; i < argc; ++i) WriteIcon(sprite, argv[3], std::stoi(argv[i]));
+        const gs::SurfacePtr atlas = sprite.atlas->Decode();  // the catalog only sizes its atlases
+        for (int i = 4; i < argc; ++i) WriteIcon(atlas.get(), sprite, argv[3], std::stoi(argv[i]));
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "iconmaker: " << e.what() << '\n';

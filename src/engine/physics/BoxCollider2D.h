@@ -41,6 +41,7 @@ class BoxCollider2D final : public Component {
     std::vector<Contact> contacts_;
     uint64_t life_ = 0;  // serial of the current enabled period; 0 while not taking part
     int32_t physicsSlot_ = -1;
+    uint32_t proxy_ = 0;  // its number in the broad phase while taking part
 };
 
 }  // namespace gs

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -49,6 +50,13 @@ void Physics2D::Register(BoxCollider2D& collider) {
     collider.life_ = nextLife_++;
     collider.physicsSlot_ = static_cast<int32_t>(colliders_.size());
     colliders_.push_back(&collider);
+    if (freeProxies_.empty()) {
+        collider.proxy_ = static_cast<uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+    } else {
+        collider.proxy_ = freeProxies_.back();
+        freeProxies_.pop_back();
+    }
 }
 
 // Partners learn at once that the collider left; the contact lists are moved aside first because
@@ -60,6 +68,9 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
     last->physicsSlot_ = collider.physicsSlot_;
     colliders_.pop_back();
     collider.physicsSlot_ = -1;
+    proxies_[collider.proxy_].life = 0;
+    proxies_[collider.proxy_].collider = nullptr;
+    freeProxies_.push_back(collider.proxy_);
     const uint64_t leftLife = std::exchange(collider.life_, 0);
 
     std::vector<BoxCollider2D::Contact> contacts = std::move(collider.contacts_);
@@ -85,59 +96,184 @@ void Physics2D::Step() {
         for (BoxCollider2D::Contact& contact : collider->contacts_) contact.seen = false;
     }
     BuildProxies();
-    Sweep();
+    FillRows();
+    SweepRows();
+    SweepTall();
+    PairNewContacts();
     CollectExits();
     DeliverExits();
     DeliverEnters();
 }
 
-void Physics2D::BuildProxies() {
-    proxies_.clear();
-    for (BoxCollider2D* collider : colliders_) {
-        const int layer = collider->Owner().Layer();
-        proxies_.push_back(
-            {collider->WorldBounds(), collider, meet_[static_cast<size_t>(layer)], 1u << layer});
-    }
-    // Colliders on one line are taken in registration order, so contacts are found and told in
-    // an order that does not depend on the history of the list.
-    std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& a, const Proxy& b) {
-        if (a.box.minY != b.box.minY) return a.box.minY < b.box.minY;
-        return RegisteredEarlier(a.collider, b.collider);
-    });
+// Rows far out (an object parked off stage) are clamped: they only share a row with each other.
+int32_t Physics2D::RowOf(float y) {
+    constexpr double kLimit = 1 << 30;
+    return static_cast<int32_t>(
+        std::clamp(std::floor(static_cast<double>(y) / kRowHeight), -kLimit, kLimit));
 }
 
-void Physics2D::Sweep() {
+void Physics2D::BuildProxies() {
+    for (BoxCollider2D* collider : colliders_) {
+        Proxy& proxy = proxies_[collider->proxy_];
+        const Aabb box = collider->WorldBounds();
+        proxy.collider = collider;
+        proxy.life = collider->life_;
+        if (!std::isfinite(box.minX) || !std::isfinite(box.maxX) || !std::isfinite(box.minY) ||
+            !std::isfinite(box.maxY)) {
+            proxy.life = 0;
+            continue;
+        }
+        const int layer = collider->Owner().Layer();
+        proxy.box = box;
+        proxy.meets = meet_[static_cast<size_t>(layer)];
+        proxy.layerBit = 1u << layer;
+        proxy.firstRow = RowOf(box.minY);
+        proxy.lastRow = RowOf(box.maxY);
+        proxy.trigger = collider->isTrigger;
+        proxy.tall = proxy.lastRow - proxy.firstRow >= kMostRowsListed;
+    }
+}
+
+void Physics2D::FillRows() {
+    KeepListedRows();
+    ListNewRows();
+    const auto byRowThenLeft = [](const RowEntry& a, const RowEntry& b) {
+        return a.row != b.row ? a.row < b.row : a.minX < b.minX;
+    };
+    // Insertion sort: boxes move little between passes, so few entries move far.
+    for (size_t i = 1; i < rows_.size(); ++i) {
+        const RowEntry entry = rows_[i];
+        size_t j = i;
+        for (; j > 0 && byRowThenLeft(entry, rows_[j - 1]); --j) rows_[j] = rows_[j - 1];
+        rows_[j] = entry;
+    }
+    std::sort(addedRows_.begin(), addedRows_.end(), byRowThenLeft);
+    const auto kept = static_cast<std::ptrdiff_t>(rows_.size());
+    rows_.insert(rows_.end(), addedRows_.begin(), addedRows_.end());
+    std::inplace_merge(rows_.begin(), rows_.begin() + kept, rows_.end(), byRowThenLeft);
+}
+
+// Drops the entries of proxies that left, turned tall or no longer reach the row, and brings
+// the left edges of the others up to date.
+void Physics2D::KeepListedRows() {
+    size_t kept = 0;
+    for (const RowEntry& entry : rows_) {
+        const Proxy& proxy = proxies_[entry.proxy];
+        if (proxy.life == 0 || proxy.tall || proxy.listedLife != proxy.life ||
+            entry.row < proxy.firstRow || entry.row > proxy.lastRow)
+            continue;
+        rows_[kept++] = {entry.row, proxy.box.minX, entry.proxy};
+    }
+    rows_.resize(kept);
+}
+
+// Lists each proxy in the rows it reaches now and was not listed in, and notes tall ones.
+void Physics2D::ListNewRows() {
+    addedRows_.clear();
+    tall_.clear();
+    for (uint32_t index = 0; index < proxies_.size(); ++index) {
+        Proxy& proxy = proxies_[index];
+        if (proxy.life == 0 || proxy.tall) proxy.listedLife = 0;  // its entries were dropped
+        if (proxy.life == 0) continue;
+        if (proxy.tall) {
+            tall_.push_back(index);
+            continue;
+        }
+        const bool listed = proxy.listedLife == proxy.life;
+        for (int32_t row = proxy.firstRow; row <= proxy.lastRow; ++row) {
+            if (!listed || row < proxy.listedFirst || row > proxy.listedLast)
+                addedRows_.push_back({row, proxy.box.minX, index});
+        }
+        proxy.listedLife = proxy.life;
+        proxy.listedFirst = proxy.firstRow;
+        proxy.listedLast = proxy.lastRow;
+    }
+}
+
+void Physics2D::SweepRows() {
     lastPairChecks_ = 0;
-    enters_.clear();
-    const size_t count = proxies_.size();
-    for (size_t i = 0; i < count; ++i) {
-        const Proxy& a = proxies_[i];
-        for (size_t j = i + 1; j < count && proxies_[j].box.minY < a.box.maxY; ++j) {
-            const Proxy& b = proxies_[j];
-            ++lastPairChecks_;
-            if ((a.meets & b.layerBit) == 0) continue;
-            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-            if (!a.box.Overlaps(b.box)) continue;
-            if (&a.collider->Owner() == &b.collider->Owner()) continue;
-            Pair(*a.collider, *b.collider);
+    for (size_t begin = 0; begin < rows_.size();) {
+        size_t end = begin + 1;
+        while (end < rows_.size() && rows_[end].row == rows_[begin].row) ++end;
+        SweepRow(begin, end);
+        begin = end;
+    }
+}
+
+void Physics2D::SweepRow(size_t begin, size_t end) {
+    const int32_t row = rows_[begin].row;
+    for (size_t i = begin; i < end; ++i) {
+        const uint32_t a = rows_[i].proxy;
+        const float right = proxies_[a].box.maxX;
+        for (size_t j = i + 1; j < end && rows_[j].minX < right; ++j) {
+            const uint32_t b = rows_[j].proxy;
+            if (std::max(proxies_[a].firstRow, proxies_[b].firstRow) != row) continue;
+            Compare(a, b);
         }
     }
 }
 
-void Physics2D::Pair(BoxCollider2D& a, BoxCollider2D& b) {
+void Physics2D::SweepTall() {
+    for (const uint32_t tall : tall_) {
+        for (uint32_t other = 0; other < proxies_.size(); ++other) {
+            if (other == tall || proxies_[other].life == 0 ||
+                (proxies_[other].tall && other < tall))
+                continue;
+            Compare(tall, other);
+        }
+    }
+}
+
+void Physics2D::Compare(uint32_t a, uint32_t b) {
+    ++lastPairChecks_;
+    const Proxy& first = proxies_[a];
+    const Proxy& second = proxies_[b];
+    if ((first.meets & second.layerBit) == 0) return;
+    if (!first.trigger && !second.trigger) return;
+    if (!first.box.Overlaps(second.box)) return;
+    if (&first.collider->Owner() == &second.collider->Owner()) return;
+    Touch(a, b);
+}
+
+void Physics2D::Touch(uint32_t a, uint32_t b) {
+    BoxCollider2D& first = *proxies_[a].collider;
+    BoxCollider2D& second = *proxies_[b].collider;
     auto find = [](BoxCollider2D& self, const BoxCollider2D& other) {
         return std::find_if(self.contacts_.begin(), self.contacts_.end(),
                             [&](const BoxCollider2D::Contact& c) { return c.other == &other; });
     };
-    if (auto mine = find(a, b); mine != a.contacts_.end()) {
+    if (auto mine = find(first, second); mine != first.contacts_.end()) {
         mine->seen = true;
-        find(b, a)->seen = true;
+        find(second, first)->seen = true;
         return;
     }
-    a.contacts_.push_back({&b, b.life_, false, true});
-    b.contacts_.push_back({&a, a.life_, false, true});
-    enters_.push_back({&a, a.life_, &b});
-    enters_.push_back({&b, b.life_, &a});
+    newPairs_.push_back(SweptEarlier(a, b) ? NewPair{a, b} : NewPair{b, a});
+}
+
+// Lower edges first, colliders on one line in registration order: the order does not depend on
+// the history of the list.
+bool Physics2D::SweptEarlier(uint32_t a, uint32_t b) const {
+    const Proxy& first = proxies_[a];
+    const Proxy& second = proxies_[b];
+    if (first.box.minY != second.box.minY) return first.box.minY < second.box.minY;
+    return first.life < second.life;
+}
+
+void Physics2D::PairNewContacts() {
+    std::sort(newPairs_.begin(), newPairs_.end(), [this](const NewPair& x, const NewPair& y) {
+        if (x.lower != y.lower) return SweptEarlier(x.lower, y.lower);
+        return SweptEarlier(x.upper, y.upper);
+    });
+    enters_.clear();
+    for (const NewPair& pair : newPairs_) {
+        BoxCollider2D& a = *proxies_[pair.lower].collider;
+        BoxCollider2D& b = *proxies_[pair.upper].collider;
+        a.contacts_.push_back({&b, b.life_, false, true});
+        b.contacts_.push_back({&a, a.life_, false, true});
+        enters_.push_back({&a, a.life_, &b});
+        enters_.push_back({&b, b.life_, &a});
+    }
+    newPairs_.clear();
 }
 
 void Physics2D::CollectExits() {

@@ -10,10 +10,14 @@
 // OnTriggerExit at once; it gets none itself. A collider switched off and on again before the
 // next pass counts as a new contact (a pooled bullet reused in place hits again).
 //
-// Broad phase: sweep and prune along y. Boxes are sorted by their lower edge each pass and only
-// boxes whose y ranges overlap are compared, so a tower of floors 1.9 apart costs about
-// (colliders × colliders sharing a floor), not colliders squared. LastPairChecks() counts the
-// comparisons of the last pass.
+// Broad phase: rows of kRowHeight along y, swept along x. Each box is listed in every row it
+// reaches (the lists are kept from pass to pass, so a pass re-sorts an almost sorted list and
+// lists again only what changed rows), each row is sorted by the boxes' left edges and only boxes
+// whose x ranges overlap in a row are compared, so the cost grows with the colliders and the
+// contacts, not with the colliders squared, however crowded a floor of a tower gets. A pair is
+// compared only in the first row both reach. New contacts are told in the order a sweep along y in
+// registration order finds them (lower box first), whatever the rows. A box that is not finite
+// takes part in no contact. LastPairChecks() counts the comparisons of the last pass.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -53,11 +57,37 @@ class Physics2D {
   private:
     friend class BoxCollider2D;
 
+    static constexpr float kRowHeight = 1.0f;  // about two units high: most reach one or two rows
+    // A box reaching more rows is compared with every other box instead of being listed in each.
+    static constexpr int32_t kMostRowsListed = 16;
+
+    // A collider's box in the current pass, by the collider's proxy number (kept for as long as
+    // it takes part).
     struct Proxy {
         Aabb box;
-        BoxCollider2D* collider;
-        uint32_t meets;  // layers this one's layer meets
-        uint32_t layerBit;
+        BoxCollider2D* collider = nullptr;
+        uint64_t life = 0;   // 0: no collider takes part under this number in this pass
+        uint32_t meets = 0;  // layers this one's layer meets
+        uint32_t layerBit = 0;
+        int32_t firstRow = 0;
+        int32_t lastRow = 0;
+        bool trigger = false;
+        bool tall = false;  // reaches more than kMostRowsListed rows
+        // The rows the row list holds this proxy in, and for which life.
+        uint64_t listedLife = 0;
+        int32_t listedFirst = 0;
+        int32_t listedLast = -1;
+    };
+    // A proxy listed in one row.
+    struct RowEntry {
+        int32_t row;
+        float minX;
+        uint32_t proxy;
+    };
+    // Proxies that began to overlap this pass, `lower` the one a sweep along y meets first.
+    struct NewPair {
+        uint32_t lower;
+        uint32_t upper;
     };
     struct Event {
         BoxCollider2D* receiver;
@@ -69,9 +99,18 @@ class Physics2D {
     void Register(BoxCollider2D& collider);
     void Unregister(BoxCollider2D& collider);
 
+    static int32_t RowOf(float y);
     void BuildProxies();
-    void Sweep();
-    void Pair(BoxCollider2D& a, BoxCollider2D& b);
+    void FillRows();
+    void KeepListedRows();
+    void ListNewRows();
+    void SweepRows();
+    void SweepRow(size_t begin, size_t end);
+    void SweepTall();
+    void Compare(uint32_t a, uint32_t b);
+    void Touch(uint32_t a, uint32_t b);
+    bool SweptEarlier(uint32_t a, uint32_t b) const;
+    void PairNewContacts();
     void CollectExits();
     void DeliverExits();
     void DeliverEnters();
@@ -82,6 +121,11 @@ class Physics2D {
     std::array<uint32_t, kLayerCount> meet_{};
     std::vector<BoxCollider2D*> colliders_;
     std::vector<Proxy> proxies_;
+    std::vector<RowEntry> rows_;  // by row, then left edge
+    std::vector<RowEntry> addedRows_;
+    std::vector<uint32_t> freeProxies_;
+    std::vector<uint32_t> tall_;
+    std::vector<NewPair> newPairs_;
     std::vector<Event> exits_;
     std::vector<Event> enters_;
     uint64_t nextLife_ = 1;

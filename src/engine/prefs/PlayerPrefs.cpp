@@ -1,7 +1,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
+#include <utility>
 
 #include "engine/prefs/PrefsFile.h"
 #include "engine/prefs/PrefsXml.h"
@@ -16,10 +18,23 @@ struct PrefsState {
     PrefMap values;
     bool held = false;
     bool heldLogged = false;
+    bool unflushed = false;
+    std::optional<double> lastFlush;  // clock seconds of the last write, none yet
+    PrefsFlushPolicy policy;
+    std::function<double()> clock;
 };
 
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 PrefsState& State() {
-    static PrefsState state;
+    static PrefsState state = [] {
+        PrefsState fresh;
+        fresh.clock = SteadySeconds;
+        return fresh;
+    }();
     return state;
 }
 
@@ -39,6 +54,10 @@ void Store(std::string_view key, PrefValue value) {
     } else {
         values.emplace(std::string(key), std::move(value));
     }
+}
+
+bool IntervalPassed(const PrefsState& state) {
+    return !state.lastFlush || state.clock() - *state.lastFlush >= state.policy.intervalSeconds;
 }
 
 PrefMap LoadOrSetAside(const std::string& file) {
@@ -71,8 +90,21 @@ void PlayerPrefs::Open(const std::string& file) {
     PrefsState& state = State();
     state.values = LoadOrSetAside(file);
     state.file = file;
+    state.unflushed = false;
+    state.lastFlush.reset();
+    state.policy = {};
     HoldWrites(false);
 }
+
+void PlayerPrefs::SetFlushPolicy(const PrefsFlushPolicy& policy) { State().policy = policy; }
+
+void PlayerPrefs::SetFlushClock(std::function<double()> secondsNow) {
+    State().clock = secondsNow ? std::move(secondsNow) : SteadySeconds;
+}
+
+bool PlayerPrefs::HasUnflushedChanges() { return State().unflushed; }
+
+bool PlayerPrefs::LeavesFile() { return State().policy.leaveFile; }
 
 void PlayerPrefs::HoldWrites(bool hold) {
     State().held = hold;
@@ -135,13 +167,29 @@ std::optional<std::string> PlayerPrefs::TypeOf(std::string_view key) {
 bool PlayerPrefs::Save() {
     PrefsState& state = State();
     if (state.file.empty()) return true;
+    state.unflushed = true;
+    return IntervalPassed(state) ? Flush() : true;
+}
+
+bool PlayerPrefs::FlushIfDue() {
+    const PrefsState& state = State();
+    return state.unflushed && IntervalPassed(state) ? Flush() : true;
+}
+
+bool PlayerPrefs::Flush() {
+    PrefsState& state = State();
+    if (state.file.empty() || !state.unflushed || state.policy.leaveFile) return true;
     if (state.held) {
         if (!state.heldLogged) Log::Write("PlayerPrefs: writes to " + state.file + " are held");
         state.heldLogged = true;
         return true;
     }
+    // A failed write counts as one too: the next try waits its interval rather than retrying
+    // every frame.
+    state.lastFlush = state.clock();
     try {
-        WriteFileAtomically(state.file, WritePrefsXml(state.values), FileSync::Durable);
+        WriteFileAtomically(state.file, WritePrefsXml(state.values), state.policy.sync);
+        state.unflushed = false;
         return true;
     } catch (const std::exception& error) {
         Log::Write("PlayerPrefs: cannot save " + state.file + ": " + error.what());

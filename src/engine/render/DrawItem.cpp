@@ -16,9 +16,12 @@ DrawItem DrawItem::SpriteAt(const gs::Sprite& sprite, PointF position, float sca
     auto& shape = std::get<SpriteShape>(item.shape);
     shape.flipX = scaleX < 0;
     shape.flipY = scaleY < 0;
-    if (shape.flipX) item.pivot.x = 1.0f - item.pivot.x;
-    if (shape.flipY) item.pivot.y = 1.0f - item.pivot.y;
+    item.pivot = MirroredPivot(item.pivot, scaleX, scaleY);
     return item;
+}
+
+PointF MirroredPivot(PointF pivot, float scaleX, float scaleY) {
+    return {scaleX < 0 ? 1.0f - pivot.x : pivot.x, scaleY < 0 ? 1.0f - pivot.y : pivot.y};
 }
 
 DrawItem DrawItem::FilledRect(RectF rect, Rgba color, int view) {

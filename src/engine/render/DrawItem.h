@@ -55,4 +55,7 @@ struct DrawItem {
                          PointF pivot = {0.0f, 1.0f}, int view = 0);
 };
 
+// Where a pivot lies once the rectangle is drawn with this scale (a negative scale mirrors it).
+PointF MirroredPivot(PointF pivot, float scaleX, float scaleY);
+
 }  // namespace gs

@@ -142,11 +142,24 @@ SurfacePtr ComposeSliced(const SDL_Surface* src, const RectI& region, const Spri
     return dst;
 }
 
-SurfacePtr MirrorHorizontally(const SDL_Surface* src) {
-    SurfacePtr dst = MakeArgbSurface(src->w, src->h);
-    for (int y = 0; y < src->h; ++y) {
-        uint32_t* out = RowOf(dst.get(), y);
-        for (int x = 0; x < src->w; ++x) out[src->w - 1 - x] = PixelAt(src, x, y);
+void ApplyTint(SDL_Surface* surface, Rgba tint) {
+    auto times = [](uint32_t channel, uint8_t by) { return channel * by / 255; };
+    for (int y = 0; y < surface->h; ++y) {
+        uint32_t* row = RowOf(surface, y);
+        for (int x = 0; x < surface->w; ++x) {
+            const uint32_t p = row[x];
+            row[x] = (p & 0xFF000000u) | times((p >> 16) & 0xFF, tint.r) << 16 |
+                     times((p >> 8) & 0xFF, tint.g) << 8 | times(p & 0xFF, tint.b);
+        }
+    }
+}
+
+SurfacePtr CopyRegion(const SDL_Surface* src, const RectI& region, bool flipX, bool flipY) {
+    SurfacePtr dst = MakeArgbSurface(std::max(1, region.w), std::max(1, region.h));
+    for (int y = 0; y < region.h; ++y) {
+        uint32_t* out = RowOf(dst.get(), flipY ? region.h - 1 - y : y);
+        for (int x = 0; x < region.w; ++x)
+            out[flipX ? region.w - 1 - x : x] = PixelAt(src, region.x + x, region.y + y);
     }
     return dst;
 }

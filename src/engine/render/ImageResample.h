@@ -28,7 +28,12 @@ std::array<SlicePiece, 9> PlanSlices(const RectI& region, const SpriteBorder& bo
 SurfacePtr ComposeSliced(const SDL_Surface* src, const RectI& region, const SpriteBorder& border,
                          int width, int height, float borderScale);
 
-// A copy of the surface mirrored left to right.
-SurfacePtr MirrorHorizontally(const SDL_Surface* src);
+// Multiplies the colour channels by a tint as SDL's blitter does ((c · t) / 255, rounded down),
+// so a surface tinted here and copied plainly equals the untinted one copied with SDL's tint.
+void ApplyTint(SDL_Surface* surface, Rgba tint);
+
+// An exact copy of `region` of `src`, mirrored as asked.
+SurfacePtr CopyRegion(const SDL_Surface* src, const RectI& region, bool flipX = false,
+                      bool flipY = false);
 
 }  // namespace gs

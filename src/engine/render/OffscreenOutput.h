@@ -16,6 +16,7 @@ class OffscreenOutput final : public RenderOutput {
     SizeI PixelSize() const override { return {surface_->w, surface_->h}; }
     void Present() override {}
     bool IsSoftware() const override { return true; }
+    SDL_Surface* Image() override { return surface_.get(); }
 
     // The frame as drawn (ARGB8888).
     const SDL_Surface* Surface() const { return surface_.get(); }

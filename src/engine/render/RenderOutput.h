@@ -17,6 +17,9 @@ class RenderOutput {
     virtual void Present() = 0;
     // True when SDL draws on the CPU: scaled sprites are then pre-scaled and cached.
     virtual bool IsSoftware() const = 0;
+    // The image drawn into, when the output is one in memory (then a capture writes it as it
+    // is instead of reading the pixels back into a copy); nullptr otherwise.
+    virtual SDL_Surface* Image() { return nullptr; }
 };
 
 }  // namespace gs

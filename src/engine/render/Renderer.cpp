@@ -40,6 +40,7 @@ void Renderer::EndFrame() {
     stats_ = {};
     stats_.submitted = queue_.Size();
     BeginDraw(clear_);
+    shown_.clear();
     for (const DrawItem* item : queue_.Sorted()) {
         const OrthoCamera* view = View(item->view);
         if (view == nullptr) {
@@ -52,9 +53,11 @@ void Renderer::EndFrame() {
             ++stats_.culled;
             continue;
         }
-        DrawOne(*item, *view);
-        ++stats_.drawn;
+        shown_.push_back(item);
     }
+    PrepareDraw(shown_);
+    for (const DrawItem* item : shown_) DrawOne(*item, *View(item->view));
+    stats_.drawn = shown_.size();
     EndDraw();
 }
 

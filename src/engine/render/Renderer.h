@@ -47,11 +47,14 @@ class Renderer {
     virtual void BeginDraw(Rgba clearColor) = 0;
     // Bounds of a text item in its view's units, or nullopt when unknown (then drawn unculled).
     virtual std::optional<RectF> TextBounds(const DrawItem& item, const OrthoCamera& view) = 0;
+    // Called once a frame with the items about to be drawn, in drawing order, before any is.
+    virtual void PrepareDraw(const std::vector<const DrawItem*>& /*items*/) {}
     virtual void DrawOne(const DrawItem& item, const OrthoCamera& view) = 0;
     virtual void EndDraw() = 0;
 
   private:
     DrawQueue queue_;
+    std::vector<const DrawItem*> shown_;  // this frame's items inside their views
     std::vector<std::optional<OrthoCamera>> views_;
     Rgba clear_ = Rgba::Black();
     FrameStats stats_;

@@ -1,5 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <optional>
+
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 
@@ -16,41 +18,78 @@ SceneRenderer::SceneRenderer(const SpriteCatalog& sprites) : sprites_(sprites) {
 
 void SceneRenderer::AddView(int view, uint32_t layerMask) { views_.push_back({view, layerMask}); }
 
-const Sprite* SceneRenderer::Resolve(const SpriteRenderer& renderer) {
-    if (renderer.sprite.empty()) return nullptr;
-    if (const Sprite* sprite = sprites_.Find(renderer.sprite)) return sprite;
-    if (missing_.insert(renderer.sprite).second) {
+const Sprite* SceneRenderer::Resolve(const SpriteRenderer& renderer, ResolvedSprite& cached) {
+    if (cached.renderer == &renderer && cached.name == renderer.sprite) return cached.sprite;
+    cached = {&renderer, renderer.sprite,
+              renderer.sprite.empty() ? nullptr : sprites_.Find(renderer.sprite)};
+    if (cached.sprite == nullptr && !renderer.sprite.empty() &&
+        missing_.insert(renderer.sprite).second) {
         Log::Write("no sprite named " + renderer.sprite + " (drawn by " + renderer.Owner().Path() +
                    ")");
     }
-    return nullptr;
+    return cached.sprite;
+}
+
+std::vector<SceneRenderer::ShownView> SceneRenderer::ShownViews(const Renderer& renderer) const {
+    static const std::vector<View> kAllInViewZero{{0, kEveryLayer}};
+    std::vector<ShownView> shown;
+    for (const View& view : views_.empty() ? kAllInViewZero : views_) {
+        if (const OrthoCamera* camera = renderer.View(view.index))
+            shown.push_back({view.index, view.layers, camera->VisibleWorldRect()});
+    }
+    return shown;
+}
+
+SceneRenderer::Placement SceneRenderer::PlacementOf(const SpriteRenderer& sr,
+                                                    const Sprite& sprite) {
+    const GameObject& object = sr.Owner();
+    const Vec3 position = object.Position();
+    const Vec2 scale = object.LossyScale();
+    const Vec2 drawnAt = Vec2{position.x, position.y} + sr.drawOffset;
+    Placement placed{{drawnAt.x, drawnAt.y},
+                     sr.flipX ? -scale.x : scale.x,
+                     sr.flipY ? -scale.y : scale.y,
+                     position.z,
+                     object.Rotation(),
+                     {}};
+    placed.bounds =
+        RotatedBounds(sprite.WorldRectAt(placed.at, placed.scaleX, placed.scaleY), placed.rotation,
+                      MirroredPivot(sprite.pivot, placed.scaleX, placed.scaleY));
+    return placed;
 }
 
 void SceneRenderer::Submit(const World& world, Renderer& renderer) {
-    static const std::vector<View> kAllInViewZero{{0, kEveryLayer}};
-    const std::vector<View>& views = views_.empty() ? kAllInViewZero : views_;
-    for (const SpriteRenderer* sr : world.Sprites()) {
-        if (sr->color.a <= 0.0f) continue;
-        const Sprite* sprite = Resolve(*sr);
+    const std::vector<ShownView> views = ShownViews(renderer);
+    uint32_t shownLayers = 0;
+    for (const ShownView& view : views) shownLayers |= view.layers;
+    const std::vector<SpriteRenderer*>& all = world.Sprites();
+    resolved_.resize(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const SpriteRenderer& sr = *all[i];
+        const uint32_t bit = LayerBit(sr.Owner().Layer());
+        if (sr.color.a <= 0.0f || (shownLayers & bit) == 0) continue;
+        const Sprite* sprite = Resolve(sr, resolved_[i]);
         if (sprite == nullptr) continue;
-        const GameObject& object = sr->Owner();
-        const Vec3 position = object.Position();
-        const Vec2 scale = object.LossyScale();
-        const Vec2 drawnAt = Vec2{position.x, position.y} + sr->drawOffset;
-        DrawItem item =
-            DrawItem::SpriteAt(*sprite, {drawnAt.x, drawnAt.y}, sr->flipX ? -scale.x : scale.x,
-                               sr->flipY ? -scale.y : scale.y);
-        item.rotation = object.Rotation();
-        item.sortingOrder = sr->sortingOrder;
-        item.z = position.z;
-        item.color = Rgba::FromFloats(sr->color.r, sr->color.g, sr->color.b, sr->color.a);
-        const uint32_t bit = LayerBit(object.Layer());
-        for (const View& view : views) {
-            if ((view.layers & bit) == 0) continue;
-            item.view = view.index;
-            renderer.Submit(item);
+        const Placement placed = PlacementOf(sr, *sprite);
+        std::optional<DrawItem> item;
+        for (const ShownView& view : views) {
+            if ((view.layers & bit) == 0 || !IsVisible(placed.bounds, view.visible, std::nullopt))
+                continue;
+            if (!item) item = ItemOf(sr, *sprite, placed);
+            item->view = view.index;
+            renderer.Submit(*item);
         }
     }
+}
+
+DrawItem SceneRenderer::ItemOf(const SpriteRenderer& sr, const Sprite& sprite,
+                               const Placement& placed) {
+    DrawItem item = DrawItem::SpriteAt(sprite, placed.at, placed.scaleX, placed.scaleY);
+    item.rotation = placed.rotation;
+    item.sortingOrder = sr.sortingOrder;
+    item.z = placed.z;
+    item.color = Rgba::FromFloats(sr.color.r, sr.color.g, sr.color.b, sr.color.a);
+    return item;
 }
 
 }  // namespace gs

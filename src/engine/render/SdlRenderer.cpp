@@ -35,6 +35,19 @@ std::size_t Mix(std::size_t h, std::size_t v) {
     return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
 }
 
+SDL_RendererFlip FlipOf(const SpriteShape& shape) {
+    return static_cast<SDL_RendererFlip>((shape.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (shape.flipY ? SDL_FLIP_VERTICAL : 0));
+}
+
+// Draws `src` of the texture into `out` turned about the item's pivot and flipped as it asks.
+void CopyTurned(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect* src, const RectF& out,
+                const DrawItem& item, const SpriteShape& shape) {
+    const SDL_FRect dst{out.x, out.y, out.w, out.h};
+    const SDL_FPoint center{item.pivot.x * out.w, (1.0f - item.pivot.y) * out.h};
+    SDL_RenderCopyExF(r, texture, src, &dst, -item.rotation, &center, FlipOf(shape));
+}
+
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, pixels));
     if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
@@ -46,7 +59,7 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
 std::size_t ScaledSpriteKeyHash::operator()(const ScaledSpriteKey& k) const {
     std::size_t h = std::hash<uint64_t>{}(k.atlas);
     for (int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.width, k.height,
-                  static_cast<int>(k.flags)}) {
+                  static_cast<int>(k.flags), k.tint.r << 16 | k.tint.g << 8 | k.tint.b}) {
         h = Mix(h, static_cast<std::size_t>(v));
     }
     return h;
@@ -113,11 +126,20 @@ void SdlRenderer::Capture(const std::string& path) {
     SDL_RenderSetClipRect(r, nullptr);
     clip_.reset();
     const SDL_Rect area = Snap(mapping_.DesignArea());
-    SurfacePtr shot = MakeArgbSurface(std::max(1, area.w), std::max(1, area.h));
-    if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
-        throw std::runtime_error(path + ": cannot read the frame: " + SDL_GetError());
+    SDL_Surface* image = output_->Image();
+    SurfacePtr copy;
+    if (image == nullptr || area.x != 0 || area.y != 0 || area.w != image->w ||
+        area.h != image->h) {
+        copy = MakeArgbSurface(std::max(1, area.w), std::max(1, area.h));
+        if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) !=
+            0) {
+            throw std::runtime_error(path + ": cannot read the frame: " + SDL_GetError());
+        }
+        image = copy.get();
+    } else {
+        SDL_RenderFlush(r);
     }
-    if (IMG_SavePNG(shot.get(), path.c_str()) != 0)
+    if (IMG_SavePNG(image, path.c_str()) != 0)
         throw std::runtime_error(path + ": cannot write the PNG: " + IMG_GetError());
 }
 
@@ -144,86 +166,132 @@ void SdlRenderer::DrawOne(const DrawItem& item, const OrthoCamera& view) {
     }
 }
 
-SdlRenderer::AtlasTextures& SdlRenderer::TexturesOf(const SpriteAtlas& atlas) {
+void SdlRenderer::PrepareDraw(const std::vector<const DrawItem*>& items) {
+    std::vector<const SpriteAtlas*> missing;
+    for (const DrawItem* item : items) {
+        const auto* shape = std::get_if<SpriteShape>(&item->shape);
+        if (shape == nullptr || shape->sprite == nullptr || shape->sprite->atlas == nullptr)
+            continue;
+        const SpriteAtlas* atlas = shape->sprite->atlas;
+        if (!atlases_.contains(atlas->id) &&
+            std::find(missing.begin(), missing.end(), atlas) == missing.end())
+            missing.push_back(atlas);
+    }
+    if (missing.empty()) return;
+    // Drawing on the CPU keeps the decoded images, so they are decoded side by side. A GPU
+    // output keeps only the textures: each image is uploaded and freed before the next is
+    // decoded, which keeps the window's peak memory down.
+    if (!output_->IsSoftware()) {
+        for (const SpriteAtlas* atlas : missing) Keep(*atlas, atlas->Decode());
+        return;
+    }
+    std::vector<SurfacePtr> images = DecodeAtlases(missing);
+    for (std::size_t i = 0; i < missing.size(); ++i) Keep(*missing[i], std::move(images[i]));
+}
+
+void SdlRenderer::Keep(const SpriteAtlas& atlas, SurfacePtr pixels) {
+    AtlasImage image;
+    if (output_->IsSoftware()) {
+        image.pixels = std::move(pixels);
+    } else {
+        image.texture = MakeTexture(output_->Sdl(), pixels.get());
+    }
+    atlases_.emplace(atlas.id, std::move(image));
+}
+
+const SdlRenderer::AtlasImage& SdlRenderer::ImageOf(const SpriteAtlas& atlas) {
     auto it = atlases_.find(atlas.id);
     if (it != atlases_.end()) return it->second;
-    AtlasTextures textures;
-    textures.normal = MakeTexture(output_->Sdl(), atlas.pixels.get());
-    textures.width = atlas.pixels->w;
-    return atlases_.emplace(atlas.id, std::move(textures)).first->second;
+    Keep(atlas, atlas.Decode());
+    return atlases_.at(atlas.id);
 }
 
-SDL_Texture* SdlRenderer::Mirrored(const SpriteAtlas& atlas) {
-    AtlasTextures& textures = TexturesOf(atlas);
-    if (!textures.mirrored) {
-        SurfacePtr mirrored = MirrorHorizontally(atlas.pixels.get());
-        textures.mirrored = MakeTexture(output_->Sdl(), mirrored.get());
-    }
-    return textures.mirrored.get();
-}
-
-SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, const SpriteShape& shape,
-                                        const SDL_Rect& dst, float borderScale) {
-    ScaledSpriteKey key{sprite.atlas->id, sprite.rect, dst.w, dst.h,
+// The sprite's own texture at `width` x `height` pixels, cut from the atlas image: an exact
+// copy at its own size, resampled otherwise, mirrored as the shape asks.
+SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, const SpriteShape& shape, int width,
+                                        int height, float borderScale, Rgba tint) {
+    ScaledSpriteKey key{sprite.atlas->id,
+                        sprite.rect,
+                        width,
+                        height,
                         static_cast<uint8_t>((shape.flipX ? 1 : 0) | (shape.flipY ? 2 : 0) |
-                                             (shape.sliced ? 4 : 0))};
+                                             (shape.sliced ? 4 : 0)),
+                        tint};
     if (TexturePtr* hit = scaled_.Find(key)) return hit->get();
-    const SDL_Surface* atlas = sprite.atlas->pixels.get();
-    SurfacePtr pixels =
-        shape.sliced ? ComposeSliced(atlas, sprite.rect, sprite.border, dst.w, dst.h, borderScale)
-                     : ResampleRegion(atlas, sprite.rect, dst.w, dst.h, shape.flipX, shape.flipY);
+    const SDL_Surface* atlas = ImageOf(*sprite.atlas).pixels.get();
+    const RectI& from = sprite.rect;
+    SurfacePtr pixels;
+    if (shape.sliced) {
+        pixels = ComposeSliced(atlas, from, sprite.border, width, height, borderScale);
+    } else if (width == from.w && height == from.h) {
+        pixels = CopyRegion(atlas, from, shape.flipX, shape.flipY);
+    } else {
+        pixels = ResampleRegion(atlas, from, width, height, shape.flipX, shape.flipY);
+    }
+    if (tint != Rgba::White()) ApplyTint(pixels.get(), tint);
     TexturePtr texture = MakeTexture(output_->Sdl(), pixels.get());
-    const std::size_t cost = static_cast<std::size_t>(dst.w) * static_cast<std::size_t>(dst.h);
+    const std::size_t cost = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     return scaled_.Insert(key, std::move(texture), cost).get();
 }
 
 void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteShape& shape,
                              const OrthoCamera& view) {
     if (shape.sprite == nullptr || shape.sprite->atlas == nullptr) return;
-    const Sprite& sprite = *shape.sprite;
     const RectF out = ToOutput(shape.rect, view);
+    if (output_->IsSoftware()) {
+        DrawCutSprite(item, shape, out, view);
+    } else {
+        DrawAtlasSprite(item, shape, out, view);
+    }
+}
+
+// On the CPU: every sprite from its own texture; a turned one at its own size, which SDL then
+// turns and scales, as it would turn its rectangle of the atlas.
+void SdlRenderer::DrawCutSprite(const DrawItem& item, const SpriteShape& shape, const RectF& out,
+                                const OrthoCamera& view) {
+    const Sprite& sprite = *shape.sprite;
     SDL_Renderer* r = output_->Sdl();
     const bool opaque = sprite.atlas->opaque;
-    SDL_Rect src = ToSdl(sprite.rect);
-
     if (item.rotation != 0.0f) {
-        SDL_Texture* texture = TexturesOf(*sprite.atlas).normal.get();
+        SDL_Texture* texture =
+            SpriteTexture(sprite, SpriteShape{}, sprite.rect.w, sprite.rect.h, 1);
         SetTint(texture, item.color, opaque);
-        const SDL_FRect dst{out.x, out.y, out.w, out.h};
-        const SDL_FPoint center{item.pivot.x * out.w, (1.0f - item.pivot.y) * out.h};
-        const int flip =
-            (shape.flipX ? SDL_FLIP_HORIZONTAL : 0) | (shape.flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(r, texture, &src, &dst, -item.rotation, &center,
-                          static_cast<SDL_RendererFlip>(flip));
+        CopyTurned(r, texture, nullptr, out, item, shape);
         return;
     }
     const SDL_Rect dst = Snap(out);
     if (dst.w <= 0 || dst.h <= 0) return;
-    const bool sliced = shape.sliced && !sprite.border.IsZero();
-    const float borderScale = OutputPixelsPerUnit(view) / sprite.pixelsPerUnit;
-    const bool scaled = dst.w != src.w || dst.h != src.h;
-    if (output_->IsSoftware() && (sliced || scaled)) {
-        SpriteShape effective = shape;
-        effective.sliced = sliced;
-        SDL_Texture* texture = ScaledTexture(sprite, effective, dst, borderScale);
-        SetTint(texture, item.color, opaque);
-        SDL_RenderCopy(r, texture, nullptr, &dst);
+    SpriteShape effective = shape;
+    effective.sliced = shape.sliced && !sprite.border.IsZero();
+    // Drawn without blending, an opaque sprite's tint is the same baked into its pixels, and
+    // a plain copy is several times faster than SDL's tinting copy.
+    const bool baked = opaque && item.color.a == 255;
+    const Rgba tint{item.color.r, item.color.g, item.color.b, 255};
+    SDL_Texture* texture = SpriteTexture(sprite, effective, dst.w, dst.h,
+                                         OutputPixelsPerUnit(view) / sprite.pixelsPerUnit,
+                                         baked ? tint : Rgba::White());
+    SetTint(texture, baked ? Rgba::White() : item.color, opaque);
+    SDL_RenderCopy(r, texture, nullptr, &dst);
+}
+
+// On the GPU: straight from the atlas texture, flipped as it is drawn.
+void SdlRenderer::DrawAtlasSprite(const DrawItem& item, const SpriteShape& shape, const RectF& out,
+                                  const OrthoCamera& view) {
+    const Sprite& sprite = *shape.sprite;
+    SDL_Renderer* r = output_->Sdl();
+    SDL_Texture* texture = ImageOf(*sprite.atlas).texture.get();
+    SetTint(texture, item.color, sprite.atlas->opaque);
+    const SDL_Rect src = ToSdl(sprite.rect);
+    if (item.rotation != 0.0f) {
+        CopyTurned(r, texture, &src, out, item, shape);
         return;
     }
-    if (sliced) {
-        SDL_Texture* texture = TexturesOf(*sprite.atlas).normal.get();
-        SetTint(texture, item.color, opaque);
-        DrawSliced(texture, sprite, dst, borderScale);
-        return;
-    }
-    SDL_Texture* texture = TexturesOf(*sprite.atlas).normal.get();
-    if (shape.flipX) {
-        texture = Mirrored(*sprite.atlas);
-        src.x = TexturesOf(*sprite.atlas).width - src.x - src.w;
-    }
-    SetTint(texture, item.color, opaque);
-    if (shape.flipY) {
-        SDL_RenderCopyEx(r, texture, &src, &dst, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    const SDL_Rect dst = Snap(out);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (shape.sliced && !sprite.border.IsZero()) {
+        DrawSliced(texture, sprite, dst, OutputPixelsPerUnit(view) / sprite.pixelsPerUnit);
+    } else if (const SDL_RendererFlip flip = FlipOf(shape); flip != SDL_FLIP_NONE) {
+        SDL_RenderCopyEx(r, texture, &src, &dst, 0.0, nullptr, flip);
     } else {
         SDL_RenderCopy(r, texture, &src, &dst);
     }

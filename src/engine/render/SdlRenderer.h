@@ -1,14 +1,17 @@
 #pragma once
 // The renderer of both SDL outputs (window and off-screen): the same drawing calls for each,
-// so a screenshot shows what the window shows. Sprites come from their atlas textures (made on
-// first use, with a mirrored twin for sprites facing the other way); texts from the text cache.
-// On a software output, scaled and 9-slice sprites are pre-scaled once and cached, since SDL's
-// own scaled blits are slow and coarse there.
+// so a screenshot shows what the window shows. Atlases are decoded when a frame first needs them
+// (all a frame needs at once, side by side) and held once: as a texture (the decoded pixels are
+// freed), or on a software output as the decoded image, from which every sprite is cut into a
+// cached texture of its own at its drawn size (pre-scaled, since SDL's own scaled blits are slow
+// and coarse there; an opaque sprite's tint is baked in too, so it is drawn by a plain copy).
+// Mirrored sprites are flipped as they are drawn. Texts come from the text cache.
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/FontSet.h"
 #include "engine/render/LruCache.h"
@@ -26,6 +29,7 @@ struct ScaledSpriteKey {
     int width = 0;
     int height = 0;
     uint8_t flags = 0;  // 1 flip x, 2 flip y, 4 sliced
+    Rgba tint;          // baked into the pixels (opaque sprites only)
     friend bool operator==(const ScaledSpriteKey&, const ScaledSpriteKey&) = default;
 };
 
@@ -51,20 +55,25 @@ class SdlRenderer final : public Renderer {
 
   protected:
     void BeginDraw(Rgba clearColor) override;
+    void PrepareDraw(const std::vector<const DrawItem*>& items) override;
     std::optional<RectF> TextBounds(const DrawItem& item, const OrthoCamera& view) override;
     void DrawOne(const DrawItem& item, const OrthoCamera& view) override;
     void EndDraw() override;
 
   private:
-    struct AtlasTextures {
-        TexturePtr normal;
-        TexturePtr mirrored;
-        int width = 0;
+    // What the renderer holds of one atlas: its texture, or on a software output its pixels.
+    struct AtlasImage {
+        TexturePtr texture;
+        SurfacePtr pixels;
     };
-    AtlasTextures& TexturesOf(const SpriteAtlas& atlas);
-    SDL_Texture* Mirrored(const SpriteAtlas& atlas);
-    SDL_Texture* ScaledTexture(const Sprite& sprite, const SpriteShape& shape, const SDL_Rect& dst,
-                               float borderScale);
+    void Keep(const SpriteAtlas& atlas, SurfacePtr pixels);
+    const AtlasImage& ImageOf(const SpriteAtlas& atlas);
+    SDL_Texture* SpriteTexture(const Sprite& sprite, const SpriteShape& shape, int width,
+                               int height, float borderScale, Rgba tint = Rgba::White());
+    void DrawCutSprite(const DrawItem& item, const SpriteShape& shape, const RectF& out,
+                       const OrthoCamera& view);
+    void DrawAtlasSprite(const DrawItem& item, const SpriteShape& shape, const RectF& out,
+                         const OrthoCamera& view);
     float OutputPixelsPerUnit(const OrthoCamera& view) const;
     RectF ToOutput(const RectF& rect, const OrthoCamera& view) const;
     void ApplyClip(const DrawItem& item, const OrthoCamera& view);
@@ -84,7 +93,7 @@ class SdlRenderer final : public Renderer {
     TextCache texts_;
     SizeI design_;
     ScreenMapping mapping_;
-    std::unordered_map<uint64_t, AtlasTextures> atlases_;
+    std::unordered_map<uint64_t, AtlasImage> atlases_;
     LruCache<ScaledSpriteKey, TexturePtr, ScaledSpriteKeyHash> scaled_;
     std::optional<SDL_Rect> clip_;
     std::string capturePath_;

@@ -1,12 +1,13 @@
 #include "engine/render/SpriteCatalog.h"
 
-#include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -29,12 +30,47 @@ json ReadJson(const std::string& file) {
     }
 }
 
-SurfacePtr LoadImage(const std::string& file) {
-    SurfacePtr raw(IMG_Load(file.c_str()));
-    if (!raw) throw std::runtime_error(std::string("cannot load the image: ") + IMG_GetError());
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) throw std::runtime_error(std::string("cannot convert the image: ") + SDL_GetError());
+// Decodes straight into an ARGB8888 surface (one image in memory, no conversion copy).
+SurfacePtr DecodePng(const std::string& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0)
+        Fail(file, std::string("cannot load the image: ") + image.message);
+    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    SurfacePtr argb(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
+                                                   static_cast<int>(image.height), 32,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+    if (!argb) {
+        png_image_free(&image);
+        Fail(file, std::string("cannot make room for the image: ") + SDL_GetError());
+    }
+    if (png_image_finish_read(&image, nullptr, argb->pixels, argb->pitch, nullptr) == 0) {
+        png_image_free(&image);
+        Fail(file, std::string("cannot decode the image: ") + image.message);
+    }
     return argb;
+}
+
+uint32_t BigEndian(const unsigned char* bytes) {
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 |
+           uint32_t{bytes[3]};
+}
+
+// The width and height a PNG file declares in its header, without decoding it.
+SizeI PngSize(const std::string& file) {
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::array<unsigned char, 24> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open the image " + file);
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    if (!in || !std::equal(std::begin(kSignature), std::end(kSignature), header.begin()) ||
+        std::string_view(reinterpret_cast<const char*>(&header[12]), 4) != "IHDR") {
+        throw std::runtime_error("the image " + file + " is not a PNG file");
+    }
+    const uint32_t width = BigEndian(&header[16]), height = BigEndian(&header[20]);
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
+        throw std::runtime_error("the image " + file + " has a bad size");
+    return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 template <std::size_t N>
@@ -74,6 +110,28 @@ Sprite ParseSprite(const std::string& name, const json& entry, const SpriteAtlas
 
 }  // namespace
 
+SurfacePtr SpriteAtlas::Decode() const {
+    SurfacePtr image =
+        file.empty() ? SurfacePtr(SDL_DuplicateSurface(pixels.get())) : DecodePng(file);
+    if (!image) throw std::runtime_error("atlas " + name + ": cannot copy it: " + SDL_GetError());
+    // The sprites were checked against the size read at load: a file changed since then must
+    // not let them reach outside the image.
+    if (image->w != width || image->h != height)
+        Fail(file, "the image changed size since it was loaded");
+    return image;
+}
+
+std::vector<SurfacePtr> DecodeAtlases(const std::vector<const SpriteAtlas*>& atlases) {
+    std::vector<std::future<SurfacePtr>> pending;
+    pending.reserve(atlases.size());
+    for (const SpriteAtlas* atlas : atlases)
+        pending.push_back(std::async(std::launch::async, [atlas] { return atlas->Decode(); }));
+    std::vector<SurfacePtr> images;
+    images.reserve(atlases.size());
+    for (auto& image : pending) images.push_back(image.get());
+    return images;
+}
+
 void SpriteCatalog::LoadFolder(const std::string& folder) {
     std::vector<std::filesystem::path> tables;
     std::error_code ec;
@@ -94,7 +152,7 @@ void SpriteCatalog::LoadTable(const std::string& jsonFile) {
         current = "atlas " + image;
         std::filesystem::path imagePath = std::filesystem::path(jsonFile).parent_path() / image;
         const SpriteAtlas* atlas =
-            &AddAtlas(image, LoadImage(imagePath.string()), table.value("opaque", false));
+            &AddImageFile(image, imagePath.string(), table.value("opaque", false));
         float ppu = table.value("pixelsPerUnit", 100.0f);
         for (const auto& [name, entry] : table.at("sprites").items()) {
             current = "sprite " + name;
@@ -123,8 +181,30 @@ void SpriteCatalog::LoadTable(const std::string& jsonFile) {
 
 const SpriteAtlas& SpriteCatalog::AddAtlas(std::string name, SurfacePtr pixels, bool opaque) {
     if (!pixels) throw std::invalid_argument("atlas " + name + " has no pixels");
+    SpriteAtlas atlas;
+    atlas.name = std::move(name);
+    atlas.width = pixels->w;
+    atlas.height = pixels->h;
+    atlas.pixels = std::move(pixels);
+    atlas.opaque = opaque;
+    return Keep(std::move(atlas));
+}
+
+const SpriteAtlas& SpriteCatalog::AddImageFile(std::string name, std::string file, bool opaque) {
+    const SizeI size = PngSize(file);
+    SpriteAtlas atlas;
+    atlas.name = std::move(name);
+    atlas.file = std::move(file);
+    atlas.width = size.w;
+    atlas.height = size.h;
+    atlas.opaque = opaque;
+    return Keep(std::move(atlas));
+}
+
+const SpriteAtlas& SpriteCatalog::Keep(SpriteAtlas atlas) {
     static std::atomic<uint64_t> nextId{1};
-    atlases_.push_back({nextId++, std::move(name), std::move(pixels), opaque});
+    atlas.id = nextId++;
+    atlases_.push_back(std::move(atlas));
     return atlases_.back();
 }
 
@@ -133,10 +213,9 @@ const Sprite& SpriteCatalog::AddSprite(Sprite sprite) {
                               [&](const SpriteAtlas& a) { return &a == sprite.atlas; });
     if (owned == atlases_.end())
         throw std::invalid_argument("sprite " + sprite.name + " names an atlas of no catalog here");
-    const SDL_Surface* pixels = owned->pixels.get();
     const RectI& r = sprite.rect;
-    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > pixels->w ||
-        r.y + r.h > pixels->h) {
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > owned->width ||
+        r.y + r.h > owned->height) {
         throw std::invalid_argument("sprite " + sprite.name + " lies outside its atlas");
     }
     if (sprites_.contains(sprite.name))

@@ -20,12 +20,24 @@
 
 namespace gs {
 
+// An atlas read from a file holds no pixels: a renderer decodes it when it first draws one of
+// its sprites and keeps it once, as a texture (or, drawing on the CPU, as the decoded image).
 struct SpriteAtlas {
     uint64_t id = 0;      // unique in the process: renderers key their textures by it
     std::string name;     // the image's file name
-    SurfacePtr pixels;    // ARGB8888
+    std::string file;     // the PNG it is decoded from; empty for an atlas made in code
+    SurfacePtr pixels;    // ARGB8888: the pixels of an atlas made in code
+    int width = 0;        // pixels
+    int height = 0;       // pixels
     bool opaque = false;  // no transparent pixels: drawn without blending
+
+    // The atlas image in ARGB8888, for the caller to keep. Throws std::runtime_error naming the
+    // file when it cannot be decoded.
+    SurfacePtr Decode() const;
 };
+
+// Decodes the atlases side by side on worker threads; the images come back in the order asked.
+std::vector<SurfacePtr> DecodeAtlases(const std::vector<const SpriteAtlas*>& atlases);
 
 class SpriteCatalog {
   public:
@@ -33,8 +45,9 @@ class SpriteCatalog {
     SpriteCatalog(const SpriteCatalog&) = delete;
     SpriteCatalog& operator=(const SpriteCatalog&) = delete;
 
-    // Loads every *.json table of the folder, in name order. Throws std::runtime_error naming
-    // the file (and sprite) on a missing atlas, bad JSON, a rectangle outside its atlas, a
+    // Loads every *.json table of the folder, in name order; atlas images are only sized here
+    // (from the PNG header), not decoded. Throws std::runtime_error naming the file (and
+    // sprite) on a missing or non-PNG atlas, bad JSON, a rectangle outside its atlas, a
     // duplicate sprite name or a sheet or clip naming an unknown sprite.
     void LoadFolder(const std::string& folder);
     void LoadTable(const std::string& jsonFile);
@@ -61,6 +74,9 @@ class SpriteCatalog {
     std::vector<std::string> SpriteNames() const;
 
   private:
+    const SpriteAtlas& AddImageFile(std::string name, std::string file, bool opaque);
+    const SpriteAtlas& Keep(SpriteAtlas atlas);
+
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {

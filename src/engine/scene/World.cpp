@@ -111,6 +111,10 @@ size_t World::CountWithTag(NameId tag) const {
     return tag.Id() < tagged_.size() ? tagged_[tag.Id()].Size() : 0;
 }
 
+uint64_t World::TagChanges(NameId tag) const {
+    return tag.Id() < tagChanges_.size() ? tagChanges_[tag.Id()] : 0;
+}
+
 bool World::SendToAll(MessageId id, const MessageArg& arg) {
     bool handled = false;
     const size_t count = slots_.size();
@@ -240,12 +244,18 @@ void World::RemoveRoot(GameObject& object) {
 
 void World::IndexTag(GameObject& object) {
     if (object.tag_.Empty() || !object.activeInHierarchy_) return;
-    if (object.tag_.Id() >= tagged_.size()) tagged_.resize(object.tag_.Id() + 1);
+    if (object.tag_.Id() >= tagged_.size()) {
+        tagged_.resize(object.tag_.Id() + 1);
+        tagChanges_.resize(object.tag_.Id() + 1);
+    }
     tagged_[object.tag_.Id()].Add(object);
+    ++tagChanges_[object.tag_.Id()];
 }
 
 void World::UnindexTag(GameObject& object) {
-    if (object.tagSlot_ >= 0) tagged_[object.tag_.Id()].Remove(object);
+    if (object.tagSlot_ < 0) return;
+    tagged_[object.tag_.Id()].Remove(object);
+    ++tagChanges_[object.tag_.Id()];
 }
 
 void World::AddSprite(SpriteRenderer& sprite) {

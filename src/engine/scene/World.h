@@ -62,6 +62,8 @@ class World {
     void FindObjectsWithTag(NameId tag, std::vector<GameObject*>& out) const;
     std::vector<GameObject*> FindObjectsWithTag(NameId tag) const;
     size_t CountWithTag(NameId tag) const;
+    // Rises whenever an object joins or leaves the active objects carrying the tag.
+    uint64_t TagChanges(NameId tag) const;
 
     // Sends the message to every active object (application pause and the like); true when one
     // of them handled it.
@@ -159,6 +161,7 @@ class World {
     size_t objectCount_ = 0;
     // Indexed by tag id: active objects, in the order they became active.
     std::vector<OrderedSlotList<GameObject, &GameObject::tagSlot_>> tagged_;
+    std::vector<uint64_t> tagChanges_;  // by tag id, as tagged_
     ComponentList starts_{&Component::startSlot_};
     ComponentList updates_{&Component::updateSlot_};
     ComponentList lateUpdates_{&Component::lateUpdateSlot_};

@@ -15,6 +15,8 @@
 #include "ui/battle/CKeyShortcut.h"
 #include "ui/battle/CPlaceHeroHint.h"
 #include "ui/battle/CResultUI.h"
+#include "ui/battle/CShopItem.h"
+#include "ui/battle/CShopPop.h"
 #include "ui/battle/CSoldierListItem.h"
 #include "ui/battle/CToolTip.h"
 #include "ui/battle/CUseSkillBtn.h"
@@ -36,6 +38,8 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<CGameHeroSkill>("CGameHeroSkill");
     ComponentRegistry::Register<CUseSkillBtn>("CUseSkillBtn");
     ComponentRegistry::Register<CResultUI>("CResultUI");
+    ComponentRegistry::Register<CShopItem>("CShopItem");
+    ComponentRegistry::Register<CShopPop>("CShopPop");
     ComponentRegistry::Register<CBossTowerListPop>("CBossTowerListPop");
     ComponentRegistry::Register<CBossTowerListItem>("CBossTowerListItem");
     ComponentRegistry::Register<CBossTowerResetPop>("CBossTowerResetPop");

@@ -19,6 +19,7 @@
 #include "engine/ui/UIToggle.h"
 #include "engine/util/Log.h"
 #include "ui/battle/BattleScreenLinks.h"
+#include "ui/battle/CShopItem.h"
 #include "ui/battle/CToolTip.h"
 #include "ui/battle/HudText.h"
 #include "ui/battle/HudWidgets.h"
@@ -121,6 +122,8 @@ void CGameUI::Fields(FieldVisitor& fields) {
     fields("getArtifactEftRes", getArtifactEftRes)("artifactGemNeed", artifactGemNeed);
     fields("heroListTable", heroListTable)("heroListItemRes", heroListItemRes);
     fields("useSkillBg", useSkillBg)("useSkillItemRes", useSkillItemRes);
+    fields("shopGrid", shopGrid)("shopItemRes", shopItemRes)("shopItemIcons", shopItemIcons);
+    fields("shopItem", shopItem)("buyGoldQnt", buyGoldQnt);
 }
 
 bool CGameUI::OnMessage(MessageId id, const MessageArg& arg) {
@@ -153,6 +156,7 @@ void CGameUI::Start() {
     BuildSoldierList();
     BuildArtifactList();
     MakeHeroList();
+    BuildShop();
     ShowBossTowerParts();
     for (const ObjectRef& mark : mainToggleBtnNew) Show(mark, false);
     SetBoosterTips();

@@ -27,6 +27,7 @@ namespace gs {
 
 class BattlePopupsLink;
 class CArtifactItem;
+class CShopItem;
 class CSoldierListItem;
 class CGameHeroInfo;
 struct CPlayerHero;
@@ -49,7 +50,6 @@ class CGameUI : public Component, public BoostRenewalTarget {
     static constexpr float kJumpCoolTime = 5;    // the floor jump's cool-down, seconds
     static constexpr float kRedClockBelow = 20;  // the boss-tower clock turns red under this
     static constexpr int kMenuTabs = 4;
-    static constexpr float kSpeedBoostFactor = 2;
 
     // The live HUD: the stored one, else the one at kScenePath (stored for later), else nullptr.
     static CGameUI* instance();
@@ -143,10 +143,23 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void OpenBetterArtifact();
     void OpenAutoSeal();
     void OnMainToggleCloseBtn();
-    // Booster renewals (the shop tab's speed and experience buttons): buy, then count one advert
-    // credit; gems taken are told in a short notice.
+    // The shop tab: one row per slot icon of the layout, made at set-up under shopGrid and
+    // filled again by every refresh (the gold of slot 1 follows the progress).
+    ComponentRef<UIGrid> shopGrid;
+    PrefabRef shopItemRes;
+    std::vector<std::string> shopItemIcons;
+    std::vector<ComponentRef<CShopItem>> shopItem;
+    Decimal buyGoldQnt;  // gold one purchase gives, as of the last refresh
+
+    void SetShopBtn();
+    void OnBuyAutoFairyBtn();
+    void OnBuyGoldBtn();
+    // The shop tab's speed and experience buttons, also the boost manager's renewals: buy, then
+    // count one advert credit; gems taken are told in a short notice.
     void OnBuyExpBoosterBtn() override;
     void OnBuyTimeBoosterBtn() override;
+    // Advert points for gems (slots 4 and on); the slots are filled again after an exchange.
+    void buy_gem_for_ad_count(int ad_cout);
 
     // The hero list: one CGameHeroInfo row per hero, made at set-up under heroListTable, and the
     // active-skill buttons of the selected hero under useSkillBg (see CGameUIHeroList.cpp).
@@ -193,6 +206,7 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void BuildSoldierList();
     void BuildArtifactList();
     void MakeHeroList();
+    void BuildShop();
 
     // Refresh steps.
     void UpdateBossTowerClock();
@@ -206,6 +220,7 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void UpdateJumpGauge();
     void UpdateSoldierRows();
     void UpdateArtifactDrawBtn();
+    void UpdateShop();
     void ShowLvUpWhenLevelRose(int heroIndex, const Decimal& level);
     void ShowSealAffordable(bool affordable);
     void AutoSeal(const Decimal& needGold);

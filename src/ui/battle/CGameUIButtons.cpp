@@ -1,4 +1,4 @@
-// The battle HUD's buttons and menu tabs, and the booster renewals of the boost manager.
+// The battle HUD's buttons and menu tabs.
 #include <array>
 
 #include "core/CCommon.h"
@@ -84,18 +84,6 @@ void CGameUI::OnMainToggle(size_t tab, bool on) {
     if (!on || (tab < mainTogglePage.size() && mainTogglePage[tab])) return;
     Missing(tab < kTabScreens.size() ? kTabScreens[tab] : "Menu page");
     OnMainToggleCloseBtn();
-}
-
-void CGameUI::OnBuyExpBoosterBtn() {
-    const int gemsBefore = CCommon::curGem;
-    CCommon::BuyExpBoost();
-    AdvertCreditTarget::Add();
-    if (CCommon::curGem < gemsBefore) ShowBoosterNotice(gemsBefore - CCommon::curGem);
-}
-
-void CGameUI::OnBuyTimeBoosterBtn() {
-    CCommon::BuyTimeBoost(kSpeedBoostFactor);
-    AdvertCreditTarget::Add();
 }
 
 }  // namespace gs

@@ -67,6 +67,7 @@ void CGameUI::UpdateUI() {
     UpdateBoosterGauges();
     UpdateJumpGauge();
     UpdateArtifactDrawBtn();
+    UpdateShop();
 }
 
 void CGameUI::UpdateBossTowerClock() {

@@ -30,7 +30,7 @@ class CInfinityTowerLobbyUI : public Component {
     std::vector<ObjectRef> allRankObj, weekRankObj;
     ComponentRef<UILabel> myRankTxt, myWaveTxt, myScoreTxt;
     enumGameCenterLeaderboardTimeSpan lbTimeSpan = enumGameCenterLeaderboardTimeSpan::week;
-    PrefabRef shopPopTemplate;  // the battle screens' shop pop; none until it is built
+    PrefabRef shopPopTemplate;  // the battle screens' shop pop (ui/Battle/ShopPop)
     ObjectRef shopPop;
     ComponentRef<UILabel> leaderbordTitleTxt, myRecordTitleTxt, rankCategoryTxt, scoreCategoryTxt,
         gameStartBtnTxt;
