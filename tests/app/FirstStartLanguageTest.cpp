@@ -1,11 +1,10 @@
-// On a fresh data folder the headless commands take the first-start language from the system as
-// the window does: an English desktop (or one naming no language) stores English, not Korean.
+// On a fresh data folder the console takes the first-start language from the system as the
+// window does (the shot command starts the game the same way but keeps no store): an English
+// desktop, or one naming no language, stores English, not Korean.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +43,7 @@ class SystemLocale {
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
-TEST(FirstStartLanguage, ConsoleAndShotFollowTheSystemLanguage) {
+TEST(FirstStartLanguage, TheConsoleFollowsTheSystemLanguage) {
     const struct {
         const char* lang;
         enumLanguage stored;
@@ -59,21 +58,6 @@ TEST(FirstStartLanguage, ConsoleAndShotFollowTheSystemLanguage) {
         ConsoleRunner console(std::string("lang-console-") + c.lang);
         EXPECT_EQ(console.Run("pref get language\nquit\n"),
                   (std::vector<std::string>{stored, "OK"}));
-
-        ConsoleRunner shot(std::string("lang-shot-") + c.lang);
-        const std::string command = std::string("'") + GS_GAME_BINARY + "' shot --data-dir '" +
-                                    shot.DataDir().string() + "' --out '" +
-                                    (shot.DataDir() / "start.png").string() + "' > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        // Read from the store the shot left, so the console's own first start cannot answer.
-        std::ifstream prefs(shot.DataDir() / "prefs.xml");
-        std::ostringstream read;
-        read << prefs.rdbuf();
-        const std::string text = read.str();
-        EXPECT_NE(text.find("name=\"language\" value=\"" +
-                            std::to_string(static_cast<int>(c.stored)) + "\""),
-                  std::string::npos)
-            << text;
     }
 }
 
