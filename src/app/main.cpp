@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
     sim->add_option_function<std::string>(
         "--hero", [&](const std::string& mode) { simOptions.heroAuto = mode == "auto"; },
         "auto: keep the selected hero in play");
+    sim->add_option("--last-tower", simOptions.lastTower, "the campaign ends after this tower");
+    sim->add_option("--plot", simOptions.plotFile,
+                    "write an SVG chart of floor, gold and soldier levels over time");
+    sim->add_option("--csv", simOptions.csvFile, "write the same series as CSV");
     AddPathOptions(*sim, dataDir, contentDir);
 
     gs::SaveOptions saveOptions;

@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "battle/BattleComponents.h"
 #include "battle/BattleDigest.h"
@@ -17,6 +21,8 @@
 #include "battle/CUnitBase.h"
 #include "battle/CUnitHero.h"
 #include "battle/SimAutoBuyer.h"
+#include "battle/SimProgressChart.h"
+#include "battle/SimProgressLog.h"
 #include "core/CCommon.h"
 #include "core/CModeControl.h"
 #include "core/TickTime.h"
@@ -117,7 +123,7 @@ class Simulation {
         started_ = Clock::now();
         int tower = options_.tower;
         RunBattle(tower);
-        while (options_.campaign && CCommon::isClear && tower < kLastCampaignTower) {
+        while (options_.campaign && CCommon::isClear && tower < options_.lastTower) {
             if (!CollectResult()) break;
             RunBattle(++tower);
         }
@@ -127,8 +133,10 @@ class Simulation {
         if (options_.save) CCommon::Save();
     }
 
+    // The samples of every battle run so far.
+    const SimProgressLog& Progress() const { return progress_; }
+
   private:
-    static constexpr int kLastCampaignTower = 5;  // the ordinary towers run 0-5
     // How long the result screen may take to appear after a clear (it waits two real seconds).
     static constexpr int kResultWaitFrames = 5 * kFramesPerSecond;
     static constexpr std::string_view kResultOkButton =
@@ -153,6 +161,7 @@ class Simulation {
             if (frame % kFramesPerMinute == 0) Report(frame);
         }
         if (frame % kFramesPerMinute != 0) Report(frame);
+        if (CCommon::isClear && !progress_.empty()) progress_.back().cleared = true;
         campaignFrames_ += frame;
         const char* outcome = CCommon::isClear ? "cleared" : CCommon::isFail ? "failed" : "time up";
         out_ << fmt::format("end: {}\n", outcome);
@@ -218,6 +227,18 @@ class Simulation {
             CGameMode::SealedFloor(), Decimal::Truncate(CCommon::curGold).ToString(),
             CCommon::curGem, CGameMode::instance->KillCount(), world_.CountWithTag("Player"),
             world_.CountWithTag("Monster"), wall > 0 ? simulated / wall : 0.0);
+        Sample(frame);
+    }
+
+    void Sample(long long frame) {
+        SimSample sample;
+        sample.minutes = static_cast<double>(campaignFrames_ + frame) / kFramesPerMinute;
+        sample.tower = CCommon::curTowerIdx;
+        sample.floor = CGameMode::ReachedFloor();
+        sample.gold = CCommon::curGold.ToDouble();
+        for (const CPlayerUnit& soldier : CCommon::unit)
+            sample.levels.push_back(soldier.level.ToDouble());
+        progress_.push_back(std::move(sample));
     }
 
     const SimOptions& options_;
@@ -228,6 +249,35 @@ class Simulation {
     long long campaignFrames_ = 0;
     bool heroWarned_ = false;
     int heroPlacements_ = 0;
+    SimProgressLog progress_;
+};
+
+// An output file, opened (emptied) before the run so that a path that cannot be written fails at
+// once rather than after hours of simulated play.
+class OutputFile {
+  public:
+    explicit OutputFile(std::string path) : path_(std::move(path)) {
+        if (path_.empty()) return;
+        file_.open(path_, std::ios::out | std::ios::trunc);
+        if (!file_) Fail();
+    }
+
+    // Writes the series with `write` and checks that it reached the file.
+    void Write(const SimProgressLog& progress,
+               void (*write)(const SimProgressLog&, std::ostream&)) {
+        if (path_.empty()) return;
+        write(progress, file_);
+        file_.flush();
+        if (!file_) Fail();
+    }
+
+  private:
+    [[noreturn]] void Fail() const {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", path_, std::strerror(errno)));
+    }
+
+    std::string path_;
+    std::ofstream file_;
 };
 
 std::string CheckOptions(const SimOptions& options) {
@@ -238,6 +288,10 @@ std::string CheckOptions(const SimOptions& options) {
     if (!(options.minutes > 0)) return "minutes must be above 0";
     if (options.tower < 0 || options.tower >= kTowerSlots)
         return fmt::format("no tower {}", options.tower);
+    if (options.lastTower < 0 || options.lastTower > kLastCampaignTower) {
+        return fmt::format("the last campaign tower {} is not one of the ordinary towers 0-{}",
+                           options.lastTower, kLastCampaignTower);
+    }
     return {};
 }
 
@@ -251,8 +305,13 @@ int RunSimulation(const SimOptions& options, std::ostream& out, const SceneBuild
     try {
         Settings::Load(ContentPaths::ContentRoot() + "/settings.toml",
                        ContentPaths::DataDir() + "/settings.toml");
+        OutputFile plot(options.plotFile);
+        OutputFile csv(options.csvFile);
         SimulationPrefs prefs(options.save);
-        Simulation(options, out, buildScene).Run();
+        Simulation simulation(options, out, buildScene);
+        simulation.Run();
+        plot.Write(simulation.Progress(), WriteProgressSvg);
+        csv.Write(simulation.Progress(), WriteProgressCsv);
     } catch (const std::exception& e) {
         out << "simulation: " << e.what() << "\n";
         return 1;

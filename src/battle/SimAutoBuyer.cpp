@@ -70,8 +70,23 @@ std::string SimAutoBuyer::LevelsText() {
     return text;
 }
 
+std::optional<size_t> SimAutoBuyer::NextGemRow() {
+    for (size_t row = SoldierLevelUp::kFirstGemRow; row < CCommon::unit.size(); ++row) {
+        if (SoldierLevelUp::PaysWithGems(row)) return row;
+    }
+    return std::nullopt;
+}
+
+bool SimAutoBuyer::UnlockGemRow() {
+    const std::optional<size_t> row = NextGemRow();
+    if (!row || !SoldierLevelUp::Buy(*row)) return false;
+    CCommon::Calc();
+    return true;
+}
+
 SimPurchases SimAutoBuyer::Spend() {
     SimPurchases bought;
+    if (UnlockGemRow()) ++bought.unlocks;
     if (BuySeal()) {
         ++bought.seals;
     } else if (SavesForSeal()) {
@@ -81,7 +96,7 @@ SimPurchases SimAutoBuyer::Spend() {
         if (!BuyLevel(*row)) break;
         ++bought.levels;
     }
-    if (bought.levels > 0) CCommon::Save();
+    if (bought.levels > 0 || bought.unlocks > 0) CCommon::Save();
     return bought;
 }
 

@@ -3,9 +3,10 @@
 // attentive idle player does. It seals twenty floors when the seal is offered and the gold pays
 // for it, and saves for an offered seal once it costs no more than ten of the cheapest next
 // levels; otherwise it buys the cheapest next soldier level (or type unlock) that the gold pays
-// for, again and again until none is affordable. It pays with gold: the soldier types unlocked
-// with gems stay locked, and gems go only to the automatic seal's share of a seal while that
-// setting is on (a seal is bought as the seal pop-up buys it).
+// for, again and again until none is affordable. Gems unlock the next soldier type of the gem
+// rows as soon as they pay for it (the strongest soldiers, as an attentive player buys them
+// first); beyond that they go only to the automatic seal's share of a seal while that setting is
+// on (a seal is bought as the seal pop-up buys it).
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,19 +17,21 @@ namespace gs {
 
 // What one round of spending bought.
 struct SimPurchases {
-    int levels = 0;  // soldier levels, unlocks included
-    int seals = 0;   // seals of twenty floors
+    int levels = 0;   // soldier levels, unlocks included
+    int seals = 0;    // seals of twenty floors
+    int unlocks = 0;  // soldier types unlocked with gems
 
-    bool Any() const { return levels > 0 || seals > 0; }
+    bool Any() const { return levels > 0 || seals > 0 || unlocks > 0; }
 };
 
 class SimAutoBuyer {
   public:
     SimAutoBuyer() = delete;
 
-    // One round: the seal when it is offered and affordable; nothing more while saving for it;
-    // otherwise soldier levels, cheapest first, until the gold pays for none. Saves progress once
-    // when a level was bought (a seal saves by itself).
+    // One round: the next gem soldier type when the gems pay for it; the seal when it is offered
+    // and affordable; nothing more while saving for it; otherwise soldier levels, cheapest first,
+    // until the gold pays for none. Saves progress once when a level or type was bought (a seal
+    // saves by itself).
     static SimPurchases Spend();
 
     // Whether the next level of soldier row `row` is paid with gold: every row except the gem
@@ -52,6 +55,11 @@ class SimAutoBuyer {
     // Whether the gold is kept for an offered seal: it costs at most ten of the cheapest next
     // levels (affordable or not), or no level is for sale at all.
     static bool SavesForSeal();
+
+    // The first soldier row still to be unlocked with gems; none when every gem row is owned.
+    static std::optional<size_t> NextGemRow();
+    // Unlocks that row when the gems pay for it; false (nothing changed) otherwise.
+    static bool UnlockGemRow();
 
     // The owned soldier types and their levels, " row:level" each, for the simulator's report.
     static std::string LevelsText();

@@ -44,6 +44,7 @@ std::optional<ConsoleField> ResolveLobbyPath(std::string_view path) {
     if (path == "CGameCenter.maxScore") return fieldpath::FieldOf(CGameCenter::maxScore());
     if (path == "CGameCenter.curMaxFloor")
         return ConsoleField{[] { return std::to_string(CGameCenter::curMaxFloor()); }, nullptr};
+    // The first lobby's tab also by its name ("allTime", "week"); rows answer by number.
     if (path == "CInfinityTowerLobbyUI.lbTimeSpan") {
         CInfinityTowerLobbyUI* lobby = CInfinityTowerLobbyUI::instance();
         if (lobby == nullptr) return std::nullopt;
@@ -53,7 +54,6 @@ std::optional<ConsoleField> ResolveLobbyPath(std::string_view path) {
     if (!path.starts_with(kReport)) return std::nullopt;
     CReportPop* pop = ReportPop();
     if (pop == nullptr) return std::nullopt;
-    if (path == "CReportPop.medalQnty") return fieldpath::FieldOf(pop->medalQnty);
     constexpr std::string_view kCategories = "CReportPop.categoryMedalQnty";
     if (!path.starts_with(kCategories)) return std::nullopt;
     return fieldpath::Walk(pop->categoryMedalQnty, path.substr(kCategories.size()));
@@ -105,6 +105,10 @@ void RegisterGameCenterCalls() {
         if (!score) return ConsoleReply::Err("usage: CGameCenter.SummitScore SCORE");
         CGameCenter::SummitScore(*score);
         return ConsoleReply::Ok();
+    });
+    ConsoleBindings::RegisterCall("CGameCenter.IsUnlocked", [](const ConsoleArgs& a) {
+        if (a.words.size() != 1) return ConsoleReply::Err("usage: CGameCenter.IsUnlocked NAME");
+        return ConsoleReply::Ok(CGameCenter::IsUnlocked(a.words[0]) ? "true" : "false");
     });
     ConsoleBindings::RegisterCall("CGameCenter.IsOnline", [](const ConsoleArgs&) {
         return ConsoleReply::Ok(CGameCenter::IsOnline() ? "true" : "false");

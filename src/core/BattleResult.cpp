@@ -87,11 +87,8 @@ std::string UnlockNotice(const std::string& textId) {
     return CDataBase::GetText("uiunlock") + " : [ffbb00][ " + name + " ][-]";
 }
 
-constexpr std::string_view kBetterNameId = "betterartifactname";  // + the artifact's number
-
 std::string BetterNotice(int number, bool obtained) {
-    const std::string name =
-        CDataBase::GetText(std::string(kBetterNameId) + std::to_string(number));
+    const std::string name = BetterArtifacts::Caption(number);
     return CDataBase::GetText(obtained ? "uibetterget" : "uibetterlevelup", {name});
 }
 

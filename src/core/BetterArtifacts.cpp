@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/CCommon.h"
+#include "data/CDataBase.h"
 #include "engine/util/NumberFormat.h"
 
 namespace gs {
@@ -20,32 +21,28 @@ std::string LightningChance(int level) {
     return FloatToString(static_cast<float>(level) * 0.1f + 1.0f);
 }
 
+// Text ids of the captions, followed by the artifact's number.
+constexpr std::string_view kNameTextId = "betterartifactname";
+constexpr std::string_view kDescriptionTextId = "betterartifactdesc";
+
 struct BetterArtifactInfo {
-    std::string name;
+    std::string name;  // the artifact's key in panels and stored data, not shown to the player
     int* level;
-    // The description is prefix + value(level) + suffix.
-    std::string prefix;
-    std::string (*value)(int level);
-    std::string suffix;
+    std::string (*value)(int level);  // the number its description shows at a level
 };
 
 const std::array<BetterArtifactInfo, BetterArtifacts::kCount>& Infos() {
     static const std::array<BetterArtifactInfo, BetterArtifacts::kCount> infos = {{
-        {"超越斗篷", &CCommon::betterArtifact1LV, "士兵现在有", &WholePercent<1, 1>,
-         "%的几率躲避敌人的攻击"},
-        {"超越闪电之环", &CCommon::betterArtifact2LV, "英雄攻击时，有", &LightningChance,
-         "%几率\n释放辛迪的终极技：雷雨"},
-        {"海盗旗帜", &CCommon::betterArtifact3LV, "增加士兵移动速度", &WholePercent<2, 20>, "%"},
-        {"金项链", &CCommon::betterArtifact4LV, "增加士兵的暴击伤害", &WholePercent<3, 20>, "%"},
-        {"黑暗斗篷", &CCommon::betterArtifact5LV, "士兵出现时间间隔减少", &WholePercent<1, 10>,
-         "%"},
-        {"恶魔腰带", &CCommon::betterArtifact6LV, "所有士兵获得吸血", &WholePercent<1, 1>, "%"},
-        {"圣书", &CCommon::betterArtifact7LV, "非活跃英雄获得经验提高", &WholePercent<2, 5>, "%"},
-        {"荣誉徽章", &CCommon::betterArtifact8LV, "英雄和士兵的攻击力增加", &WholePercent<10, 15>,
-         "%"},
-        {"荣誉盾牌", &CCommon::betterArtifact9LV, "士兵的防御力永久增加", &WholePercent<1, 5>, "%"},
-        {"凤凰羽毛", &CCommon::betterArtifact10LV, "士兵的生命值永久增加", &WholePercent<1, 5>,
-         "%"},
+        {"超越斗篷", &CCommon::betterArtifact1LV, &WholePercent<1, 1>},
+        {"超越闪电之环", &CCommon::betterArtifact2LV, &LightningChance},
+        {"海盗旗帜", &CCommon::betterArtifact3LV, &WholePercent<2, 20>},
+        {"金项链", &CCommon::betterArtifact4LV, &WholePercent<3, 20>},
+        {"黑暗斗篷", &CCommon::betterArtifact5LV, &WholePercent<1, 10>},
+        {"恶魔腰带", &CCommon::betterArtifact6LV, &WholePercent<1, 1>},
+        {"圣书", &CCommon::betterArtifact7LV, &WholePercent<2, 5>},
+        {"荣誉徽章", &CCommon::betterArtifact8LV, &WholePercent<10, 15>},
+        {"荣誉盾牌", &CCommon::betterArtifact9LV, &WholePercent<1, 5>},
+        {"凤凰羽毛", &CCommon::betterArtifact10LV, &WholePercent<1, 5>},
     }};
     return infos;
 }
@@ -71,9 +68,15 @@ std::optional<int> BetterArtifacts::NumberByName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string BetterArtifacts::Caption(int number) {
+    InfoOf(number);  // range check
+    return CDataBase::GetText(std::string(kNameTextId) + std::to_string(number));
+}
+
 std::string BetterArtifacts::Description(int number) {
     const BetterArtifactInfo& info = InfoOf(number);
-    return info.prefix + info.value(*info.level) + info.suffix;
+    return CDataBase::GetText(std::string(kDescriptionTextId) + std::to_string(number),
+                              {info.value(*info.level)});
 }
 
 int BetterArtifacts::OwnedCount() {

@@ -29,7 +29,7 @@ void BetterPre::RefreshDes(std::string_view betterName, const std::string& sprit
         return;
     }
     icon = sprite;
-    textName = BetterArtifacts::Name(*number);
+    textName = BetterArtifacts::Caption(*number);
     textDes = BetterArtifacts::Description(*number);
 }
 

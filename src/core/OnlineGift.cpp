@@ -8,6 +8,7 @@
 #include "core/BetterArtifacts.h"
 #include "core/CCommon.h"
 #include "core/OffLineReward.h"
+#include "data/CDataBase.h"
 #include "engine/util/Random.h"
 
 namespace gs {
@@ -27,9 +28,10 @@ constexpr std::array<int, 9> kGiftedArtifacts = {1, 2, 3, 4, 5, 6, 7, 9, 10};
 constexpr int kFirstShortRaiseName = 9;
 
 std::string RaisedName(int number, int levelBefore) {
-    const std::string& name = BetterArtifacts::Name(number);
+    const std::string name = BetterArtifacts::Caption(number);
     if (levelBefore == 0) return name;
-    return name + (number >= kFirstShortRaiseName ? "+1" : "等级+1");
+    if (number >= kFirstShortRaiseName) return name + "+1";
+    return CDataBase::GetText("betterartifactlevelup", {name});
 }
 
 }  // namespace

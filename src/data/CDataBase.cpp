@@ -34,7 +34,6 @@ size_t LanguageColumn() {
 std::string UnknownText(std::string_view id) {
     std::string message = "key: " + std::string(id) + "为空. 请检查";
     Log::Write(message);
-    if (id == "bosstowername16") return "恭喜，已解锁全部！";
     return message;
 }
 

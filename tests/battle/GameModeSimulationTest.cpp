@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "battle/BattleDigest.h"
 #include "battle/BattleSceneTest.h"
@@ -117,17 +118,58 @@ TEST_F(SimulatorTest, ARunAfterOtherRunsInTheSameProcessStartsFromTheSameState) 
 }
 
 // The campaign collects the first tower's result screen as a player would and goes on with the
-// next tower, which the collected unlock opened.
+// next tower, which the collected unlock opened; the chart and the CSV hold both battles with the
+// clear marked.
 TEST_F(SimulatorTest, CampaignCollectsTheResultAndEntersTheNextTower) {
+    const std::filesystem::path plot = UserPrefs().parent_path() / "progress.svg";
+    const std::filesystem::path csv = UserPrefs().parent_path() / "progress.csv";
     std::ostringstream out;
-    const SimOptions campaign{
-        .minutes = 31, .seed = 1, .heroAuto = true, .autoBuy = true, .campaign = true};
+    const SimOptions campaign{.minutes = 31,
+                              .seed = 1,
+                              .heroAuto = true,
+                              .autoBuy = true,
+                              .campaign = true,
+                              .plotFile = plot.string(),
+                              .csvFile = csv.string()};
     ASSERT_EQ(RunSimulation(campaign, out, BuildGameScene), 0) << out.str();
     const std::string report = out.str();
     const size_t clear = report.find("clear: tower 0 difficulty 0 after ");
     ASSERT_NE(clear, std::string::npos) << report;
     EXPECT_NE(report.find("tower 1 difficulty 0 seed 1", clear), std::string::npos) << report;
     EXPECT_EQ(report.find("did not lead back"), std::string::npos) << report;
+
+    // minutes,tower,floor,…,cleared,…: tower 0 cleared on its boss floor, then tower 1.
+    std::istringstream series(Text(csv));
+    std::string line;
+    std::getline(series, line);
+    EXPECT_EQ(line.rfind("minutes,tower,floor,gold,mean_level,cleared,level0,", 0), 0u) << line;
+    std::vector<std::string> clears, towerOne;
+    while (std::getline(series, line)) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        ASSERT_GT(cells.size(), 6u) << line;
+        if (cells[5] == "1") clears.push_back(cells[1] + "," + cells[2]);
+        if (cells[1] == "1") towerOne.push_back(line);
+    }
+    EXPECT_EQ(clears, std::vector<std::string>{"0,50"});
+    EXPECT_FALSE(towerOne.empty());
+    const std::string chart = Text(plot);
+    EXPECT_NE(chart.find("tower 0 clear 29:48"), std::string::npos) << chart;
+    EXPECT_NE(chart.find("</svg>"), std::string::npos);
+}
+
+// An output file that cannot be written is named at once, before any battle runs.
+TEST_F(SimulatorTest, AnUnwritableChartOrCsvFailsBeforeTheRun) {
+    for (const bool chart : {true, false}) {
+        SimOptions options{.minutes = 1};
+        (chart ? options.plotFile : options.csvFile) = "/nonexistent-folder/progress.out";
+        std::ostringstream out;
+        EXPECT_EQ(RunSimulation(options, out, BuildGameScene), 1);
+        EXPECT_EQ(out.str(),
+                  "simulation: cannot write /nonexistent-folder/progress.out: No such file or "
+                  "directory\n");
+    }
 }
 
 TEST_F(SimulatorTest, SavesWhenAskedAndRefusesBadOptions) {
@@ -141,6 +183,10 @@ TEST_F(SimulatorTest, SavesWhenAskedAndRefusesBadOptions) {
     std::ostringstream noTower;
     EXPECT_EQ(RunSimulation({99, 0, 1, 3, false, false}, noTower, BuildGameScene), 1);
     EXPECT_NE(noTower.str().find("tower 99"), std::string::npos) << noTower.str();
+    std::ostringstream pastTheLast;
+    EXPECT_EQ(RunSimulation({.campaign = true, .lastTower = 6}, pastTheLast, BuildGameScene), 1);
+    EXPECT_NE(pastTheLast.str().find("last campaign tower 6"), std::string::npos)
+        << pastTheLast.str();
 }
 
 }  // namespace

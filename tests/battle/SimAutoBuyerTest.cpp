@@ -14,6 +14,7 @@
 #include "battle/BattleSimulator.h"
 #include "battle/SimAutoBuyer.h"
 #include "battle/SimulationTest.h"
+#include "core/SoldierLevelUp.h"
 #include "registry/GameComponents.h"
 
 namespace gs::test {
@@ -124,7 +125,7 @@ TEST_F(SimAutoBuyerTest, SpendingBuysUntilNothingIsAffordableAndSaves) {
     EXPECT_FALSE(SimAutoBuyer::Spend().Any());  // no gold: nothing bought, nothing saved
     EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
 
-    CCommon::curGem = 1000;
+    CCommon::curGem = 99;  // one short of the first gem soldier
     CCommon::curGold = 50000000;
     const SimPurchases bought = SimAutoBuyer::Spend();
     EXPECT_GT(bought.levels, 50);
@@ -134,8 +135,38 @@ TEST_F(SimAutoBuyerTest, SpendingBuysUntilNothingIsAffordableAndSaves) {
     for (size_t row = kGoldUnlockRow; row < 10; ++row) EXPECT_GE(Row(row).level, Decimal(1)) << row;
     for (size_t row = 10; row < CCommon::unit.size(); ++row)
         EXPECT_EQ(Row(row).level, Decimal::Zero) << row;
-    EXPECT_EQ(CCommon::curGem, 1000);
+    EXPECT_EQ(CCommon::curGem, 99);
     EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
+}
+
+// Gems go to the gem soldier types in row order (10 costs 100 gems, 11 costs 150), one a round,
+// as soon as they pay for the next; gold is not touched.
+TEST_F(SimAutoBuyerTest, GemsUnlockTheNextGemSoldierWhenTheyPayForIt) {
+    constexpr size_t kFirst = SoldierLevelUp::kFirstGemRow;
+    const size_t rows = CCommon::unit.size();
+    struct Case {
+        int gems;
+        size_t owned;  // gem rows owned before the round, from row 10 on
+        std::optional<size_t> unlocked;
+        int gemsAfter;
+    };
+    const std::vector<Case> cases = {
+        {99, 0, std::nullopt, 99}, {100, 0, kFirst, 0},
+        {1000, 0, kFirst, 900},    {149, 1, std::nullopt, 149},
+        {150, 1, kFirst + 1, 0},   {100000, rows - kFirst, std::nullopt, 100000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gems << " gems, " << c.owned << " owned");
+        for (size_t row = kFirst; row < rows; ++row) SetLevel(row, row < kFirst + c.owned ? 1 : 0);
+        CCommon::curGem = c.gems;
+        CCommon::curGold = 7;
+        EXPECT_EQ(SimAutoBuyer::Spend().unlocks, c.unlocked ? 1 : 0);
+        EXPECT_EQ(CCommon::curGem, c.gemsAfter);
+        EXPECT_EQ(CCommon::curGold, Decimal(7));
+        if (c.unlocked) {
+            EXPECT_EQ(Row(*c.unlocked).level, Decimal(1));
+        }
+    }
 }
 
 TEST_F(SimAutoBuyerTest, TheSealIsOfferedTwentyOneFloorsAboveTheSealedOnes) {

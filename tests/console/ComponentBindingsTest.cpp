@@ -144,6 +144,33 @@ TEST_F(ComponentBindingsTest, BattleRowsBuyThroughTheirOwnOperations) {
     EXPECT_EQ(RunConsoleLine("get curSelectedHeroIndex"), "OK 1");
 }
 
+// The lobby's infinity screen, the report pop and the game service answer the same forms.
+TEST_F(ComponentBindingsTest, LobbyScreensAnswerByClassAndRow) {
+    ASSERT_EQ(RunConsoleLine("call CModeControl.Set MinimapMode"), "OK");
+    ASSERT_EQ(RunConsoleLine("tick 2"), "OK");
+    EXPECT_EQ(RunConsoleLine("call CMinimapUI.OnInfinityTowerBtn"), "OK");
+    ASSERT_EQ(RunConsoleLine("tick 2"), "OK");
+    EXPECT_EQ(RunConsoleLine("call CInfinityTowerLobbyUI[0].OnAllTimeRankTabBtn"), "OK");
+    EXPECT_EQ(RunConsoleLine("get CInfinityTowerLobbyUI[0].lbTimeSpan"), "OK 0");
+    EXPECT_EQ(RunConsoleLine("call CInfinityTowerLobbyUI.OnWeeklyRankTabBtn"), "OK");
+    EXPECT_EQ(RunConsoleLine("get CInfinityTowerLobbyUI.lbTimeSpan"), "OK 1");  // week
+    EXPECT_EQ(RunConsoleLine("call CInfinityTowerLobbyUI.OnBackBtn"), "OK");
+    ASSERT_EQ(RunConsoleLine("tick 2"), "OK");
+    EXPECT_EQ(RunConsoleLine("mode"), "OK MinimapMode");
+
+    EXPECT_EQ(RunConsoleLine("call CMinimapUI.OnReportToKingBtn"), "OK");
+    ASSERT_EQ(RunConsoleLine("tick 2"), "OK");
+    EXPECT_EQ(RunConsoleLine("call CReportPop[0].SetRewardQnty 7"), "OK");
+    EXPECT_EQ(RunConsoleLine("get CReportPop[0].medalQnty"), "OK 7");
+    EXPECT_EQ(RunConsoleLine("get CReportPop.categoryMedalQnty"), "OK [0,0,0,0]");
+
+    EXPECT_EQ(RunConsoleLine("call CGameCenter.IsUnlocked seal"), "OK false");
+    EXPECT_EQ(RunConsoleLine("call CGameCenter.UnlockAchievement seal"), "OK");
+    EXPECT_EQ(RunConsoleLine("call CGameCenter.IsUnlocked seal"), "OK true");
+    EXPECT_EQ(RunConsoleLine("call CGameCenter.IsUnlocked"),
+              "ERR usage: CGameCenter.IsUnlocked NAME");
+}
+
 TEST_F(ComponentBindingsTest, TheShopAnswersThroughItsSlotsTheHudAndThePop) {
     ASSERT_EQ(RunConsoleLine("set boostExpTime 100"), "OK");  // running: not bought again
     ASSERT_EQ(RunConsoleLine("call CModeControl.Set GameMode"), "OK");

@@ -22,20 +22,20 @@ TEST_F(BetterArtifactsTest, DescriptionsFollowTheLevel) {
         const char* description;
     };
     const Case cases[] = {
-        {1, 1, "士兵现在有2%的几率躲避敌人的攻击"},
-        {1, 20, "士兵现在有21%的几率躲避敌人的攻击"},
-        {2, 1, "英雄攻击时，有1.1%几率\n释放辛迪的终极技：雷雨"},
-        {2, 7, "英雄攻击时，有1.7%几率\n释放辛迪的终极技：雷雨"},
-        {2, 10, "英雄攻击时，有2%几率\n释放辛迪的终极技：雷雨"},
-        {3, 1, "增加士兵移动速度22%"},
-        {4, 2, "增加士兵的暴击伤害26%"},
-        {5, 3, "士兵出现时间间隔减少13%"},
-        {6, 4, "所有士兵获得吸血5%"},
-        {7, 5, "非活跃英雄获得经验提高15%"},
-        {8, 1, "英雄和士兵的攻击力增加25%"},
-        {8, 35, "英雄和士兵的攻击力增加365%"},
-        {9, 6, "士兵的防御力永久增加11%"},
-        {10, 20, "士兵的生命值永久增加25%"},
+        {1, 1, "Soldiers dodge enemy attacks with a 2% chance"},
+        {1, 20, "Soldiers dodge enemy attacks with a 21% chance"},
+        {2, 1, "When the hero attacks, a 1.1% chance to unleash Cindy's Thunderstorm"},
+        {2, 7, "When the hero attacks, a 1.7% chance to unleash Cindy's Thunderstorm"},
+        {2, 10, "When the hero attacks, a 2% chance to unleash Cindy's Thunderstorm"},
+        {3, 1, "Soldier move speed +22%"},
+        {4, 2, "Soldier critical damage +26%"},
+        {5, 3, "Soldier spawn interval −13%"},
+        {6, 4, "All soldiers gain 5% life steal"},
+        {7, 5, "Experience of heroes not in play +15%"},
+        {8, 1, "Hero and soldier attack +25%"},
+        {8, 35, "Hero and soldier attack +365%"},
+        {9, 6, "Soldier armour permanently +11%"},
+        {10, 20, "Soldier life permanently +25%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
@@ -108,12 +108,12 @@ TEST_F(BetterArtifactsTest, PanelShowsOwnedArtifactsWithTheirOwnIcons) {
     EXPECT_EQ(panel.progressText, "2/10");
     const BetterPre& ring = panel.betterPres[1];
     EXPECT_EQ(ring.textLv, "lv.5");
-    EXPECT_EQ(ring.textName, "超越闪电之环");
-    EXPECT_EQ(ring.textDes, "英雄攻击时，有1.5%几率\n释放辛迪的终极技：雷雨");
+    EXPECT_EQ(ring.textName, "Ring of Transcendent Lightning");
+    EXPECT_EQ(ring.textDes, "When the hero attacks, a 1.5% chance to unleash Cindy's Thunderstorm");
     EXPECT_EQ(ring.icon, "better_2");
     const BetterPre& shield = panel.betterPres[8];
-    EXPECT_EQ(shield.textName, "荣誉盾牌");
-    EXPECT_EQ(shield.textDes, "士兵的防御力永久增加25%");
+    EXPECT_EQ(shield.textName, "Shield of Honour");
+    EXPECT_EQ(shield.textDes, "Soldier armour permanently +25%");
     EXPECT_EQ(shield.icon, "better_9");
     EXPECT_EQ(panel.betterPres[0].textName, "?");
 
@@ -123,7 +123,7 @@ TEST_F(BetterArtifactsTest, PanelShowsOwnedArtifactsWithTheirOwnIcons) {
     EXPECT_EQ(panel.betterPres[0].textName, "?");
     panel.Close();
     panel.Init();
-    EXPECT_EQ(panel.betterPres[0].textName, "超越斗篷");
+    EXPECT_EQ(panel.betterPres[0].textName, "Cloak of Transcendence");
     EXPECT_EQ(panel.progressText, "3/10");
 }
 

@@ -318,8 +318,8 @@ TEST_F(CdkeyOnlineTest, FifthGiftRaisesAGreaterArtifact) {
     box_->OnlineReward(4);
     EXPECT_EQ(CCommon::betterArtifact3LV, 5);
     EXPECT_TRUE(box_->betterRewardPanel);
-    EXPECT_EQ(box_->betterRewardName, "海盗旗帜等级+1");
-    EXPECT_EQ(box_->betterRewardDes, "增加士兵移动速度28%");
+    EXPECT_EQ(box_->betterRewardName, "Pirate Flag level +1");
+    EXPECT_EQ(box_->betterRewardDes, "Soldier move speed +28%");
     EXPECT_EQ(box_->betterRewardIcon, 2);
     EXPECT_EQ(OffLineReward::online_reward5, 1);
 }
@@ -331,11 +331,11 @@ TEST_F(CdkeyOnlineTest, BetterRewardNamesAndTheEmptyPopUp) {
     CCommon::betterArtifact8LV = 0;
     CCommon::betterArtifact9LV = 0;
     box_->HandleRewardBetter();
-    EXPECT_EQ(box_->betterRewardName, "荣誉盾牌");
-    EXPECT_EQ(box_->betterRewardDes, "士兵的防御力永久增加5%");
+    EXPECT_EQ(box_->betterRewardName, "Shield of Honour");
+    EXPECT_EQ(box_->betterRewardDes, "Soldier armour permanently +5%");
     EXPECT_EQ(box_->betterRewardIcon, 8);
     box_->HandleRewardBetter();
-    EXPECT_EQ(box_->betterRewardName, "荣誉盾牌+1");
+    EXPECT_EQ(box_->betterRewardName, "Shield of Honour+1");
 
     CCommon::betterArtifact9LV = BetterArtifacts::kMaxLevel;
     box_->HandleRewardBetter();

@@ -58,7 +58,8 @@ TEST_F(GetTextFixture, PlaceholderWithoutArgumentIsLoggedAndTheTextShownAsWritte
 TEST_F(GetTextFixture, UnknownIdIsLoggedAndItsMessageReturned) {
     EXPECT_EQ(CDataBase::GetText("nosuchtext"), "key: nosuchtext为空. 请检查");
     EXPECT_EQ(CDataBase::GetText("nosuchtext", {1}), "key: nosuchtext为空. 请检查");
-    EXPECT_EQ(CDataBase::GetText("bosstowername16"), "恭喜，已解锁全部！");
+    // Every id, the last boss tower's notice too, falls back to the same message.
+    EXPECT_EQ(CDataBase::GetText("bosstowername16"), "key: bosstowername16为空. 请检查");
     EXPECT_EQ(Log::Take(), (std::vector<std::string>{"key: nosuchtext为空. 请检查",
                                                      "key: nosuchtext为空. 请检查",
                                                      "key: bosstowername16为空. 请检查"}));

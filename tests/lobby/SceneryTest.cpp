@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/util/Random.h"
+#include "registry/GameComponents.h"
 #include "ui/lobby/CAlignManager.h"
 #include "ui/lobby/CCloud.h"
 #include "ui/lobby/CSkyManager.h"
@@ -72,6 +76,32 @@ TEST(Scenery, EdgeAlignmentFollowsTheCameraSizeAndTheScreen) {
         EXPECT_NEAR(object.LocalPosition().y, c.y, 1e-4f);
     }
     Camera::SetScreenSize(before.x, before.y);
+}
+
+// Every tower's sky is pinned by its bottom edge to the screen's bottom, so that with the parallax
+// lag of up to three units it still covers the whole screen from the first floor to the top.
+TEST(Scenery, EachSkyCoversTheScreenOverTheWholeClimb) {
+    RegisterGameComponents();
+    constexpr float kSkyHeight = 17;  // the sky pictures: 170 pixels at 10 pixels a unit
+    constexpr float kTop = 95;        // the camera's height at the top of a 50-floor tower
+    for (int tower = 0; tower <= 6; ++tower) {
+        for (const float lag : {0.0f, 3.0f}) {
+            SCOPED_TRACE(testing::Message() << "sky" << tower << ", lag " << lag);
+            World world;
+            GameObject& camera = world.CreateObject("Main Camera");
+            camera.AddComponent<Camera>().orthographicSize = 6.4f;
+            camera.SetLocalPosition({0, kTop, -10});
+            GameObject& manager = world.CreateObject("SkyManager");
+            manager.SetLocalPosition({0, kTop - lag, 5});
+            GameObject& sky = Resources::Load("Prefabs/BG/sky" + std::to_string(tower))
+                                  ->Instantiate(world, &manager);
+            world.StepFixed(1);
+            ASSERT_EQ(sky.Children().size(), 1u);
+            const float centre = sky.Children().front()->Position().y;
+            EXPECT_LE(centre - kSkyHeight / 2, kTop - 6.4f);
+            EXPECT_GE(centre + kSkyHeight / 2, kTop + 6.4f);
+        }
+    }
 }
 
 }  // namespace

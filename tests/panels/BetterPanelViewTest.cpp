@@ -45,11 +45,11 @@ TEST_F(BetterPanelViewTest, OwnedRowsShowLevelNameAndEffect) {
     BetterPanelView::Open(GetWorld());
     EXPECT_EQ(Text(Window("Progress/Count")), "2/10");
     EXPECT_EQ(Text(Row(3, "Lv")), "lv.2");
-    EXPECT_EQ(Text(Row(3, "Name")), "海盗旗帜");
-    EXPECT_EQ(Text(Row(3, "Des")), "增加士兵移动速度24%");
+    EXPECT_EQ(Text(Row(3, "Name")), "Pirate Flag");
+    EXPECT_EQ(Text(Row(3, "Des")), "Soldier move speed +24%");
     EXPECT_EQ(IconOf(3), "better_icon_2");
     EXPECT_EQ(Text(Row(10, "Lv")), "lv.20");
-    EXPECT_EQ(Text(Row(10, "Des")), "士兵的生命值永久增加25%");
+    EXPECT_EQ(Text(Row(10, "Des")), "Soldier life permanently +25%");
     EXPECT_EQ(IconOf(10), "better_icon_9");
 }
 
@@ -58,7 +58,7 @@ TEST_F(BetterPanelViewTest, LevelRaisedWhileOpenShowsAtTheNextRefresh) {
     ASSERT_TRUE(BetterArtifacts::Raise(1));
     Refreshed();
     EXPECT_EQ(Text(Row(1, "Lv")), "lv.1");
-    EXPECT_EQ(Text(Row(1, "Des")), "士兵现在有2%的几率躲避敌人的攻击");
+    EXPECT_EQ(Text(Row(1, "Des")), "Soldiers dodge enemy attacks with a 2% chance");
     EXPECT_EQ(Text(Window("Progress/Count")), "1/10");
 }
 

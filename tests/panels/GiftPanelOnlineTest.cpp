@@ -82,7 +82,7 @@ TEST_F(GiftPanelOnlineTest, FifthGiftShowsTheGreaterArtifactWon) {
     const int icon = Box().betterRewardIcon;
     ASSERT_GE(icon, 0);
     EXPECT_EQ(BetterArtifacts::Level(icon + 1), 1);
-    EXPECT_EQ(Text(Better("Name")), BetterArtifacts::Name(icon + 1));
+    EXPECT_EQ(Text(Better("Name")), BetterArtifacts::Caption(icon + 1));
     EXPECT_FALSE(Text(Better("Des")).empty());
     EXPECT_TRUE(Shown(Better("Icon")));
 

@@ -94,12 +94,11 @@ DigitString DigitsOf(long long value) {
     return number;
 }
 
-// A finite float's exact binary value taken to 7 significant digits, half up.
-DigitString DigitsOf(float value) {
-    // 120 digits hold every float's exact decimal expansion, so the half-up decision is exact.
+// A float in scientific notation with `precision` digits after the point, as digits and point.
+DigitString ScientificDigits(float value, int precision) {
     char buffer[160];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                      std::chars_format::scientific, 120);
+                                      std::chars_format::scientific, precision);
     const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
     DigitString number;
     size_t i = 0;
@@ -113,6 +112,17 @@ DigitString DigitsOf(float value) {
     std::from_chars(text.data() + exponentAt + (text[exponentAt + 1] == '+' ? 2 : 1),
                     text.data() + text.size(), exponent);
     number.point = exponent + 1;
+    return number;
+}
+
+// A finite float's exact binary value taken to 7 significant digits, half up.
+DigitString DigitsOf(float value) {
+    // 17 significant digits decide the half-up rounding at the 8th digit unless rounding them
+    // carried into the 9th (digits 9 to 17 all zero); only then are the 120 digits that hold every
+    // float's exact decimal expansion needed.
+    DigitString number = ScientificDigits(value, 16);
+    if (number.digits.find_first_not_of('0', 8) == std::string::npos && value != 0.0F)
+        number = ScientificDigits(value, 120);
     StripLeadingZeros(number);
     KeepDigits(number, 7);
     return number;

@@ -9,7 +9,8 @@ namespace gs {
 
 void CAlignManager::Fields(FieldVisitor& fields) {
     fields("cam", cam)("alignHorizontal", alignHorizontal)("alignVertical", alignVertical);
-    fields("realTimeUpdate", realTimeUpdate);
+    fields("realTimeUpdate", realTimeUpdate)("camSize", camSize)("screenWidth", screenWidth);
+    fields("screenHeight", screenHeight)("width", width)("height", height);
 }
 
 void CAlignManager::Awake() { ReadScreenSize(); }

@@ -46,6 +46,7 @@ CInfinityTowerLobbyUI* CInfinityTowerLobbyUI::instance() {
 }
 
 void CInfinityTowerLobbyUI::Fields(FieldVisitor& fields) {
+    fields("lbTimeSpan", lbTimeSpan);
     fields("goldText", goldText)("gemText", gemText)("gridAll", gridAll)("gridWeek", gridWeek);
     fields("myRankTxt", myRankTxt)("myWaveTxt", myWaveTxt)("myScoreTxt", myScoreTxt);
     fields("shopPopTemplate", shopPopTemplate)("leaderbordTitleTxt", leaderbordTitleTxt);

@@ -25,6 +25,7 @@ constexpr Color kRed{1, 0, 0, 1};
 }  // namespace
 
 void CReportPop::Fields(FieldVisitor& fields) {
+    fields("medalQnty", medalQnty);
     fields("medalQntyTxt", medalQntyTxt)("categoryMedalQntyTxt", categoryMedalQntyTxt);
     fields("okBtn", okBtn)("titleTxt", titleTxt)("cautionTitleTxt", cautionTitleTxt);
     fields("cautionTxt", cautionTxt)("resetListTitleTxt", resetListTitleTxt);
