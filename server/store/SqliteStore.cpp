@@ -1,6 +1,8 @@
 #include "server/store/SqliteStore.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "server/store/StoreQueries.h"
 
@@ -42,9 +44,19 @@ UserRecord ReadUser(const SqliteStatement& row) {
                       row.Int(4) != 0, row.Int(5) != 0, row.Int(6)};
 }
 
+// The store holds password and token hashes, so a new file is readable by its owner only
+// (SQLite gives its journal files the same mode). An existing file keeps its mode; in-memory
+// and URI names are left to SQLite.
+void CreateOwnerOnly(const std::string& file) {
+    if (file.empty() || file.front() == ':' || file.starts_with("file:")) return;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
 }  // namespace
 
 SqliteStore::SqliteStore(const std::string& file) {
+    CreateOwnerOnly(file);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string reason = db_ == nullptr ? "out of memory" : sqlite3_errmsg(db_);
