@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "server/store/SqliteStore.h"
 #include "CloudTestSupport.h"
+#include "server/store/SqliteStore.h"
 
 namespace gs::cloud {
 namespace {
