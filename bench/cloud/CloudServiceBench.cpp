@@ -37,7 +37,7 @@ struct BenchService {
                            std::string(16 * 1024, ' '));
     }
 
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     std::unique_ptr<CloudStore> store;
     CloudService service;
     test::ServedCloud served;
@@ -49,7 +49,7 @@ template <class Backend>
 BenchService& Service() {
     static BenchService* service = [] {
         Settings::Load(std::string(GS_CONTENT_DIR) + "/settings.toml", "");
-        static test::ScratchFolder folder;
+        static test::TempFolder folder;
         return new BenchService(Backend::Open(folder));
     }();
     return *service;

@@ -52,7 +52,7 @@ class CloudCommandLineTest : public testing::Test {
         return file.string();
     }
 
-    ScratchFolder folder_;
+    TempFolder folder_;
 };
 
 TEST_F(CloudCommandLineTest, OperatorCommandsKeepAccountsCodesAndMail) {

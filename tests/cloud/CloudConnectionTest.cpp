@@ -52,7 +52,7 @@ class HttpCloudConnectionTest : public testing::Test {
   protected:
     static void SetUpTestSuite() { test::LoadCloudSettings(); }
 
-    std::unique_ptr<HttpCloudConnection> Connect(const test::ScratchFolder& data) {
+    std::unique_ptr<HttpCloudConnection> Connect(const test::TempFolder& data) {
         return std::make_unique<HttpCloudConnection>(served_.Url(), data.Path(), queue_);
     }
 
@@ -61,7 +61,7 @@ class HttpCloudConnectionTest : public testing::Test {
         return online::Await<T>(queue_, call);
     }
 
-    test::ScratchFolder serviceFolder_;
+    test::TempFolder serviceFolder_;
     std::unique_ptr<cloud::CloudStore> store_ = test::SqliteBackend::Open(serviceFolder_);
     cloud::CloudService service_{*store_, cloud::ServicePolicy::FromSettings()};
     test::ServedCloud served_{service_};
@@ -69,8 +69,8 @@ class HttpCloudConnectionTest : public testing::Test {
 };
 
 TEST_F(HttpCloudConnectionTest, SecondDataFolderSignsInAsTheSamePlayerAndGetsTheSave) {
-    test::ScratchFolder first;
-    test::ScratchFolder second;
+    test::TempFolder first;
+    test::TempFolder second;
     const std::string file = "<map><int name=\"GEM_TOTAL\" value=\"42\" /></map>";
     Log::Clear();
     {
@@ -121,8 +121,8 @@ TEST_F(HttpCloudConnectionTest, SecondDataFolderSignsInAsTheSamePlayerAndGetsThe
 }
 
 TEST_F(HttpCloudConnectionTest, AnotherPlayerSeesNoneOfItAndSignOutEndsTheToken) {
-    test::ScratchFolder adaData;
-    test::ScratchFolder bobData;
+    test::TempFolder adaData;
+    test::TempFolder bobData;
     auto ada = Connect(adaData);
     auto bob = Connect(bobData);
     ASSERT_TRUE(Await<CloudUser>([&](auto then) {
@@ -164,7 +164,7 @@ TEST_F(HttpCloudConnectionTest, CodeIsGrantedOnceAndMailArrivesInOrder) {
     ASSERT_TRUE(service_.AddCode("GIFT-FOR-ONE-PLAYER-ONLY", "003").Ok());
     ASSERT_TRUE(service_.AddMail("Welcome", "Hello", 0).Ok());
     ASSERT_TRUE(service_.AddMail("Gift", "Gems", 500).Ok());
-    test::ScratchFolder data;
+    test::TempFolder data;
     auto connection = Connect(data);
     using Taken = std::optional<std::string>;
     EXPECT_EQ(Await<Taken>([&](auto then) {
@@ -184,7 +184,7 @@ TEST_F(HttpCloudConnectionTest, CodeIsGrantedOnceAndMailArrivesInOrder) {
 }
 
 TEST_F(HttpCloudConnectionTest, UnreachableServiceAnswersStatusZero) {
-    test::ScratchFolder data;
+    test::TempFolder data;
     HttpCloudConnection connection("http://127.0.0.1:1", data.Path(), queue_);
     const auto mail = Await<std::vector<CloudMail>>([&](auto then) { connection.ListMail(then); });
     ASSERT_FALSE(mail.Ok());
@@ -192,7 +192,7 @@ TEST_F(HttpCloudConnectionTest, UnreachableServiceAnswersStatusZero) {
 }
 
 TEST_F(HttpCloudConnectionTest, NoContinuationRunsAfterTheConnectionWent) {
-    test::ScratchFolder data;
+    test::TempFolder data;
     bool ran = false;
     {
         auto connection = Connect(data);
@@ -213,7 +213,7 @@ class EmbeddedCloudConnectionTest : public testing::Test {
         return online::Await<T>(queue_, call);
     }
 
-    test::ScratchFolder data_;
+    test::TempFolder data_;
     MainThreadQueue queue_;
 };
 
@@ -317,7 +317,7 @@ TEST_F(EmbeddedCloudConnectionTest, UnopenableDatabaseIsAnErrorNotACrash) {
 
 TEST(CloudConnectionFactoryTest, SettingChoosesTheConnection) {
     test::LoadCloudSettings();
-    test::ScratchFolder data;
+    test::TempFolder data;
     MainThreadQueue queue;
     EXPECT_NE(dynamic_cast<EmbeddedCloudConnection*>(MakeCloudConnection(data.Path(), queue).get()),
               nullptr);

@@ -77,28 +77,6 @@ void LoadCloudSettings() {
     (void)loaded;
 }
 
-bool DrainUntil(MainThreadQueue& queue, const std::function<bool()>& done,
-                std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        queue.Drain();
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(2ms);
-    }
-}
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gs_cloud_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temp folder");
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 PostgresServer& PostgresServer::Shared() {
     static PostgresServer server;
     return server;
@@ -145,11 +123,11 @@ std::string PostgresServer::NewDatabase() {
     return root + name;
 }
 
-std::unique_ptr<cloud::CloudStore> SqliteBackend::Open(const ScratchFolder& folder) {
+std::unique_ptr<cloud::CloudStore> SqliteBackend::Open(const TempFolder& folder) {
     return std::make_unique<cloud::SqliteStore>((folder.Path() / "cloud.db").string());
 }
 
-std::unique_ptr<cloud::CloudStore> PostgresBackend::Open(const ScratchFolder&) {
+std::unique_ptr<cloud::CloudStore> PostgresBackend::Open(const TempFolder&) {
     return std::make_unique<cloud::PostgresStore>(PostgresServer::Shared().NewDatabase(), 8);
 }
 

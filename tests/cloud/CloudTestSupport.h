@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the cloud tests: settings with cheap password hashing, scratch folders, the
+// Shared pieces of the cloud tests: settings with cheap password hashing, the
 // two database backends (PostgreSQL as a real server started for the test program), a served
 // HTTP front on loopback and a clock the test moves.
 #include <atomic>
@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/net/MainThreadQueue.h"
+#include "net/NetTestSupport.h"
 #include "server/http/CloudHttpServer.h"
 #include "server/service/CloudService.h"
 #include "server/store/CloudStore.h"
@@ -22,21 +23,6 @@ using namespace std::chrono_literals;
 
 // content/settings.toml, with the password hash made cheap (the tests sign in often).
 void LoadCloudSettings();
-
-bool DrainUntil(MainThreadQueue& queue, const std::function<bool()>& done,
-                std::chrono::milliseconds limit = 20s);
-
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // A PostgreSQL server of the machine's packages in a scratch folder, on 127.0.0.1 at a free
 // port, started on first use and stopped when the program ends. Run as the `postgres` user when
@@ -63,12 +49,12 @@ class PostgresServer {
 
 struct SqliteBackend {
     static constexpr const char* kName = "SQLite";
-    static std::unique_ptr<cloud::CloudStore> Open(const ScratchFolder& folder);
+    static std::unique_ptr<cloud::CloudStore> Open(const TempFolder& folder);
 };
 
 struct PostgresBackend {
     static constexpr const char* kName = "PostgreSQL";
-    static std::unique_ptr<cloud::CloudStore> Open(const ScratchFolder& folder);
+    static std::unique_ptr<cloud::CloudStore> Open(const TempFolder& folder);
 };
 
 // Unix seconds the test sets and moves.

@@ -75,7 +75,7 @@ class HttpAttackTest : public testing::Test {
         return wire::Dump(wire::ToJson(SaveUpload{"n", "s", "m", 1, 1, file}));
     }
 
-    test::ScratchFolder folder_;
+    test::TempFolder folder_;
     test::TestClock clock_{kStart};
     std::unique_ptr<CloudStore> store_ = test::SqliteBackend::Open(folder_);
     CloudService service_{*store_, ServicePolicy::FromSettings(), clock_.Function()};

@@ -21,7 +21,7 @@ class HttpLoadTest : public testing::Test {
   protected:
     static void SetUpTestSuite() { test::LoadCloudSettings(); }
 
-    test::ScratchFolder folder_;
+    test::TempFolder folder_;
     std::unique_ptr<CloudStore> store_ = Backend::Open(folder_);
     CloudService service_{*store_, ServicePolicy::FromSettings()};
     test::ServedCloud served_{service_, kPlayers + 8};

@@ -16,7 +16,7 @@ mode_t ModeOf(const std::filesystem::path& file) {
 }
 
 TEST(SqliteStoreFile, NewFileIsOwnerOnlyAndExistingKeepsItsMode) {
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     const auto fresh = folder.Path() / "cloud.db";
     { SqliteStore store(fresh.string()); }
     EXPECT_EQ(ModeOf(fresh), 0600U);

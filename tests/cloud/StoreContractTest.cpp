@@ -46,7 +46,7 @@ class StoreContractTest : public testing::Test {
         return save.Ok() ? save.Value() : SaveMeta{};
     }
 
-    test::ScratchFolder folder_;
+    test::TempFolder folder_;
     test::TestClock clock_{kStart};
     std::unique_ptr<CloudStore> store_;
     CloudService service_;

@@ -25,7 +25,7 @@ void LoadNetSettings();
 
 // Drains the queue every few milliseconds until `done` holds or `limit` passed; true if it held.
 bool DrainUntil(MainThreadQueue& queue, const std::function<bool()>& done,
-                std::chrono::milliseconds limit = 10s);
+                std::chrono::milliseconds limit = 20s);
 
 // A fresh folder under the system temporary folder, removed with the object.
 class TempFolder {
