@@ -34,8 +34,8 @@ class BoxCollider2D final : public Component {
     struct Contact {
         BoxCollider2D* other = nullptr;
         uint64_t otherLife = 0;
+        uint32_t seenPass = 0;   // the last contact pass that found the pair overlapping
         bool announced = false;  // this side got OnTriggerEnter for it
-        bool seen = false;       // still overlapping in the current pass
     };
 
     std::vector<Contact> contacts_;

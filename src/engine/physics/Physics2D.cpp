@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -8,6 +9,15 @@
 #include "engine/scene/GameObject.h"
 
 namespace gs {
+namespace {
+
+// The row of a row list key (Physics2D::KeyOf).
+int32_t RowOfKey(uint64_t key) {
+    return static_cast<int32_t>(static_cast<uint32_t>(key >> 32) ^ 0x80000000u);
+}
+
+}  // namespace
+
 Physics2D::Physics2D() { UseLayers(PhysicsLayers::Game()); }
 
 void Physics2D::UseLayers(const PhysicsLayers& layers) {
@@ -68,8 +78,10 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
     last->physicsSlot_ = collider.physicsSlot_;
     colliders_.pop_back();
     collider.physicsSlot_ = -1;
-    proxies_[collider.proxy_].life = 0;
-    proxies_[collider.proxy_].collider = nullptr;
+    Proxy& proxy = proxies_[collider.proxy_];
+    proxy.life = 0;
+    proxy.collider = nullptr;
+    proxy.keepsEntries = false;
     freeProxies_.push_back(collider.proxy_);
     const uint64_t leftLife = std::exchange(collider.life_, 0);
 
@@ -92,9 +104,7 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
 }
 
 void Physics2D::Step() {
-    for (BoxCollider2D* collider : colliders_) {
-        for (BoxCollider2D::Contact& contact : collider->contacts_) contact.seen = false;
-    }
+    ++pass_;
     BuildProxies();
     FillRows();
     SweepRows();
@@ -112,103 +122,113 @@ int32_t Physics2D::RowOf(float y) {
         std::clamp(std::floor(static_cast<double>(y) / kRowHeight), -kLimit, kLimit));
 }
 
+// The row in the high half, the edge's bits in the low half, both turned so that unsigned order
+// is their order (negative floats have their bits flipped). Edges are finite here.
+uint64_t Physics2D::KeyOf(int32_t row, float x) {
+    constexpr uint32_t kSign = 0x80000000u;
+    const auto bits = std::bit_cast<uint32_t>(x);
+    const uint32_t edge = (bits & kSign) != 0 ? ~bits : bits | kSign;
+    return (static_cast<uint64_t>(static_cast<uint32_t>(row) ^ kSign) << 32) | edge;
+}
+
 void Physics2D::BuildProxies() {
-    for (BoxCollider2D* collider : colliders_) {
-        Proxy& proxy = proxies_[collider->proxy_];
-        const Aabb box = collider->WorldBounds();
-        proxy.collider = collider;
-        proxy.life = collider->life_;
-        if (!std::isfinite(box.minX) || !std::isfinite(box.maxX) || !std::isfinite(box.minY) ||
-            !std::isfinite(box.maxY)) {
-            proxy.life = 0;
-            continue;
-        }
-        const int layer = collider->Owner().Layer();
-        proxy.box = box;
-        proxy.meets = meet_[static_cast<size_t>(layer)];
-        proxy.layerBit = 1u << layer;
-        proxy.firstRow = RowOf(box.minY);
-        proxy.lastRow = RowOf(box.maxY);
-        proxy.trigger = collider->isTrigger;
-        proxy.tall = proxy.lastRow - proxy.firstRow >= kMostRowsListed;
+    addedRows_.clear();
+    tall_.clear();
+    for (BoxCollider2D* collider : colliders_) BuildProxy(*collider);
+}
+
+void Physics2D::BuildProxy(BoxCollider2D& collider) {
+    const uint32_t index = collider.proxy_;
+    Proxy& proxy = proxies_[index];
+    const Aabb box = collider.WorldBounds();
+    proxy.collider = &collider;
+    proxy.life = collider.life_;
+    if (!std::isfinite(box.minX) || !std::isfinite(box.maxX) || !std::isfinite(box.minY) ||
+        !std::isfinite(box.maxY)) {
+        proxy.life = 0;
+        proxy.keepsEntries = false;
+        proxy.listedLife = 0;
+        return;
     }
+    const int layer = collider.Owner().Layer();
+    proxy.box = box;
+    proxy.meets = meet_[static_cast<size_t>(layer)];
+    proxy.layerBit = 1u << layer;
+    proxy.firstRow = RowOf(box.minY);
+    proxy.lastRow = RowOf(box.maxY);
+    proxy.trigger = collider.isTrigger;
+    proxy.tall = proxy.lastRow - proxy.firstRow >= kMostRowsListed;
+    ListRows(index, proxy);
+}
+
+// Notes which of the proxy's entries in the row list stay, and lists it in the rows it reaches
+// now and was not listed in (a tall one in none: it is compared with everything).
+void Physics2D::ListRows(uint32_t index, Proxy& proxy) {
+    proxy.keepsEntries = !proxy.tall && proxy.listedLife == proxy.life;
+    if (proxy.tall) {
+        proxy.listedLife = 0;
+        tall_.push_back(index);
+        return;
+    }
+    for (int32_t row = proxy.firstRow; row <= proxy.lastRow; ++row) {
+        if (!proxy.keepsEntries || row < proxy.listedFirst || row > proxy.listedLast)
+            addedRows_.push_back(EntryOf(proxy, index, row));
+    }
+    proxy.listedLife = proxy.life;
+    proxy.listedFirst = proxy.firstRow;
+    proxy.listedLast = proxy.lastRow;
+}
+
+Physics2D::RowEntry Physics2D::EntryOf(const Proxy& proxy, uint32_t index, int32_t row) const {
+    return {KeyOf(row, proxy.box.minX), KeyOf(row, proxy.box.maxX), index,
+            proxy.firstRow,           proxy.layerBit,                 proxy.trigger ? proxy.meets : 0};
 }
 
 void Physics2D::FillRows() {
     KeepListedRows();
-    ListNewRows();
-    const auto byRowThenLeft = [](const RowEntry& a, const RowEntry& b) {
-        return a.row != b.row ? a.row < b.row : a.minX < b.minX;
-    };
     // Insertion sort: boxes move little between passes, so few entries move far.
     for (size_t i = 1; i < rows_.size(); ++i) {
+        if (rows_[i - 1].key <= rows_[i].key) continue;
         const RowEntry entry = rows_[i];
         size_t j = i;
-        for (; j > 0 && byRowThenLeft(entry, rows_[j - 1]); --j) rows_[j] = rows_[j - 1];
+        for (; j > 0 && entry.key < rows_[j - 1].key; --j) rows_[j] = rows_[j - 1];
         rows_[j] = entry;
     }
-    std::sort(addedRows_.begin(), addedRows_.end(), byRowThenLeft);
+    const auto byKey = [](const RowEntry& a, const RowEntry& b) { return a.key < b.key; };
+    std::sort(addedRows_.begin(), addedRows_.end(), byKey);
     const auto kept = static_cast<std::ptrdiff_t>(rows_.size());
     rows_.insert(rows_.end(), addedRows_.begin(), addedRows_.end());
-    std::inplace_merge(rows_.begin(), rows_.begin() + kept, rows_.end(), byRowThenLeft);
+    std::inplace_merge(rows_.begin(), rows_.begin() + kept, rows_.end(), byKey);
 }
 
-// Drops the entries of proxies that left, turned tall or no longer reach the row, and brings
-// the left edges of the others up to date.
+// Drops the entries of proxies that left, turned tall, were listed anew or no longer reach the
+// row, and brings the others up to date.
 void Physics2D::KeepListedRows() {
     size_t kept = 0;
     for (const RowEntry& entry : rows_) {
         const Proxy& proxy = proxies_[entry.proxy];
-        if (proxy.life == 0 || proxy.tall || proxy.listedLife != proxy.life ||
-            entry.row < proxy.firstRow || entry.row > proxy.lastRow)
-            continue;
-        rows_[kept++] = {entry.row, proxy.box.minX, entry.proxy};
+        const int32_t row = RowOfKey(entry.key);
+        if (!proxy.keepsEntries || row < proxy.firstRow || row > proxy.lastRow) continue;
+        rows_[kept++] = EntryOf(proxy, entry.proxy, row);
     }
     rows_.resize(kept);
 }
 
-// Lists each proxy in the rows it reaches now and was not listed in, and notes tall ones.
-void Physics2D::ListNewRows() {
-    addedRows_.clear();
-    tall_.clear();
-    for (uint32_t index = 0; index < proxies_.size(); ++index) {
-        Proxy& proxy = proxies_[index];
-        if (proxy.life == 0 || proxy.tall) proxy.listedLife = 0;  // its entries were dropped
-        if (proxy.life == 0) continue;
-        if (proxy.tall) {
-            tall_.push_back(index);
-            continue;
-        }
-        const bool listed = proxy.listedLife == proxy.life;
-        for (int32_t row = proxy.firstRow; row <= proxy.lastRow; ++row) {
-            if (!listed || row < proxy.listedFirst || row > proxy.listedLast)
-                addedRows_.push_back({row, proxy.box.minX, index});
-        }
-        proxy.listedLife = proxy.life;
-        proxy.listedFirst = proxy.firstRow;
-        proxy.listedLast = proxy.lastRow;
-    }
-}
-
+// One walk over the sorted list: each entry meets the entries after it in its row until their
+// left edges pass its right edge. Pairs whose layers cannot meet are passed over on the entries
+// alone.
 void Physics2D::SweepRows() {
     lastPairChecks_ = 0;
-    for (size_t begin = 0; begin < rows_.size();) {
-        size_t end = begin + 1;
-        while (end < rows_.size() && rows_[end].row == rows_[begin].row) ++end;
-        SweepRow(begin, end);
-        begin = end;
-    }
-}
-
-void Physics2D::SweepRow(size_t begin, size_t end) {
-    const int32_t row = rows_[begin].row;
-    for (size_t i = begin; i < end; ++i) {
-        const uint32_t a = rows_[i].proxy;
-        const float right = proxies_[a].box.maxX;
-        for (size_t j = i + 1; j < end && rows_[j].minX < right; ++j) {
-            const uint32_t b = rows_[j].proxy;
-            if (std::max(proxies_[a].firstRow, proxies_[b].firstRow) != row) continue;
-            Compare(a, b);
+    const size_t count = rows_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const RowEntry& a = rows_[i];
+        const int32_t row = RowOfKey(a.key);
+        for (size_t j = i + 1; j < count && rows_[j].key < a.limit; ++j) {
+            const RowEntry& b = rows_[j];
+            if (std::max(a.firstRow, b.firstRow) != row) continue;
+            ++lastPairChecks_;
+            if (((a.triggerMeets & b.layerBit) | (b.triggerMeets & a.layerBit)) == 0) continue;
+            TouchIfOverlapping(a.proxy, b.proxy);
         }
     }
 }
@@ -230,6 +250,12 @@ void Physics2D::Compare(uint32_t a, uint32_t b) {
     const Proxy& second = proxies_[b];
     if ((first.meets & second.layerBit) == 0) return;
     if (!first.trigger && !second.trigger) return;
+    TouchIfOverlapping(a, b);
+}
+
+void Physics2D::TouchIfOverlapping(uint32_t a, uint32_t b) {
+    const Proxy& first = proxies_[a];
+    const Proxy& second = proxies_[b];
     if (!first.box.Overlaps(second.box)) return;
     if (&first.collider->Owner() == &second.collider->Owner()) return;
     Touch(a, b);
@@ -243,8 +269,8 @@ void Physics2D::Touch(uint32_t a, uint32_t b) {
                             [&](const BoxCollider2D::Contact& c) { return c.other == &other; });
     };
     if (auto mine = find(first, second); mine != first.contacts_.end()) {
-        mine->seen = true;
-        find(second, first)->seen = true;
+        mine->seenPass = pass_;
+        find(second, first)->seenPass = pass_;
         return;
     }
     newPairs_.push_back(SweptEarlier(a, b) ? NewPair{a, b} : NewPair{b, a});
@@ -268,8 +294,8 @@ void Physics2D::PairNewContacts() {
     for (const NewPair& pair : newPairs_) {
         BoxCollider2D& a = *proxies_[pair.lower].collider;
         BoxCollider2D& b = *proxies_[pair.upper].collider;
-        a.contacts_.push_back({&b, b.life_, false, true});
-        b.contacts_.push_back({&a, a.life_, false, true});
+        a.contacts_.push_back({&b, b.life_, pass_, false});
+        b.contacts_.push_back({&a, a.life_, pass_, false});
         enters_.push_back({&a, a.life_, &b});
         enters_.push_back({&b, b.life_, &a});
     }
@@ -281,7 +307,7 @@ void Physics2D::CollectExits() {
     for (BoxCollider2D* collider : colliders_) {
         auto& contacts = collider->contacts_;
         for (size_t i = 0; i < contacts.size();) {
-            if (contacts[i].seen) {
+            if (contacts[i].seenPass == pass_) {
                 ++i;
                 continue;
             }

@@ -73,16 +73,21 @@ class Physics2D {
         int32_t lastRow = 0;
         bool trigger = false;
         bool tall = false;  // reaches more than kMostRowsListed rows
+        // Its entries already in the row list stay (those of rows it still reaches).
+        bool keepsEntries = false;
         // The rows the row list holds this proxy in, and for which life.
         uint64_t listedLife = 0;
         int32_t listedFirst = 0;
         int32_t listedLast = -1;
     };
-    // A proxy listed in one row.
+    // A proxy listed in one row, with what the sweep needs to pass over pairs that cannot meet.
     struct RowEntry {
-        int32_t row;
-        float minX;
+        uint64_t key;    // the row, then the left edge, as one number that sorts as they do
+        uint64_t limit;  // the key of the right edge in the same row: entries below it overlap in x
         uint32_t proxy;
+        int32_t firstRow;
+        uint32_t layerBit;
+        uint32_t triggerMeets;  // the layers it meets as a trigger; 0 when it is not one
     };
     // Proxies that began to overlap this pass, `lower` the one a sweep along y meets first.
     struct NewPair {
@@ -100,14 +105,17 @@ class Physics2D {
     void Unregister(BoxCollider2D& collider);
 
     static int32_t RowOf(float y);
+    static uint64_t KeyOf(int32_t row, float x);
     void BuildProxies();
+    void BuildProxy(BoxCollider2D& collider);
+    void ListRows(uint32_t index, Proxy& proxy);
+    RowEntry EntryOf(const Proxy& proxy, uint32_t index, int32_t row) const;
     void FillRows();
     void KeepListedRows();
-    void ListNewRows();
     void SweepRows();
-    void SweepRow(size_t begin, size_t end);
     void SweepTall();
     void Compare(uint32_t a, uint32_t b);
+    void TouchIfOverlapping(uint32_t a, uint32_t b);
     void Touch(uint32_t a, uint32_t b);
     bool SweptEarlier(uint32_t a, uint32_t b) const;
     void PairNewContacts();
@@ -129,6 +137,7 @@ class Physics2D {
     std::vector<Event> exits_;
     std::vector<Event> enters_;
     uint64_t nextLife_ = 1;
+    uint32_t pass_ = 0;
     size_t lastPairChecks_ = 0;
 };
 
