@@ -132,27 +132,26 @@ uint64_t Physics2D::KeyOf(int32_t row, float x) {
 }
 
 void Physics2D::BuildProxies() {
-    addedRows_.clear();
+    for (LayerRows& rows : rows_) rows.added.clear();
     tall_.clear();
     for (BoxCollider2D* collider : colliders_) BuildProxy(*collider);
 }
 
+// A box whose layer meets none is not even worked out.
 void Physics2D::BuildProxy(BoxCollider2D& collider) {
     const uint32_t index = collider.proxy_;
     Proxy& proxy = proxies_[index];
-    const Aabb box = collider.WorldBounds();
     proxy.collider = &collider;
-    proxy.life = collider.life_;
-    if (!std::isfinite(box.minX) || !std::isfinite(box.maxX) || !std::isfinite(box.minY) ||
-        !std::isfinite(box.maxY)) {
-        proxy.life = 0;
-        proxy.keepsEntries = false;
-        proxy.listedLife = 0;
-        return;
-    }
     const int layer = collider.Owner().Layer();
-    proxy.box = box;
     proxy.meets = meet_[static_cast<size_t>(layer)];
+    if (proxy.meets == 0) return SitOut(proxy);
+    const Aabb box = collider.WorldBounds();
+    if (!std::isfinite(box.minX) || !std::isfinite(box.maxX) || !std::isfinite(box.minY) ||
+        !std::isfinite(box.maxY))
+        return SitOut(proxy);
+    proxy.life = collider.life_;
+    proxy.box = box;
+    proxy.layer = layer;
     proxy.layerBit = 1u << layer;
     proxy.firstRow = RowOf(box.minY);
     proxy.lastRow = RowOf(box.maxY);
@@ -161,76 +160,128 @@ void Physics2D::BuildProxy(BoxCollider2D& collider) {
     ListRows(index, proxy);
 }
 
-// Notes which of the proxy's entries in the row list stay, and lists it in the rows it reaches
+// Out of this pass: its entries are dropped and its contacts end.
+void Physics2D::SitOut(Proxy& proxy) {
+    proxy.life = 0;
+    proxy.keepsEntries = false;
+    proxy.listedLife = 0;
+}
+
+// Notes which of the proxy's entries in the row lists stay, and lists it in the rows it reaches
 // now and was not listed in (a tall one in none: it is compared with everything).
 void Physics2D::ListRows(uint32_t index, Proxy& proxy) {
-    proxy.keepsEntries = !proxy.tall && proxy.listedLife == proxy.life;
+    proxy.keepsEntries =
+        !proxy.tall && proxy.listedLife == proxy.life && proxy.listedLayer == proxy.layer;
     if (proxy.tall) {
         proxy.listedLife = 0;
         tall_.push_back(index);
         return;
     }
+    std::vector<RowEntry>& added = rows_[static_cast<size_t>(proxy.layer)].added;
     for (int32_t row = proxy.firstRow; row <= proxy.lastRow; ++row) {
         if (!proxy.keepsEntries || row < proxy.listedFirst || row > proxy.listedLast)
-            addedRows_.push_back(EntryOf(proxy, index, row));
+            added.push_back(EntryOf(proxy, index, row));
     }
     proxy.listedLife = proxy.life;
     proxy.listedFirst = proxy.firstRow;
     proxy.listedLast = proxy.lastRow;
+    proxy.listedLayer = proxy.layer;
 }
 
-Physics2D::RowEntry Physics2D::EntryOf(const Proxy& proxy, uint32_t index, int32_t row) const {
-    return {KeyOf(row, proxy.box.minX), KeyOf(row, proxy.box.maxX), index,
-            proxy.firstRow,           proxy.layerBit,                 proxy.trigger ? proxy.meets : 0};
+Physics2D::RowEntry Physics2D::EntryOf(const Proxy& proxy, uint32_t index, int32_t row) {
+    return {KeyOf(row, proxy.box.minX), KeyOf(row, proxy.box.maxX), index, proxy.firstRow,
+            proxy.trigger};
 }
 
 void Physics2D::FillRows() {
-    KeepListedRows();
+    listedLayers_ = 0;
+    for (size_t layer = 0; layer < rows_.size(); ++layer) {
+        LayerRows& rows = rows_[layer];
+        if (rows.entries.empty() && rows.added.empty()) continue;
+        FillRows(rows);
+        if (!rows.entries.empty()) listedLayers_ |= 1u << layer;
+    }
+}
+
+void Physics2D::FillRows(LayerRows& rows) {
+    std::vector<RowEntry>& entries = rows.entries;
+    KeepListedRows(entries);
     // Insertion sort: boxes move little between passes, so few entries move far.
-    for (size_t i = 1; i < rows_.size(); ++i) {
-        if (rows_[i - 1].key <= rows_[i].key) continue;
-        const RowEntry entry = rows_[i];
+    for (size_t i = 1; i < entries.size(); ++i) {
+        if (entries[i - 1].key <= entries[i].key) continue;
+        const RowEntry entry = entries[i];
         size_t j = i;
-        for (; j > 0 && entry.key < rows_[j - 1].key; --j) rows_[j] = rows_[j - 1];
-        rows_[j] = entry;
+        for (; j > 0 && entry.key < entries[j - 1].key; --j) entries[j] = entries[j - 1];
+        entries[j] = entry;
     }
     const auto byKey = [](const RowEntry& a, const RowEntry& b) { return a.key < b.key; };
-    std::sort(addedRows_.begin(), addedRows_.end(), byKey);
-    const auto kept = static_cast<std::ptrdiff_t>(rows_.size());
-    rows_.insert(rows_.end(), addedRows_.begin(), addedRows_.end());
-    std::inplace_merge(rows_.begin(), rows_.begin() + kept, rows_.end(), byKey);
+    std::sort(rows.added.begin(), rows.added.end(), byKey);
+    const auto kept = static_cast<std::ptrdiff_t>(entries.size());
+    entries.insert(entries.end(), rows.added.begin(), rows.added.end());
+    std::inplace_merge(entries.begin(), entries.begin() + kept, entries.end(), byKey);
 }
 
 // Drops the entries of proxies that left, turned tall, were listed anew or no longer reach the
 // row, and brings the others up to date.
-void Physics2D::KeepListedRows() {
+void Physics2D::KeepListedRows(std::vector<RowEntry>& entries) const {
     size_t kept = 0;
-    for (const RowEntry& entry : rows_) {
+    for (const RowEntry& entry : entries) {
         const Proxy& proxy = proxies_[entry.proxy];
         const int32_t row = RowOfKey(entry.key);
         if (!proxy.keepsEntries || row < proxy.firstRow || row > proxy.lastRow) continue;
-        rows_[kept++] = EntryOf(proxy, entry.proxy, row);
+        entries[kept++] = EntryOf(proxy, entry.proxy, row);
     }
-    rows_.resize(kept);
+    entries.resize(kept);
 }
 
-// One walk over the sorted list: each entry meets the entries after it in its row until their
-// left edges pass its right edge. Pairs whose layers cannot meet are passed over on the entries
-// alone.
+// Each pair of listed layers that meet is swept once.
 void Physics2D::SweepRows() {
     lastPairChecks_ = 0;
-    const size_t count = rows_.size();
-    for (size_t i = 0; i < count; ++i) {
-        const RowEntry& a = rows_[i];
-        const int32_t row = RowOfKey(a.key);
-        for (size_t j = i + 1; j < count && rows_[j].key < a.limit; ++j) {
-            const RowEntry& b = rows_[j];
-            if (std::max(a.firstRow, b.firstRow) != row) continue;
-            ++lastPairChecks_;
-            if (((a.triggerMeets & b.layerBit) | (b.triggerMeets & a.layerBit)) == 0) continue;
-            TouchIfOverlapping(a.proxy, b.proxy);
+    for (int a = 0; a < kLayerCount; ++a) {
+        if (((listedLayers_ >> a) & 1u) == 0) continue;
+        const uint32_t partners = meet_[static_cast<size_t>(a)] & listedLayers_;
+        if (((partners >> a) & 1u) != 0) SweepLayer(rows_[static_cast<size_t>(a)].entries);
+        for (int b = a + 1; b < kLayerCount; ++b) {
+            if (((partners >> b) & 1u) != 0)
+                SweepLayers(rows_[static_cast<size_t>(a)].entries,
+                            rows_[static_cast<size_t>(b)].entries);
         }
     }
+}
+
+// One walk over a sorted list: each entry meets the entries after it in its row until their left
+// edges pass its right edge.
+void Physics2D::SweepLayer(const std::vector<RowEntry>& entries) {
+    for (size_t i = 0; i < entries.size(); ++i) SweepFrom(entries[i], entries, i + 1);
+}
+
+// Two sorted lists walked together: the entry that comes first meets the other list's entries
+// not yet walked past, up to its right edge.
+void Physics2D::SweepLayers(const std::vector<RowEntry>& first,
+                            const std::vector<RowEntry>& second) {
+    size_t i = 0;
+    size_t j = 0;
+    while (i < first.size() && j < second.size()) {
+        if (first[i].key <= second[j].key) {
+            SweepFrom(first[i++], second, j);
+        } else {
+            SweepFrom(second[j++], first, i);
+        }
+    }
+}
+
+void Physics2D::SweepFrom(const RowEntry& entry, const std::vector<RowEntry>& others,
+                          size_t from) {
+    for (size_t k = from; k < others.size() && others[k].key < entry.limit; ++k)
+        Candidate(entry, others[k]);
+}
+
+// Two entries of one row whose x ranges overlap, of layers that meet.
+void Physics2D::Candidate(const RowEntry& a, const RowEntry& b) {
+    if (std::max(a.firstRow, b.firstRow) != RowOfKey(a.key)) return;
+    ++lastPairChecks_;
+    if (!a.trigger && !b.trigger) return;
+    TouchIfOverlapping(a.proxy, b.proxy);
 }
 
 void Physics2D::SweepTall() {

@@ -10,14 +10,15 @@
 // OnTriggerExit at once; it gets none itself. A collider switched off and on again before the
 // next pass counts as a new contact (a pooled bullet reused in place hits again).
 //
-// Broad phase: rows of kRowHeight along y, swept along x. Each box is listed in every row it
-// reaches (the lists are kept from pass to pass, so a pass re-sorts an almost sorted list and
-// lists again only what changed rows), each row is sorted by the boxes' left edges and only boxes
-// whose x ranges overlap in a row are compared, so the cost grows with the colliders and the
-// contacts, not with the colliders squared, however crowded a floor of a tower gets. A pair is
-// compared only in the first row both reach. New contacts are told in the order a sweep along y in
-// registration order finds them (lower box first), whatever the rows. A box that is not finite
-// takes part in no contact. LastPairChecks() counts the comparisons of the last pass.
+// Broad phase: rows of kRowHeight along y, swept along x, one list per layer. Each box is listed
+// in every row it reaches (the lists are kept from pass to pass, so a pass re-sorts an almost
+// sorted list and lists again only what changed rows or layer), each row is sorted by the boxes'
+// left edges and only boxes of layers that meet whose x ranges overlap in a row are compared, so
+// the cost grows with the colliders and the contacts, not with the colliders squared, however
+// crowded a floor of a tower gets. A pair is compared only in the first row both reach. New
+// contacts are told in the order a sweep along y in registration order finds them (lower box
+// first), whatever the rows. A box that is not finite, or whose layer meets no layer, takes part
+// in no contact. LastPairChecks() counts the comparisons of the last pass.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -73,21 +74,27 @@ class Physics2D {
         int32_t lastRow = 0;
         bool trigger = false;
         bool tall = false;  // reaches more than kMostRowsListed rows
-        // Its entries already in the row list stay (those of rows it still reaches).
+        int32_t layer = 0;
+        // Its entries already in the row lists stay (those of rows it still reaches).
         bool keepsEntries = false;
-        // The rows the row list holds this proxy in, and for which life.
+        // The rows the row list of listedLayer holds this proxy in, and for which life.
         uint64_t listedLife = 0;
         int32_t listedFirst = 0;
         int32_t listedLast = -1;
+        int32_t listedLayer = 0;
     };
-    // A proxy listed in one row, with what the sweep needs to pass over pairs that cannot meet.
+    // A proxy listed in one row.
     struct RowEntry {
         uint64_t key;    // the row, then the left edge, as one number that sorts as they do
         uint64_t limit;  // the key of the right edge in the same row: entries below it overlap in x
         uint32_t proxy;
         int32_t firstRow;
-        uint32_t layerBit;
-        uint32_t triggerMeets;  // the layers it meets as a trigger; 0 when it is not one
+        bool trigger;
+    };
+    // The entries of one layer: by row, then left edge.
+    struct LayerRows {
+        std::vector<RowEntry> entries;
+        std::vector<RowEntry> added;  // this pass's new entries, merged in by FillRows
     };
     // Proxies that began to overlap this pass, `lower` the one a sweep along y meets first.
     struct NewPair {
@@ -109,10 +116,16 @@ class Physics2D {
     void BuildProxies();
     void BuildProxy(BoxCollider2D& collider);
     void ListRows(uint32_t index, Proxy& proxy);
-    RowEntry EntryOf(const Proxy& proxy, uint32_t index, int32_t row) const;
+    static void SitOut(Proxy& proxy);
+    static RowEntry EntryOf(const Proxy& proxy, uint32_t index, int32_t row);
     void FillRows();
-    void KeepListedRows();
+    void FillRows(LayerRows& rows);
+    void KeepListedRows(std::vector<RowEntry>& entries) const;
     void SweepRows();
+    void SweepLayer(const std::vector<RowEntry>& entries);
+    void SweepLayers(const std::vector<RowEntry>& first, const std::vector<RowEntry>& second);
+    void SweepFrom(const RowEntry& entry, const std::vector<RowEntry>& others, size_t from);
+    void Candidate(const RowEntry& a, const RowEntry& b);
     void SweepTall();
     void Compare(uint32_t a, uint32_t b);
     void TouchIfOverlapping(uint32_t a, uint32_t b);
@@ -129,8 +142,8 @@ class Physics2D {
     std::array<uint32_t, kLayerCount> meet_{};
     std::vector<BoxCollider2D*> colliders_;
     std::vector<Proxy> proxies_;
-    std::vector<RowEntry> rows_;  // by row, then left edge
-    std::vector<RowEntry> addedRows_;
+    std::array<LayerRows, kLayerCount> rows_;
+    uint32_t listedLayers_ = 0;  // the layers whose lists have entries
     std::vector<uint32_t> freeProxies_;
     std::vector<uint32_t> tall_;
     std::vector<NewPair> newPairs_;

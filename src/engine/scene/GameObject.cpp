@@ -80,7 +80,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         SetPosition(position);
         const float parentRotation = parent != nullptr ? parent->Rotation() : 0.0f;
         const Vec2 parentScale = parent != nullptr ? parent->LossyScale() : Vec2{1, 1};
-        localRotation_ = rotation - parentRotation;
+        SetLocalRotation(rotation - parentRotation);
         localScale_ = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y)};
     }
     world_->RefreshActivation(*this);
@@ -114,13 +114,11 @@ std::string GameObject::Path() const {
     return parent_ == nullptr ? name_ : parent_->Path() + "/" + name_;
 }
 
-Vec3 GameObject::TransformPoint(Vec3 local) const {
-    const Turn turn = TurnOf(localRotation_);
-    const float x = local.x * localScale_.x;
-    const float y = local.y * localScale_.y;
-    const Vec3 inParent{localPosition_.x + turn.cos * x - turn.sin * y,
-                        localPosition_.y + turn.sin * x + turn.cos * y, localPosition_.z + local.z};
-    return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
+void GameObject::SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    const Turn turn = TurnOf(degrees);
+    turnCos_ = turn.cos;
+    turnSin_ = turn.sin;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
@@ -137,16 +135,6 @@ Vec3 GameObject::Position() const {
 
 void GameObject::SetPosition(Vec3 position) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
-}
-
-float GameObject::Rotation() const {
-    return parent_ != nullptr ? parent_->Rotation() + localRotation_ : localRotation_;
-}
-
-Vec2 GameObject::LossyScale() const {
-    if (parent_ == nullptr) return localScale_;
-    const Vec2 parentScale = parent_->LossyScale();
-    return {parentScale.x * localScale_.x, parentScale.y * localScale_.y};
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks, TypeKeyValue type) {

@@ -66,16 +66,27 @@ class GameObject {
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 position) { localPosition_ = position; }
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees);
     Vec2 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec2 scale) { localScale_ = scale; }
     // World-space transform (through every parent).
     Vec3 Position() const;
     void SetPosition(Vec3 position);
-    float Rotation() const;
-    Vec2 LossyScale() const;
+    float Rotation() const {
+        return parent_ != nullptr ? parent_->Rotation() + localRotation_ : localRotation_;
+    }
+    Vec2 LossyScale() const {
+        if (parent_ == nullptr) return localScale_;
+        const Vec2 parentScale = parent_->LossyScale();
+        return {parentScale.x * localScale_.x, parentScale.y * localScale_.y};
+    }
     // A point of this object's local space in world space (and back).
-    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 TransformPoint(Vec3 local) const {
+        Vec3 point = local;
+        for (const GameObject* object = this; object != nullptr; object = object->parent_)
+            point = object->ToParent(point);
+        return point;
+    }
     Vec3 InverseTransformPoint(Vec3 world) const;
 
     // Adds a component; on an active object its Awake and OnEnable run before this returns.
@@ -146,6 +157,13 @@ class GameObject {
     void Attach(std::unique_ptr<Component> component, uint8_t hooks, TypeKeyValue type);
     [[noreturn]] void ThrowMissingComponent(const char* typeName) const;
     void DetachFromParent();
+    // A point of this object's local space in its parent's space.
+    Vec3 ToParent(Vec3 local) const {
+        const float x = local.x * localScale_.x;
+        const float y = local.y * localScale_.y;
+        return {localPosition_.x + turnCos_ * x - turnSin_ * y,
+                localPosition_.y + turnSin_ * x + turnCos_ * y, localPosition_.z + local.z};
+    }
 
     World* world_;
     uint32_t slot_;
@@ -162,6 +180,9 @@ class GameObject {
     int32_t tagSlot_ = -1;
     Vec3 localPosition_;
     float localRotation_ = 0;
+    // The cosine and sine of localRotation_, worked out when it is set.
+    float turnCos_ = 1;
+    float turnSin_ = 0;
     Vec2 localScale_{1, 1};
     std::vector<std::unique_ptr<Component>> components_;
 };
