@@ -11,6 +11,8 @@
 namespace gs {
 namespace {
 
+bool SameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
 // The row of a row list key (Physics2D::KeyOf).
 int32_t RowOfKey(uint64_t key) {
     return static_cast<int32_t>(static_cast<uint32_t>(key >> 32) ^ 0x80000000u);
@@ -137,7 +139,8 @@ void Physics2D::BuildProxies() {
     for (BoxCollider2D* collider : colliders_) BuildProxy(*collider);
 }
 
-// A box whose layer meets none is not even worked out.
+// A box whose layer meets none is not even worked out; one whose object, size and offset stayed
+// as they were keeps its box.
 void Physics2D::BuildProxy(BoxCollider2D& collider) {
     const uint32_t index = collider.proxy_;
     Proxy& proxy = proxies_[index];
@@ -145,19 +148,38 @@ void Physics2D::BuildProxy(BoxCollider2D& collider) {
     const int layer = collider.Owner().Layer();
     proxy.meets = meet_[static_cast<size_t>(layer)];
     if (proxy.meets == 0) return SitOut(proxy);
+    proxy.refresh = proxy.trigger != collider.isTrigger;
+    if (!BoxUpToDate(proxy, collider)) {
+        if (!MeasureBox(proxy, collider)) return SitOut(proxy);
+        proxy.refresh = true;
+    }
+    proxy.layer = layer;
+    proxy.layerBit = 1u << layer;
+    proxy.trigger = collider.isTrigger;
+    ListRows(index, proxy);
+}
+
+bool Physics2D::BoxUpToDate(const Proxy& proxy, const BoxCollider2D& collider) {
+    return proxy.life == collider.life_ &&
+           proxy.transformVersion == collider.Owner().TransformVersion() &&
+           SameBits(proxy.size, collider.size) && SameBits(proxy.offset, collider.offset);
+}
+
+// False for a box that is not finite.
+bool Physics2D::MeasureBox(Proxy& proxy, const BoxCollider2D& collider) {
     const Aabb box = collider.WorldBounds();
     if (!std::isfinite(box.minX) || !std::isfinite(box.maxX) || !std::isfinite(box.minY) ||
         !std::isfinite(box.maxY))
-        return SitOut(proxy);
+        return false;
     proxy.life = collider.life_;
     proxy.box = box;
-    proxy.layer = layer;
-    proxy.layerBit = 1u << layer;
     proxy.firstRow = RowOf(box.minY);
     proxy.lastRow = RowOf(box.maxY);
-    proxy.trigger = collider.isTrigger;
     proxy.tall = proxy.lastRow - proxy.firstRow >= kMostRowsListed;
-    ListRows(index, proxy);
+    proxy.transformVersion = collider.Owner().TransformVersion();
+    proxy.size = collider.size;
+    proxy.offset = collider.offset;
+    return true;
 }
 
 // Out of this pass: its entries are dropped and its contacts end.
@@ -177,10 +199,14 @@ void Physics2D::ListRows(uint32_t index, Proxy& proxy) {
         tall_.push_back(index);
         return;
     }
-    std::vector<RowEntry>& added = rows_[static_cast<size_t>(proxy.layer)].added;
-    for (int32_t row = proxy.firstRow; row <= proxy.lastRow; ++row) {
-        if (!proxy.keepsEntries || row < proxy.listedFirst || row > proxy.listedLast)
-            added.push_back(EntryOf(proxy, index, row));
+    const bool listedAlready = proxy.keepsEntries && proxy.firstRow >= proxy.listedFirst &&
+                               proxy.lastRow <= proxy.listedLast;
+    if (!listedAlready) {
+        std::vector<RowEntry>& added = rows_[static_cast<size_t>(proxy.layer)].added;
+        for (int32_t row = proxy.firstRow; row <= proxy.lastRow; ++row) {
+            if (!proxy.keepsEntries || row < proxy.listedFirst || row > proxy.listedLast)
+                added.push_back(EntryOf(proxy, index, row));
+        }
     }
     proxy.listedLife = proxy.life;
     proxy.listedFirst = proxy.firstRow;
@@ -229,7 +255,7 @@ void Physics2D::KeepListedRows(std::vector<RowEntry>& entries) const {
         const Proxy& proxy = proxies_[entry.proxy];
         const int32_t row = RowOfKey(entry.key);
         if (!proxy.keepsEntries || row < proxy.firstRow || row > proxy.lastRow) continue;
-        entries[kept++] = EntryOf(proxy, entry.proxy, row);
+        entries[kept++] = proxy.refresh ? EntryOf(proxy, entry.proxy, row) : entry;
     }
     entries.resize(kept);
 }

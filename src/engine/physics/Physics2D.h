@@ -74,7 +74,12 @@ class Physics2D {
         int32_t lastRow = 0;
         bool trigger = false;
         bool tall = false;  // reaches more than kMostRowsListed rows
+        bool refresh = false;  // its entries in the row lists need this pass's box or trigger
         int32_t layer = 0;
+        // What the box was worked out from: it stands while these and the life do.
+        uint32_t transformVersion = 0;
+        Vec2 size;
+        Vec2 offset;
         // Its entries already in the row lists stay (those of rows it still reaches).
         bool keepsEntries = false;
         // The rows the row list of listedLayer holds this proxy in, and for which life.
@@ -116,6 +121,8 @@ class Physics2D {
     void BuildProxies();
     void BuildProxy(BoxCollider2D& collider);
     void ListRows(uint32_t index, Proxy& proxy);
+    static bool BoxUpToDate(const Proxy& proxy, const BoxCollider2D& collider);
+    static bool MeasureBox(Proxy& proxy, const BoxCollider2D& collider);
     static void SitOut(Proxy& proxy);
     static RowEntry EntryOf(const Proxy& proxy, uint32_t index, int32_t row);
     void FillRows();

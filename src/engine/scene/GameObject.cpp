@@ -81,8 +81,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         const float parentRotation = parent != nullptr ? parent->Rotation() : 0.0f;
         const Vec2 parentScale = parent != nullptr ? parent->LossyScale() : Vec2{1, 1};
         SetLocalRotation(rotation - parentRotation);
-        localScale_ = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y)};
+        SetLocalScale({SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y)});
     }
+    TransformChanged();
     world_->RefreshActivation(*this);
 }
 
@@ -115,10 +116,17 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::SetLocalRotation(float degrees) {
+    if (SameBits(degrees, localRotation_)) return;
     localRotation_ = degrees;
     const Turn turn = TurnOf(degrees);
     turnCos_ = turn.cos;
     turnSin_ = turn.sin;
+    TransformChanged();
+}
+
+void GameObject::TransformChanged() {
+    ++transformVersion_;
+    for (GameObject* child : children_) child->TransformChanged();
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
@@ -134,7 +142,7 @@ Vec3 GameObject::Position() const {
 }
 
 void GameObject::SetPosition(Vec3 position) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks, TypeKeyValue type) {

@@ -6,6 +6,7 @@
 // through World::Destroy at the end of the frame; hold an ObjectRef to notice that.
 // Every operation here is safe inside Update, a message or a trigger callback.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -64,11 +65,22 @@ class GameObject {
     std::string Path() const;
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vec3 position) {
+        if (SameBits(position, localPosition_)) return;
+        localPosition_ = position;
+        TransformChanged();
+    }
     float LocalRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees);
     Vec2 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec2 scale) { localScale_ = scale; }
+    void SetLocalScale(Vec2 scale) {
+        if (SameBits(scale, localScale_)) return;
+        localScale_ = scale;
+        TransformChanged();
+    }
+    // Rises whenever the world transform of this object may have changed: its own local
+    // transform or parent, or those of an ancestor. Caches of world positions compare it.
+    uint32_t TransformVersion() const { return transformVersion_; }
     // World-space transform (through every parent).
     Vec3 Position() const;
     void SetPosition(Vec3 position);
@@ -157,6 +169,11 @@ class GameObject {
     void Attach(std::unique_ptr<Component> component, uint8_t hooks, TypeKeyValue type);
     [[noreturn]] void ThrowMissingComponent(const char* typeName) const;
     void DetachFromParent();
+    void TransformChanged();
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     // A point of this object's local space in its parent's space.
     Vec3 ToParent(Vec3 local) const {
         const float x = local.x * localScale_.x;
@@ -184,6 +201,7 @@ class GameObject {
     float turnCos_ = 1;
     float turnSin_ = 0;
     Vec2 localScale_{1, 1};
+    uint32_t transformVersion_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 
