@@ -118,10 +118,15 @@ void Physics2D::Step() {
 }
 
 // Rows far out (an object parked off stage) are clamped: they only share a row with each other.
+// Within the limits the floor is taken on integers (truncate, then one down below zero).
 int32_t Physics2D::RowOf(float y) {
     constexpr double kLimit = 1 << 30;
-    return static_cast<int32_t>(
-        std::clamp(std::floor(static_cast<double>(y) / kRowHeight), -kLimit, kLimit));
+    const double scaled = static_cast<double>(y) / kRowHeight;
+    if (scaled > -kLimit && scaled < kLimit) {
+        const auto truncated = static_cast<int32_t>(scaled);
+        return static_cast<double>(truncated) > scaled ? truncated - 1 : truncated;
+    }
+    return static_cast<int32_t>(std::clamp(std::floor(scaled), -kLimit, kLimit));
 }
 
 // The row in the high half, the edge's bits in the low half, both turned so that unsigned order
@@ -149,13 +154,16 @@ void Physics2D::BuildProxy(BoxCollider2D& collider) {
     proxy.meets = meet_[static_cast<size_t>(layer)];
     if (proxy.meets == 0) return SitOut(proxy);
     proxy.refresh = proxy.trigger != collider.isTrigger;
-    if (!BoxUpToDate(proxy, collider)) {
-        if (!MeasureBox(proxy, collider)) return SitOut(proxy);
-        proxy.refresh = true;
-    }
-    proxy.layer = layer;
-    proxy.layerBit = 1u << layer;
     proxy.trigger = collider.isTrigger;
+    proxy.layerBit = 1u << layer;
+    proxy.layer = layer;
+    if (BoxUpToDate(proxy, collider) && !proxy.tall && proxy.listedLife == proxy.life &&
+        proxy.listedLayer == layer) {
+        proxy.keepsEntries = true;  // listed in the rows it reaches last pass and now
+        return;
+    }
+    if (!MeasureBox(proxy, collider)) return SitOut(proxy);
+    proxy.refresh = true;
     ListRows(index, proxy);
 }
 

@@ -58,7 +58,7 @@ class Physics2D {
   private:
     friend class BoxCollider2D;
 
-    static constexpr float kRowHeight = 1.0f;  // about two units high: most reach one or two rows
+    static constexpr float kRowHeight = 2.0f;  // about a floor high: most boxes reach one or two rows
     // A box reaching more rows is compared with every other box instead of being listed in each.
     static constexpr int32_t kMostRowsListed = 16;
 
