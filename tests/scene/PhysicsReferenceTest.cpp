@@ -149,7 +149,7 @@ class RandomFloors {
     explicit RandomFloors(uint32_t seed) : random_(seed) {
         for (int i = 0; i < 4; ++i) {
             GameObject& parent = world_.CreateObject("p" + std::to_string(i));
-            parent.SetLocalPosition({Coordinate(), Coordinate(), 0});
+            parent.SetLocalPosition({Coordinate(), Height(), 0});
             parents_.push_back(&parent);
         }
         for (int i = 0; i < 70; ++i) MakeBox();
@@ -186,6 +186,8 @@ class RandomFloors {
     int Pick(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
     // On a quarter grid, so edges often touch exactly and boxes share lower edges.
     float Coordinate() { return static_cast<float>(Pick(-12, 12)) * 0.25f; }
+    // Heights spread over several rows of the broad phase, some rows left empty.
+    float Height() { return static_cast<float>(Pick(-40, 40)) * 0.25f; }
     Vec2 Size() {
         return {static_cast<float>(Pick(1, 6)) * 0.25f, static_cast<float>(Pick(1, 8)) * 0.25f};
     }
@@ -194,7 +196,7 @@ class RandomFloors {
         GameObject* parent = Pick(0, 2) == 0 ? parents_[static_cast<size_t>(Pick(0, 3))] : nullptr;
         GameObject& object = world_.CreateObject("o" + std::to_string(made_++), parent);
         object.SetLayer(Layer());
-        object.SetLocalPosition({Coordinate(), Coordinate(), 0});
+        object.SetLocalPosition({Coordinate(), Height(), 0});
         test::AddRecorder(object, log_, object.Name());
         const int colliders = Pick(0, 5) == 0 ? 2 : 1;
         for (int i = 0; i < colliders; ++i) {
@@ -227,14 +229,14 @@ class RandomFloors {
             case 2: {
                 const Vec3 at = object.LocalPosition();
                 if (!std::isfinite(at.x) || std::abs(at.x) > 100) {
-                    object.SetLocalPosition({Coordinate(), Coordinate(), 0});
+                    object.SetLocalPosition({Coordinate(), Height(), 0});
                     break;
                 }
                 object.SetLocalPosition(
                     {at.x + Coordinate() * 0.25f, at.y + Coordinate() * 0.1f, 0});
                 break;
             }
-            case 3: parent.SetLocalPosition({Coordinate(), Coordinate(), 0}); break;
+            case 3: parent.SetLocalPosition({Coordinate(), Height(), 0}); break;
             case 4: parent.SetLocalScale({Pick(0, 1) == 0 ? 1.0f : -2.0f, 1.5f}); break;
             case 5: object.SetLocalRotation(Pick(0, 1) == 0 ? 0.0f : 90.0f); break;
             case 6: box->size = Pick(0, 6) == 0 ? Vec2{0.5f, 30.0f} : Size(); break;

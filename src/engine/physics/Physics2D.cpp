@@ -81,6 +81,7 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
     colliders_.pop_back();
     collider.physicsSlot_ = -1;
     Proxy& proxy = proxies_[collider.proxy_];
+    MarkListChanged(proxy);
     proxy.life = 0;
     proxy.collider = nullptr;
     proxy.keepsEntries = false;
@@ -160,11 +161,23 @@ void Physics2D::BuildProxy(BoxCollider2D& collider) {
     if (BoxUpToDate(proxy, collider) && !proxy.tall && proxy.listedLife == proxy.life &&
         proxy.listedLayer == layer) {
         proxy.keepsEntries = true;  // listed in the rows it reaches last pass and now
+        if (proxy.refresh) MarkListChanged(proxy);
         return;
     }
+    MarkListChanged(proxy);
     if (!MeasureBox(proxy, collider)) return SitOut(proxy);
     proxy.refresh = true;
+    if (!proxy.tall && proxy.listedLife == proxy.life && proxy.listedLayer == layer &&
+        proxy.listedFirst == proxy.firstRow && proxy.listedLast == proxy.lastRow) {
+        proxy.keepsEntries = true;  // moved within the rows it is listed in
+        return;
+    }
     ListRows(index, proxy);
+}
+
+// The list the proxy's entries are in has to be gone over in this pass.
+void Physics2D::MarkListChanged(const Proxy& proxy) {
+    if (proxy.listedLife != 0) rows_[static_cast<size_t>(proxy.listedLayer)].changed = true;
 }
 
 bool Physics2D::BoxUpToDate(const Proxy& proxy, const BoxCollider2D& collider) {
@@ -179,11 +192,15 @@ bool Physics2D::MeasureBox(Proxy& proxy, const BoxCollider2D& collider) {
     if (!std::isfinite(box.minX) || !std::isfinite(box.maxX) || !std::isfinite(box.minY) ||
         !std::isfinite(box.maxY))
         return false;
+    const bool sameRows = proxy.life == collider.life_ && proxy.box.minY == box.minY &&
+                          proxy.box.maxY == box.maxY;
     proxy.life = collider.life_;
     proxy.box = box;
-    proxy.firstRow = RowOf(box.minY);
-    proxy.lastRow = RowOf(box.maxY);
-    proxy.tall = proxy.lastRow - proxy.firstRow >= kMostRowsListed;
+    if (!sameRows) {
+        proxy.firstRow = RowOf(box.minY);
+        proxy.lastRow = RowOf(box.maxY);
+        proxy.tall = proxy.lastRow - proxy.firstRow >= kMostRowsListed;
+    }
     proxy.transformVersion = collider.Owner().TransformVersion();
     proxy.size = collider.size;
     proxy.offset = collider.offset;
@@ -192,6 +209,7 @@ bool Physics2D::MeasureBox(Proxy& proxy, const BoxCollider2D& collider) {
 
 // Out of this pass: its entries are dropped and its contacts end.
 void Physics2D::SitOut(Proxy& proxy) {
+    MarkListChanged(proxy);
     proxy.life = 0;
     proxy.keepsEntries = false;
     proxy.listedLife = 0;
@@ -231,8 +249,8 @@ void Physics2D::FillRows() {
     listedLayers_ = 0;
     for (size_t layer = 0; layer < rows_.size(); ++layer) {
         LayerRows& rows = rows_[layer];
-        if (rows.entries.empty() && rows.added.empty()) continue;
-        FillRows(rows);
+        if (rows.changed || !rows.added.empty()) FillRows(rows);
+        rows.changed = false;
         if (!rows.entries.empty()) listedLayers_ |= 1u << layer;
     }
 }
@@ -290,18 +308,38 @@ void Physics2D::SweepLayer(const std::vector<RowEntry>& entries) {
 }
 
 // Two sorted lists walked together: the entry that comes first meets the other list's entries
-// not yet walked past, up to its right edge.
+// not yet walked past, up to its right edge. Rows of one list that the other does not reach are
+// jumped over.
 void Physics2D::SweepLayers(const std::vector<RowEntry>& first,
                             const std::vector<RowEntry>& second) {
     size_t i = 0;
     size_t j = 0;
     while (i < first.size() && j < second.size()) {
         if (first[i].key <= second[j].key) {
-            SweepFrom(first[i++], second, j);
+            i = SkipRowsBelow(first, i, second[j].key);
+            if (i < first.size() && first[i].key <= second[j].key) SweepFrom(first[i++], second, j);
         } else {
-            SweepFrom(second[j++], first, i);
+            j = SkipRowsBelow(second, j, first[i].key);
+            if (j < second.size() && second[j].key < first[i].key) SweepFrom(second[j++], first, i);
         }
     }
+}
+
+// The first entry from `from` on whose row is not below the row of `key` (entries of lower rows
+// meet nothing at or after it), found by galloping: most jumps are short.
+size_t Physics2D::SkipRowsBelow(const std::vector<RowEntry>& entries, size_t from, uint64_t key) {
+    const uint64_t rowStart = key & ~uint64_t{0xFFFFFFFFu};
+    if (entries[from].key >= rowStart) return from;
+    size_t below = from;  // an entry known to be below the row
+    size_t step = 1;
+    while (below + step < entries.size() && entries[below + step].key < rowStart) {
+        below += step;
+        step *= 2;
+    }
+    const auto end = entries.begin() + static_cast<std::ptrdiff_t>(std::min(below + step, entries.size()));
+    const auto found = std::partition_point(entries.begin() + static_cast<std::ptrdiff_t>(below) + 1, end,
+                                            [rowStart](const RowEntry& e) { return e.key < rowStart; });
+    return static_cast<size_t>(found - entries.begin());
 }
 
 void Physics2D::SweepFrom(const RowEntry& entry, const std::vector<RowEntry>& others,

@@ -100,6 +100,8 @@ class Physics2D {
     struct LayerRows {
         std::vector<RowEntry> entries;
         std::vector<RowEntry> added;  // this pass's new entries, merged in by FillRows
+        // Some proxy listed here moved, left or changed: the list is gone over and re-sorted.
+        bool changed = false;
     };
     // Proxies that began to overlap this pass, `lower` the one a sweep along y meets first.
     struct NewPair {
@@ -123,7 +125,8 @@ class Physics2D {
     void ListRows(uint32_t index, Proxy& proxy);
     static bool BoxUpToDate(const Proxy& proxy, const BoxCollider2D& collider);
     static bool MeasureBox(Proxy& proxy, const BoxCollider2D& collider);
-    static void SitOut(Proxy& proxy);
+    void SitOut(Proxy& proxy);
+    void MarkListChanged(const Proxy& proxy);
     static RowEntry EntryOf(const Proxy& proxy, uint32_t index, int32_t row);
     void FillRows();
     void FillRows(LayerRows& rows);
@@ -131,6 +134,7 @@ class Physics2D {
     void SweepRows();
     void SweepLayer(const std::vector<RowEntry>& entries);
     void SweepLayers(const std::vector<RowEntry>& first, const std::vector<RowEntry>& second);
+    static size_t SkipRowsBelow(const std::vector<RowEntry>& entries, size_t from, uint64_t key);
     void SweepFrom(const RowEntry& entry, const std::vector<RowEntry>& others, size_t from);
     void Candidate(const RowEntry& a, const RowEntry& b);
     void SweepTall();
