@@ -25,8 +25,8 @@ class ContactModel {
   public:
     struct Entry {
         BoxCollider2D* collider = nullptr;
-        std::string name;   // its object's (the collider may be destroyed)
-        uint64_t life = 0;  // 0 while not taking part
+        std::string name;              // its object's (the collider may be destroyed)
+        uint64_t life = 0;             // 0 while not taking part
         std::vector<size_t> partners;  // in the order the contacts began
         bool gone = false;             // its object was destroyed
     };
@@ -236,14 +236,30 @@ class RandomFloors {
                     {at.x + Coordinate() * 0.25f, at.y + Coordinate() * 0.1f, 0});
                 break;
             }
-            case 3: parent.SetLocalPosition({Coordinate(), Height(), 0}); break;
-            case 4: parent.SetLocalScale({Pick(0, 1) == 0 ? 1.0f : -2.0f, 1.5f}); break;
-            case 5: object.SetLocalRotation(Pick(0, 1) == 0 ? 0.0f : 90.0f); break;
-            case 6: box->size = Pick(0, 6) == 0 ? Vec2{0.5f, 30.0f} : Size(); break;
-            case 7: box->offset = {Coordinate() * 0.5f, Coordinate() * 0.5f}; break;
-            case 8: box->isTrigger = !box->isTrigger; break;
-            case 9: object.SetLayer(Layer()); break;
-            case 10: box->SetEnabled(!box->Enabled()); break;
+            case 3:
+                parent.SetLocalPosition({Coordinate(), Height(), 0});
+                break;
+            case 4:
+                parent.SetLocalScale({Pick(0, 1) == 0 ? 1.0f : -2.0f, 1.5f});
+                break;
+            case 5:
+                object.SetLocalRotation(Pick(0, 1) == 0 ? 0.0f : 90.0f);
+                break;
+            case 6:
+                box->size = Pick(0, 6) == 0 ? Vec2{0.5f, 30.0f} : Size();
+                break;
+            case 7:
+                box->offset = {Coordinate() * 0.5f, Coordinate() * 0.5f};
+                break;
+            case 8:
+                box->isTrigger = !box->isTrigger;
+                break;
+            case 9:
+                object.SetLayer(Layer());
+                break;
+            case 10:
+                box->SetEnabled(!box->Enabled());
+                break;
             case 11:
                 object.SetParent(Pick(0, 1) == 0 ? nullptr : &parent, Pick(0, 1) == 0);
                 break;
@@ -251,14 +267,17 @@ class RandomFloors {
                 object.SetLocalPosition(
                     {Pick(0, 1) == 0 ? std::numeric_limits<float>::quiet_NaN() : 1e30f, 0, 0});
                 break;
-            default: Destroy(object); break;
+            default:
+                Destroy(object);
+                break;
         }
     }
 
     // One destruction a frame at most, so the order of its partners' exits is known.
     void Destroy(GameObject& object) {
         if (pendingDestroy_ >= 0 || object.Components().size() != 2) return;
-        const auto found = std::find(boxes_.begin(), boxes_.end(), object.GetComponent<BoxCollider2D>());
+        const auto found =
+            std::find(boxes_.begin(), boxes_.end(), object.GetComponent<BoxCollider2D>());
         pendingDestroy_ = static_cast<int>(found - boxes_.begin());
         *found = nullptr;
         world_.Destroy(object);

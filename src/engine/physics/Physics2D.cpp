@@ -158,21 +158,25 @@ void Physics2D::BuildProxy(BoxCollider2D& collider) {
     proxy.trigger = collider.isTrigger;
     proxy.layerBit = 1u << layer;
     proxy.layer = layer;
-    if (BoxUpToDate(proxy, collider) && !proxy.tall && proxy.listedLife == proxy.life &&
-        proxy.listedLayer == layer) {
-        proxy.keepsEntries = true;  // listed in the rows it reaches last pass and now
+    if (BoxUpToDate(proxy, collider) && ListedAsNow(proxy)) {
+        proxy.keepsEntries = true;  // listed in the rows it reaches, last pass and now
         if (proxy.refresh) MarkListChanged(proxy);
         return;
     }
     MarkListChanged(proxy);
     if (!MeasureBox(proxy, collider)) return SitOut(proxy);
     proxy.refresh = true;
-    if (!proxy.tall && proxy.listedLife == proxy.life && proxy.listedLayer == layer &&
-        proxy.listedFirst == proxy.firstRow && proxy.listedLast == proxy.lastRow) {
+    if (ListedAsNow(proxy) && proxy.listedFirst == proxy.firstRow &&
+        proxy.listedLast == proxy.lastRow) {
         proxy.keepsEntries = true;  // moved within the rows it is listed in
         return;
     }
     ListRows(index, proxy);
+}
+
+// Its entries stand for this life and layer (those of the rows it still reaches).
+bool Physics2D::ListedAsNow(const Proxy& proxy) {
+    return !proxy.tall && proxy.listedLife == proxy.life && proxy.listedLayer == proxy.layer;
 }
 
 // The list the proxy's entries are in has to be gone over in this pass.
@@ -192,8 +196,8 @@ bool Physics2D::MeasureBox(Proxy& proxy, const BoxCollider2D& collider) {
     if (!std::isfinite(box.minX) || !std::isfinite(box.maxX) || !std::isfinite(box.minY) ||
         !std::isfinite(box.maxY))
         return false;
-    const bool sameRows = proxy.life == collider.life_ && proxy.box.minY == box.minY &&
-                          proxy.box.maxY == box.maxY;
+    const bool sameRows =
+        proxy.life == collider.life_ && proxy.box.minY == box.minY && proxy.box.maxY == box.maxY;
     proxy.life = collider.life_;
     proxy.box = box;
     if (!sameRows) {
@@ -218,8 +222,7 @@ void Physics2D::SitOut(Proxy& proxy) {
 // Notes which of the proxy's entries in the row lists stay, and lists it in the rows it reaches
 // now and was not listed in (a tall one in none: it is compared with everything).
 void Physics2D::ListRows(uint32_t index, Proxy& proxy) {
-    proxy.keepsEntries =
-        !proxy.tall && proxy.listedLife == proxy.life && proxy.listedLayer == proxy.layer;
+    proxy.keepsEntries = ListedAsNow(proxy);
     if (proxy.tall) {
         proxy.listedLife = 0;
         tall_.push_back(index);
@@ -336,14 +339,15 @@ size_t Physics2D::SkipRowsBelow(const std::vector<RowEntry>& entries, size_t fro
         below += step;
         step *= 2;
     }
-    const auto end = entries.begin() + static_cast<std::ptrdiff_t>(std::min(below + step, entries.size()));
-    const auto found = std::partition_point(entries.begin() + static_cast<std::ptrdiff_t>(below) + 1, end,
-                                            [rowStart](const RowEntry& e) { return e.key < rowStart; });
+    const auto end =
+        entries.begin() + static_cast<std::ptrdiff_t>(std::min(below + step, entries.size()));
+    const auto found =
+        std::partition_point(entries.begin() + static_cast<std::ptrdiff_t>(below) + 1, end,
+                             [rowStart](const RowEntry& e) { return e.key < rowStart; });
     return static_cast<size_t>(found - entries.begin());
 }
 
-void Physics2D::SweepFrom(const RowEntry& entry, const std::vector<RowEntry>& others,
-                          size_t from) {
+void Physics2D::SweepFrom(const RowEntry& entry, const std::vector<RowEntry>& others, size_t from) {
     for (size_t k = from; k < others.size() && others[k].key < entry.limit; ++k)
         Candidate(entry, others[k]);
 }

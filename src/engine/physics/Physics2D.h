@@ -58,7 +58,8 @@ class Physics2D {
   private:
     friend class BoxCollider2D;
 
-    static constexpr float kRowHeight = 2.0f;  // about a floor high: most boxes reach one or two rows
+    // About a floor high: most boxes reach one or two rows.
+    static constexpr float kRowHeight = 2.0f;
     // A box reaching more rows is compared with every other box instead of being listed in each.
     static constexpr int32_t kMostRowsListed = 16;
 
@@ -73,7 +74,7 @@ class Physics2D {
         int32_t firstRow = 0;
         int32_t lastRow = 0;
         bool trigger = false;
-        bool tall = false;  // reaches more than kMostRowsListed rows
+        bool tall = false;     // reaches more than kMostRowsListed rows
         bool refresh = false;  // its entries in the row lists need this pass's box or trigger
         int32_t layer = 0;
         // What the box was worked out from: it stands while these and the life do.
@@ -127,6 +128,7 @@ class Physics2D {
     static bool MeasureBox(Proxy& proxy, const BoxCollider2D& collider);
     void SitOut(Proxy& proxy);
     void MarkListChanged(const Proxy& proxy);
+    static bool ListedAsNow(const Proxy& proxy);
     static RowEntry EntryOf(const Proxy& proxy, uint32_t index, int32_t row);
     void FillRows();
     void FillRows(LayerRows& rows);
