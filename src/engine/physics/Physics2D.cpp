@@ -13,7 +13,13 @@ namespace {
 
 bool SameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
-// The row of a row list key (Physics2D::KeyOf).
+// The row half of a row list key (Physics2D::KeyOf).
+constexpr uint64_t kRowBits = ~uint64_t{0xFFFFFFFFu};
+
+// The row of key `a` is below that of key `b`.
+bool RowBelow(uint64_t a, uint64_t b) { return (a & kRowBits) < (b & kRowBits); }
+
+// The row of a row list key.
 int32_t RowOfKey(uint64_t key) {
     return static_cast<int32_t>(static_cast<uint32_t>(key >> 32) ^ 0x80000000u);
 }
@@ -319,20 +325,25 @@ void Physics2D::SweepLayers(const std::vector<RowEntry>& first,
     size_t j = 0;
     while (i < first.size() && j < second.size()) {
         if (first[i].key <= second[j].key) {
-            i = SkipRowsBelow(first, i, second[j].key);
-            if (i < first.size() && first[i].key <= second[j].key) SweepFrom(first[i++], second, j);
+            if (RowBelow(first[i].key, second[j].key)) {
+                i = SkipRowsBelow(first, i, second[j].key);
+                continue;
+            }
+            SweepFrom(first[i++], second, j);
         } else {
-            j = SkipRowsBelow(second, j, first[i].key);
-            if (j < second.size() && second[j].key < first[i].key) SweepFrom(second[j++], first, i);
+            if (RowBelow(second[j].key, first[i].key)) {
+                j = SkipRowsBelow(second, j, first[i].key);
+                continue;
+            }
+            SweepFrom(second[j++], first, i);
         }
     }
 }
 
-// The first entry from `from` on whose row is not below the row of `key` (entries of lower rows
-// meet nothing at or after it), found by galloping: most jumps are short.
+// The first entry after `from` (whose row is below the row of `key`) whose row is not below it:
+// entries of lower rows meet nothing at or after `key`. Found by galloping: most jumps are short.
 size_t Physics2D::SkipRowsBelow(const std::vector<RowEntry>& entries, size_t from, uint64_t key) {
-    const uint64_t rowStart = key & ~uint64_t{0xFFFFFFFFu};
-    if (entries[from].key >= rowStart) return from;
+    const uint64_t rowStart = key & kRowBits;
     size_t below = from;  // an entry known to be below the row
     size_t step = 1;
     while (below + step < entries.size() && entries[below + step].key < rowStart) {
