@@ -107,7 +107,7 @@ const std::vector<CUnitBase*>& CContainerUtil::Units(NameId tag) {
     const Stamp now = Now(tag);
     if (cached.stamp == now) return cached.items;
     Renew(cached, now, keptUnits);
-    for (GameObject* object : objects) cached.items.push_back(object->GetComponent<CUnitBase>());
+    unitMemos[tag.Id()].Fill(objects, cached.items);
     return cached.items;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "battle/CBattleService.h"
+#include "engine/scene/ComponentMemo.h"
 #include "engine/scene/NameId.h"
 
 namespace gs {
@@ -71,6 +72,7 @@ class CContainerUtil : public CBattleService<CContainerUtil> {
 
     std::unordered_map<uint32_t, Cached<GameObject*>> container;
     std::unordered_map<uint32_t, Cached<CUnitBase*>> unitBaseList;
+    std::unordered_map<uint32_t, ComponentMemo<CUnitBase>> unitMemos;
     std::unordered_map<int, std::vector<CUnitBase*>> unitBaseFloorList;
     // Floors 0 .. kListedFloors - 1 have lists; a unit elsewhere is found by a scan.
     static constexpr int kListedFloors = 4096;

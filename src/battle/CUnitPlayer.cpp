@@ -52,6 +52,7 @@ bool IsOddFloor(int floor) { return floor % 2 != 0; }
 Decimal SkillPercent(const char* code) {
     static const Decimal kInactive = Decimal::Zero / kHundred;
     const StringKeyMap<Decimal>& active = CCommon::activeSkillCodeValue;
+    if (active.empty()) return kInactive;
     const auto found = active.find(std::string_view(code));
     return found == active.end() ? kInactive : found->second / kHundred;
 }

@@ -24,9 +24,9 @@ World::~World() {
 
 World* World::Current() { return current; }
 
-void World::SetContext(std::type_index type, void* context) {
+void World::SetContext(TypeKeyValue type, void* context) {
     const auto found =
-        std::ranges::find(contexts_, type, &std::pair<std::type_index, void*>::first);
+        std::ranges::find(contexts_, type, &std::pair<TypeKeyValue, void*>::first);
     if (found != contexts_.end()) {
         found->second = context;
     } else {
@@ -34,9 +34,9 @@ void World::SetContext(std::type_index type, void* context) {
     }
 }
 
-void* World::ContextOf(std::type_index type) const {
+void* World::ContextOf(TypeKeyValue type) const {
     const auto found =
-        std::ranges::find(contexts_, type, &std::pair<std::type_index, void*>::first);
+        std::ranges::find(contexts_, type, &std::pair<TypeKeyValue, void*>::first);
     return found != contexts_.end() ? found->second : nullptr;
 }
 
