@@ -90,6 +90,9 @@ class BattleContext {
     void SetFairyRewards(FairyRewardSink* sink) { fairyRewards_ = sink; }
 
   private:
+    // The indexed list of the floor, or nullptr.
+    const std::vector<ComponentRef<CUnitBase>>* PlayersListedOn(int floor) const;
+
     World& world_;
     Random random_;
     std::tuple<ComponentRef<CObjectPool>, ComponentRef<CEffectManager>, ComponentRef<CSoundManager>,
@@ -98,6 +101,9 @@ class BattleContext {
         services_;
     ObjectRef hero_;
     std::map<int, std::vector<ComponentRef<CUnitBase>>> floorPlayers_;
+    // The same lists by floor number from 0 up to the highest listed floor (nullptr: none), so
+    // the monsters' look-ups every frame cost no tree search.
+    std::vector<const std::vector<ComponentRef<CUnitBase>>*> floorPlayersByNumber_;
     FairyRewardSink* fairyRewards_ = nullptr;
     MissingFairyRewardPopup missingPopup_;
 };

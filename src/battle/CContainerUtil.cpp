@@ -51,13 +51,16 @@ CContainerUtil::FloorLists& CContainerUtil::FloorListsOf(NameId tag) {
     const uint64_t frame = world.Time().FrameCount();
     const uint64_t tagChanges = world.TagChanges(tag);
     const uint64_t moves = FloorChanges(tag);
-    if (lists.taken && lists.frame == frame && lists.tagChanges == tagChanges &&
-        lists.floorChanges == moves)
+    if (lists.taken && lists.tagChanges == tagChanges && lists.floorChanges == moves &&
+        (lists.frame == frame || lists.lasting))
         return lists;
     lists.floors.resize(kListedFloors);
     for (const size_t floor : lists.filled) lists.floors[floor].clear();
     lists.filled.clear();
-    for (CUnitBase* unit : Units(tag)) {
+    const Cached<CUnitBase*>& units = CachedUnits(tag);
+    lists.lasting = units.tagChanges == tagChanges;
+    for (CUnitBase* unit : units.items) {
+        if (unit == nullptr) lists.lasting = false;
         const int floor = unit != nullptr ? unit->GetFloor() : -1;
         if (floor < 0 || floor >= kListedFloors) continue;
         std::vector<CUnitBase*>& list = lists.floors[static_cast<size_t>(floor)];
@@ -97,18 +100,22 @@ const std::vector<GameObject*>& CContainerUtil::Tagged(NameId tag) {
     if (cached.stamp == now) return cached.items;
     Renew(cached, now, keptObjects);
     GetWorld().FindObjectsWithTag(tag, cached.items);
+    cached.tagChanges = GetWorld().TagChanges(tag);
     ++engineLookups;
     return cached.items;
 }
 
-const std::vector<CUnitBase*>& CContainerUtil::Units(NameId tag) {
+const std::vector<CUnitBase*>& CContainerUtil::Units(NameId tag) { return CachedUnits(tag).items; }
+
+const CContainerUtil::Cached<CUnitBase*>& CContainerUtil::CachedUnits(NameId tag) {
     const std::vector<GameObject*>& objects = Tagged(tag);
     Cached<CUnitBase*>& cached = unitBaseList[tag.Id()];
     const Stamp now = Now(tag);
-    if (cached.stamp == now) return cached.items;
+    if (cached.stamp == now) return cached;
     Renew(cached, now, keptUnits);
     unitMemos[tag.Id()].Fill(objects, cached.items);
-    return cached.items;
+    cached.tagChanges = container[tag.Id()].tagChanges;
+    return cached;
 }
 
 const std::vector<CUnitBase*>& CContainerUtil::PlayersOn(int floor) {

@@ -58,6 +58,7 @@ class CContainerUtil : public CBattleService<CContainerUtil> {
     struct Cached {
         Stamp stamp;
         std::vector<T> items;
+        uint64_t tagChanges = 0;  // the tag's changes when its objects were listed
     };
 
     Stamp Now(NameId tag) const;
@@ -67,6 +68,7 @@ class CContainerUtil : public CBattleService<CContainerUtil> {
     void Renew(Cached<T>& cached, const Stamp& now, std::vector<std::vector<T>>& kept);
     const std::vector<GameObject*>& Tagged(NameId tag);
     const std::vector<CUnitBase*>& Units(NameId tag);
+    const Cached<CUnitBase*>& CachedUnits(NameId tag);
     const std::vector<CUnitBase*>& PlayersOn(int floor);
     void IndexPlayersByFloor(const Stamp& now);
 
@@ -76,12 +78,15 @@ class CContainerUtil : public CBattleService<CContainerUtil> {
     std::unordered_map<int, std::vector<CUnitBase*>> unitBaseFloorList;
     // Floors 0 .. kListedFloors - 1 have lists; a unit elsewhere is found by a scan.
     static constexpr int kListedFloors = 4096;
-    // The floor lists of one tag, by floor, and what they were taken after.
+    // The floor lists of one tag, by floor, and what they were taken after. Lists taken from a
+    // tag list that was up to date and had a unit on every object stay right in later frames
+    // until a unit of the tag comes, goes or changes floor.
     struct FloorLists {
         uint64_t frame = 0;
         uint64_t tagChanges = 0;
         uint64_t floorChanges = 0;
         bool taken = false;
+        bool lasting = false;
         std::vector<std::vector<CUnitBase*>> floors;
         std::vector<size_t> filled;       // the floors whose lists hold units
         std::vector<CUnitBase*> scanned;  // the answer for a floor without a list
