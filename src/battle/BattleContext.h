@@ -50,10 +50,16 @@ class BattleContext {
     // One of the six services; std::logic_error once its object is gone.
     template <class T>
     T& Service() const {
-        T* service = std::get<ComponentRef<T>>(services_).Get();
+        T* service = LiveService<T>();
         if (service == nullptr)
             throw std::logic_error("battle service " + std::string(T::kObjectName) + " is gone");
         return *service;
+    }
+
+    // The same, or nullptr once its object is gone.
+    template <class T>
+    T* LiveService() const {
+        return std::get<ComponentRef<T>>(services_).Get();
     }
 
     // Every roll that changes the battle's state.
