@@ -34,12 +34,6 @@ void World::SetContext(TypeKeyValue type, void* context) {
     }
 }
 
-void* World::ContextOf(TypeKeyValue type) const {
-    const auto found =
-        std::ranges::find(contexts_, type, &std::pair<TypeKeyValue, void*>::first);
-    return found != contexts_.end() ? found->second : nullptr;
-}
-
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     uint32_t slot;
     if (freeSlots_.empty()) {
@@ -144,11 +138,6 @@ std::vector<GameObject*> World::Roots() const {
     std::copy_if(roots_.begin(), roots_.end(), std::back_inserter(roots),
                  [](const GameObject* root) { return root != nullptr; });
     return roots;
-}
-
-GameObject* World::Resolve(uint32_t slot, uint32_t generation) const {
-    if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
-    return slots_[slot].object.get();
 }
 
 void World::OnAttached(Component& component) {

@@ -124,8 +124,16 @@ class World {
     };
 
     void SetContext(TypeKeyValue type, void* context);
-    void* ContextOf(TypeKeyValue type) const;
-    GameObject* Resolve(uint32_t slot, uint32_t generation) const;
+    void* ContextOf(TypeKeyValue type) const {
+        for (const auto& [key, context] : contexts_) {
+            if (key == type) return context;
+        }
+        return nullptr;
+    }
+    GameObject* Resolve(uint32_t slot, uint32_t generation) const {
+        if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
+        return slots_[slot].object.get();
+    }
     uint32_t Generation(uint32_t slot) const { return slots_[slot].generation; }
 
     // Lifecycle plumbing used by GameObject and Component.
