@@ -47,6 +47,7 @@ double Scheduler::Now(TimeBase clock) const {
 void Scheduler::Finish(Task& task) {
     if (task.done) return;
     task.done = true;
+    ++finishedKept_;
     task.call = nullptr;
     if (task.owner != nullptr) std::erase(task.owner->taskIds_, task.id);
     --live_;
@@ -115,10 +116,16 @@ bool Scheduler::IsScheduled(const Component* owner, NameId name) const {
     });
 }
 
+// Finished calls are swept away once they are a quarter of the list, so a frame in which a few
+// calls end does not move every call after them.
 void Scheduler::Run() {
     const size_t count = tasks_.size();
-    for (size_t i = 0; i < count; ++i) RunDue(i);
+    for (size_t i = 0; i < count; ++i) {
+        if (IsDue(tasks_[i])) RunDue(i);
+    }
+    if (finishedKept_ * 4 <= tasks_.size()) return;
     std::erase_if(tasks_, [](const Task& task) { return task.done; });
+    finishedKept_ = 0;
 }
 
 bool Scheduler::IsDue(const Task& task) const {

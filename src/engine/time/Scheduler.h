@@ -88,6 +88,7 @@ class Scheduler {
     std::vector<Task> tasks_;
     uint64_t nextId_ = 1;
     size_t live_ = 0;
+    size_t finishedKept_ = 0;  // finished calls not yet swept out of tasks_
     int maxRunsPerFrame_ = kDefaultMaxRunsPerFrame;
 };
 
