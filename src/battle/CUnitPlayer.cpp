@@ -97,7 +97,11 @@ Decimal CUnitPlayer::GetAtkSpeedValue() const {
 
 Decimal CUnitPlayer::GetDamageRate() const { return Decimal::One - SkillPercent("unit_damage"); }
 
-float CUnitPlayer::GetSpeedValue() const { return 1.0f + SkillPercent("unit_speed").ToFloat(); }
+float CUnitPlayer::GetSpeedValue() const {
+    // Asked by every soldier every frame; without an active skill the factor is exactly 1.
+    if (CCommon::activeSkillCodeValue.empty()) return 1.0f;
+    return 1.0f + SkillPercent("unit_speed").ToFloat();
+}
 
 void CUnitPlayer::SetLevel(const Decimal& _level, const Decimal& _power, const Decimal& _armor,
                            const Decimal& _maxHP, float _moveSpeed, float _criticalRate,
