@@ -39,8 +39,7 @@ struct ComponentMemoTest : ::testing::Test {
 // back (to the end of the list), and an object that gains its first unit later.
 TEST_F(ComponentMemoTest, GivesWhatAScanFindsAsTheListChanges) {
     std::vector<GameObject*> made;
-    for (int i = 0; i < 12; ++i)
-        made.push_back(i % 2 == 0 ? &Make<Soldier>() : &Make<Monster>());
+    for (int i = 0; i < 12; ++i) made.push_back(i % 2 == 0 ? &Make<Soldier>() : &Make<Monster>());
     GameObject& bare = world.CreateObject("bare");
     bare.SetTag("Unit");
     ExpectSameAsScan();

@@ -25,8 +25,7 @@ World::~World() {
 World* World::Current() { return current; }
 
 void World::SetContext(TypeKeyValue type, void* context) {
-    const auto found =
-        std::ranges::find(contexts_, type, &std::pair<TypeKeyValue, void*>::first);
+    const auto found = std::ranges::find(contexts_, type, &std::pair<TypeKeyValue, void*>::first);
     if (found != contexts_.end()) {
         found->second = context;
     } else {
