@@ -206,10 +206,10 @@ const SdlRenderer::AtlasImage& SdlRenderer::ImageOf(const SpriteAtlas& atlas) {
     return atlases_.at(atlas.id);
 }
 
-// The sprite's own texture at `width` x `height` pixels, cut from the atlas image: an exact
-// copy at its own size, resampled otherwise, mirrored as the shape asks.
-SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, const SpriteShape& shape, int width,
-                                        int height, float borderScale, Rgba tint) {
+// The sprite cut from the atlas image at `width` x `height` pixels: an exact copy at its own
+// size, resampled otherwise, mirrored as the shape asks.
+SdlRenderer::CutSprite& SdlRenderer::Cut(const Sprite& sprite, const SpriteShape& shape, int width,
+                                         int height, float borderScale, Rgba tint) {
     ScaledSpriteKey key{sprite.atlas->id,
                         sprite.rect,
                         width,
@@ -217,7 +217,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, const SpriteShape&
                         static_cast<uint8_t>((shape.flipX ? 1 : 0) | (shape.flipY ? 2 : 0) |
                                              (shape.sliced ? 4 : 0)),
                         tint};
-    if (TexturePtr* hit = scaled_.Find(key)) return hit->get();
+    if (CutSprite* hit = scaled_.Find(key)) return *hit;
     const SDL_Surface* atlas = ImageOf(*sprite.atlas).pixels.get();
     const RectI& from = sprite.rect;
     SurfacePtr pixels;
@@ -229,9 +229,21 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, const SpriteShape&
         pixels = ResampleRegion(atlas, from, width, height, shape.flipX, shape.flipY);
     }
     if (tint != Rgba::White()) ApplyTint(pixels.get(), tint);
-    TexturePtr texture = MakeTexture(output_->Sdl(), pixels.get());
+    CutSprite cut;
+    if (output_->Image() != nullptr) {
+        cut.image = BlitImage(std::move(pixels));
+    } else {
+        cut.texture = MakeTexture(output_->Sdl(), pixels.get());
+    }
     const std::size_t cost = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    return scaled_.Insert(key, std::move(texture), cost).get();
+    return scaled_.Insert(key, std::move(cut), cost);
+}
+
+SDL_Texture* SdlRenderer::TextureOf(CutSprite& cut) {
+    if (!cut.texture) {
+        cut.texture = MakeTexture(output_->Sdl(), cut.image.Pixels());
+    }
+    return cut.texture.get();
 }
 
 void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteShape& shape,
@@ -254,7 +266,7 @@ void SdlRenderer::DrawCutSprite(const DrawItem& item, const SpriteShape& shape, 
     const bool opaque = sprite.atlas->opaque;
     if (item.rotation != 0.0f) {
         SDL_Texture* texture =
-            SpriteTexture(sprite, SpriteShape{}, sprite.rect.w, sprite.rect.h, 1);
+            TextureOf(Cut(sprite, SpriteShape{}, sprite.rect.w, sprite.rect.h, 1));
         SetTint(texture, item.color, opaque);
         CopyTurned(r, texture, nullptr, out, item, shape);
         return;
@@ -267,10 +279,18 @@ void SdlRenderer::DrawCutSprite(const DrawItem& item, const SpriteShape& shape, 
     // a plain copy is several times faster than SDL's tinting copy.
     const bool baked = opaque && item.color.a == 255;
     const Rgba tint{item.color.r, item.color.g, item.color.b, 255};
-    SDL_Texture* texture = SpriteTexture(sprite, effective, dst.w, dst.h,
-                                         OutputPixelsPerUnit(view) / sprite.pixelsPerUnit,
-                                         baked ? tint : Rgba::White());
-    SetTint(texture, baked ? Rgba::White() : item.color, opaque);
+    CutSprite& cut =
+        Cut(sprite, effective, dst.w, dst.h, OutputPixelsPerUnit(view) / sprite.pixelsPerUnit,
+            baked ? tint : Rgba::White());
+    const Rgba drawnTint = baked ? Rgba::White() : item.color;
+    if (SDL_Surface* image = output_->Image()) {
+        SDL_RenderFlush(r);  // what SDL has queued lies below this sprite
+        cut.image.Draw(image, dst.x, dst.y, *clip_,
+                       BlendFor(!opaque || drawnTint.a != 255, drawnTint), drawnTint);
+        return;
+    }
+    SDL_Texture* texture = TextureOf(cut);
+    SetTint(texture, drawnTint, opaque);
     SDL_RenderCopy(r, texture, nullptr, &dst);
 }
 

@@ -5,7 +5,9 @@
 // freed), or on a software output as the decoded image, from which every sprite is cut into a
 // cached texture of its own at its drawn size (pre-scaled, since SDL's own scaled blits are slow
 // and coarse there; an opaque sprite's tint is baked in too, so it is drawn by a plain copy).
-// Mirrored sprites are flipped as they are drawn. Texts come from the text cache.
+// Mirrored sprites are flipped as they are drawn. On an image in memory the cut sprites are
+// drawn by the sprite blitter instead of SDL (the same bytes, sooner). Texts come from the text
+// cache.
 #include <array>
 #include <memory>
 #include <optional>
@@ -18,6 +20,7 @@
 #include "engine/render/RenderOutput.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenMapping.h"
+#include "engine/render/SpriteBlit.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/TextCache.h"
 
@@ -66,10 +69,17 @@ class SdlRenderer final : public Renderer {
         TexturePtr texture;
         SurfacePtr pixels;
     };
+    // A sprite cut at its drawn size: for the blitter on an image output, else (and for SDL to
+    // turn it) as a texture.
+    struct CutSprite {
+        BlitImage image;
+        TexturePtr texture;
+    };
     void Keep(const SpriteAtlas& atlas, SurfacePtr pixels);
     const AtlasImage& ImageOf(const SpriteAtlas& atlas);
-    SDL_Texture* SpriteTexture(const Sprite& sprite, const SpriteShape& shape, int width,
-                               int height, float borderScale, Rgba tint = Rgba::White());
+    CutSprite& Cut(const Sprite& sprite, const SpriteShape& shape, int width, int height,
+                   float borderScale, Rgba tint = Rgba::White());
+    SDL_Texture* TextureOf(CutSprite& cut);
     void DrawCutSprite(const DrawItem& item, const SpriteShape& shape, const RectF& out,
                        const OrthoCamera& view);
     void DrawAtlasSprite(const DrawItem& item, const SpriteShape& shape, const RectF& out,
@@ -94,7 +104,7 @@ class SdlRenderer final : public Renderer {
     SizeI design_;
     ScreenMapping mapping_;
     std::unordered_map<uint64_t, AtlasImage> atlases_;
-    LruCache<ScaledSpriteKey, TexturePtr, ScaledSpriteKeyHash> scaled_;
+    LruCache<ScaledSpriteKey, CutSprite, ScaledSpriteKeyHash> scaled_;
     std::optional<SDL_Rect> clip_;
     std::string capturePath_;
 };
