@@ -1,9 +1,9 @@
-#include "engine/render/SpriteBlit.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+
+#include "engine/render/SpriteBlit.h"
 
 namespace gs {
 namespace {
@@ -21,9 +21,12 @@ SurfacePtr SpriteImage() {
     SurfacePtr s = MakeArgbSurface(kImageW, kImageH);
     for (int y = 0; y < kImageH; ++y) {
         for (int x = 0; x < kImageW; ++x) {
-            const uint32_t a = x < 24 ? 0u : x < 60 ? 255u : static_cast<uint32_t>(x * 7 + y) & 255u;
+            const uint32_t a = x < 24   ? 0u
+                               : x < 60 ? 255u
+                                        : static_cast<uint32_t>(x * 7 + y) & 255u;
             const auto c = static_cast<uint32_t>(x * 5 + y * 3);
-            Row(s.get(), y)[x] = a << 24 | (c & 255u) << 16 | ((255u - c) & 255u) << 8 | (c ^ 0x5Au);
+            Row(s.get(), y)[x] =
+                a << 24 | (c & 255u) << 16 | ((255u - c) & 255u) << 8 | (c ^ 0x5Au);
         }
     }
     return s;
@@ -88,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlitCase{"tinted_translucent_clipped", BlitBlend::Modulated, Rgba{255, 0, 0, 221}, 4, 2,
                  SDL_Rect{70, 10, 100, 25}},
         BlitCase{"faded", BlitBlend::Modulated, Rgba{255, 255, 255, 34}, 30, 0, kWhole},
-        BlitCase{"clip_outside", BlitBlend::Alpha, Rgba::White(), 0, 0,
-                 SDL_Rect{280, 60, 10, 10}}),
+        BlitCase{"clip_outside", BlitBlend::Alpha, Rgba::White(), 0, 0, SDL_Rect{280, 60, 10, 10}}),
     [](const ::testing::TestParamInfo<BlitCase>& param) { return param.param.name; });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 
@@ -11,6 +12,15 @@ namespace {
 constexpr uint32_t kEveryLayer = 0xFFFFFFFFu;
 
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
+// Most sprites of a tall tower are off screen, and telling that costs a read of the renderer and
+// of its object, both far apart in memory: asking for them some sprites ahead hides that wait.
+constexpr std::size_t kRendererLead = 16, kObjectLead = 8;
+
+void Prefetch(const std::vector<SpriteRenderer*>& all, std::size_t i) {
+    if (i + kRendererLead < all.size()) __builtin_prefetch(all[i + kRendererLead]);
+    if (i + kObjectLead < all.size()) __builtin_prefetch(&all[i + kObjectLead]->Owner());
+}
 
 }  // namespace
 
@@ -65,6 +75,7 @@ void SceneRenderer::Submit(const World& world, Renderer& renderer) {
     const std::vector<SpriteRenderer*>& all = world.Sprites();
     resolved_.resize(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
+        Prefetch(all, i);
         const SpriteRenderer& sr = *all[i];
         const uint32_t bit = LayerBit(sr.Owner().Layer());
         if (sr.color.a <= 0.0f || (shownLayers & bit) == 0) continue;

@@ -6,7 +6,8 @@
 // cached texture of its own at its drawn size (pre-scaled, since SDL's own scaled blits are slow
 // and coarse there; an opaque sprite's tint is baked in too, so it is drawn by a plain copy).
 // Mirrored sprites are flipped as they are drawn. On an image in memory the cut sprites are
-// drawn by the sprite blitter instead of SDL (the same bytes, sooner). Texts come from the text
+// drawn by the sprite blitter instead of SDL (the same bytes, sooner), each only where no opaque
+// sprite drawn later covers it. Texts come from the text
 // cache.
 #include <array>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/CoveredAreas.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/RenderOutput.h"
@@ -86,7 +88,11 @@ class SdlRenderer final : public Renderer {
                          const OrthoCamera& view);
     float OutputPixelsPerUnit(const OrthoCamera& view) const;
     RectF ToOutput(const RectF& rect, const OrthoCamera& view) const;
+    SDL_Rect ClipOf(const DrawItem& item, const OrthoCamera& view) const;
     void ApplyClip(const DrawItem& item, const OrthoCamera& view);
+    PlannedDraw PlanBlit(const DrawItem& item, const OrthoCamera& view) const;
+    void PlanCovers(const std::vector<const DrawItem*>& items);
+    void FillClear();
     void DrawSprite(const DrawItem& item, const SpriteShape& shape, const OrthoCamera& view);
     void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SDL_Rect& dst,
                     float borderScale);
@@ -106,6 +112,10 @@ class SdlRenderer final : public Renderer {
     std::unordered_map<uint64_t, AtlasImage> atlases_;
     LruCache<ScaledSpriteKey, CutSprite, ScaledSpriteKeyHash> scaled_;
     std::optional<SDL_Rect> clip_;
+    Rgba clearColor_ = Rgba::Black();
+    CoveredAreas covered_;     // what of the clear and each blitted sprite this frame shows
+    std::size_t drawn_ = 0;    // the clear and the items drawn so far this frame
+    std::size_t drawing_ = 0;  // the index in the plan of the item being drawn
     std::string capturePath_;
 };
 

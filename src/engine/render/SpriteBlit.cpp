@@ -35,14 +35,13 @@ void Store(Lanes v, uint32_t* p) {
 // x / 255 rounded down, exact for every product of two bytes.
 Lanes Div255(Lanes x) { return (x + 1 + (x >> 8)) >> 8; }
 
-Lanes AlphaOfEach(Lanes v) {
-    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
-}
+Lanes AlphaOfEach(Lanes v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); }
 
 // Each pixel's alpha in its colour lanes and 255 in its alpha lane.
 Lanes ColourWeights(Lanes v) {
-    const Lanes full = Lanes{} + 255;
-    return __builtin_shufflevector(v, full, 3, 3, 3, 8, 7, 7, 7, 8);
+    constexpr Lanes kColourLanes = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0};
+    constexpr Lanes kFullAlpha = {0, 0, 0, 255, 0, 0, 0, 255};
+    return (AlphaOfEach(v) & kColourLanes) | kFullAlpha;
 }
 
 // SDL's blend of pixels with their own alpha (neither 0 nor 255): each channel of both pixels
@@ -59,18 +58,17 @@ void BlendTinted(const uint32_t* src, uint32_t* dst, Lanes tint) {
     Store(Div255(tinted * ColourWeights(tinted)) + Div255((255 - AlphaOfEach(tinted)) * d), dst);
 }
 
-// Runs `blend` over n pixels, two at a time; an odd last one goes through a padded copy.
+// Runs `blend` over n pixels, two at a time; an odd last one goes through a padded pair.
 template <class Blend>
 void BlendSpan(const uint32_t* src, uint32_t* dst, int n, const Blend& blend) {
-    int i = 0;
-    for (; i + kPixelsPerStep <= n; i += kPixelsPerStep) blend(src + i, dst + i);
-    if (i == n) return;
-    uint32_t s[kPixelsPerStep] = {}, d[kPixelsPerStep] = {};
-    const auto bytes = static_cast<std::size_t>(n - i) * sizeof(uint32_t);
-    std::memcpy(s, src + i, bytes);
-    std::memcpy(d, dst + i, bytes);
+    static_assert(kPixelsPerStep == 2);
+    const int pairs = n & ~1;
+    for (int i = 0; i < pairs; i += kPixelsPerStep) blend(src + i, dst + i);
+    if (pairs == n) return;
+    const uint32_t s[kPixelsPerStep] = {src[pairs], 0};
+    uint32_t d[kPixelsPerStep] = {dst[pairs], 0};
     blend(s, d);
-    std::memcpy(dst + i, d, bytes);
+    dst[pairs] = d[0];
 }
 
 }  // namespace
