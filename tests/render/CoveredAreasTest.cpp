@@ -1,10 +1,10 @@
-#include "engine/render/CoveredAreas.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <random>
+
+#include "engine/render/CoveredAreas.h"
 
 namespace gs {
 namespace {
@@ -35,7 +35,8 @@ void ExpectPiecesShowWhatStaysVisible(const std::vector<PlannedDraw>& draws) {
                     hidden |= draws[j].overwrites && Inside(draws[j].rect, x, y);
                 const int n = count[y * kSize + x];
                 if (!Inside(draws[i].rect, x, y)) {
-                    ASSERT_EQ(n, 0) << "draw " << i << " outside its rectangle at " << x << "," << y;
+                    ASSERT_EQ(n, 0)
+                        << "draw " << i << " outside its rectangle at " << x << "," << y;
                 } else if (hidden) {
                     ASSERT_LE(n, 1) << "draw " << i << " at " << x << "," << y;
                 } else {
@@ -48,11 +49,11 @@ void ExpectPiecesShowWhatStaysVisible(const std::vector<PlannedDraw>& draws) {
 
 TEST(CoveredAreas, ATowerOfOpaqueFloorsHidesTheSkyBehindIt) {
     const std::vector<PlannedDraw> draws = {
-        {{0, 0, 48, 48}, true},    // the sky
-        {{10, 10, 12, 8}, false},  // a cloud wholly behind the floors
-        {{-6, 30, 20, 10}, false}, // a cloud partly beside them
-        {{4, 0, 40, 12}, true},    // floors, one above the other
-        {{4, 12, 40, 12}, true},  {{4, 24, 40, 12}, true},
+        {{0, 0, 48, 48}, true},     // the sky
+        {{10, 10, 12, 8}, false},   // a cloud wholly behind the floors
+        {{-6, 30, 20, 10}, false},  // a cloud partly beside them
+        {{4, 0, 40, 12}, true},     // floors, one above the other
+        {{4, 12, 40, 12}, true},   {{4, 24, 40, 12}, true},
         {{8, 5, 10, 10}, false},  // a unit in front
     };
     CoveredAreas areas;
@@ -79,7 +80,8 @@ TEST(CoveredAreas, ManyScatteredCoversKeepEveryShownPixelOnce) {
     for (int frame = 0; frame < 20; ++frame) {
         std::vector<PlannedDraw> draws;
         for (int i = 0; i < 30; ++i)
-            draws.push_back({{at(random), at(random), size(random), size(random)}, coin(random) > 0});
+            draws.push_back(
+                {{at(random), at(random), size(random), size(random)}, coin(random) > 0});
         ExpectPiecesShowWhatStaysVisible(draws);
     }
 }

@@ -28,7 +28,8 @@ void Subtract(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& out
     if (r.y < top) out.push_back({r.x, r.y, r.w, top - r.y});
     if (bottom < Bottom(r)) out.push_back({r.x, bottom, r.w, Bottom(r) - bottom});
     if (r.x < cut.x) out.push_back({r.x, top, cut.x - r.x, bottom - top});
-    if (Right(cut) < Right(r)) out.push_back({Right(cut), top, Right(r) - Right(cut), bottom - top});
+    if (Right(cut) < Right(r))
+        out.push_back({Right(cut), top, Right(r) - Right(cut), bottom - top});
 }
 
 // Two rectangles that together make one rectangle, as that one.

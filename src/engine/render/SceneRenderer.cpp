@@ -13,13 +13,19 @@ constexpr uint32_t kEveryLayer = 0xFFFFFFFFu;
 
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
-// Most sprites of a tall tower are off screen, and telling that costs a read of the renderer and
-// of its object, both far apart in memory: asking for them some sprites ahead hides that wait.
-constexpr std::size_t kRendererLead = 16, kObjectLead = 8;
+// Most sprites of a tall tower are off screen, and telling that costs reads of the renderer, its
+// name and its object, all far apart in memory: asking for them some sprites ahead hides the wait.
+constexpr std::size_t kRendererLead = 64, kObjectLead = 32;
+constexpr std::size_t kCacheLine = 64;
 
 void Prefetch(const std::vector<SpriteRenderer*>& all, std::size_t i) {
     if (i + kRendererLead < all.size()) __builtin_prefetch(all[i + kRendererLead]);
-    if (i + kObjectLead < all.size()) __builtin_prefetch(&all[i + kObjectLead]->Owner());
+    if (i + kObjectLead >= all.size()) return;
+    const SpriteRenderer& ahead = *all[i + kObjectLead];
+    const auto* object = reinterpret_cast<const char*>(&ahead.Owner());
+    __builtin_prefetch(object);
+    __builtin_prefetch(object + kCacheLine);
+    __builtin_prefetch(ahead.sprite.data());
 }
 
 }  // namespace
