@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 
@@ -12,21 +11,6 @@ namespace {
 constexpr uint32_t kEveryLayer = 0xFFFFFFFFu;
 
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
-
-// Most sprites of a tall tower are off screen, and telling that costs reads of the renderer, its
-// name and its object, all far apart in memory: asking for them some sprites ahead hides the wait.
-constexpr std::size_t kRendererLead = 64, kObjectLead = 32;
-constexpr std::size_t kCacheLine = 64;
-
-void Prefetch(const std::vector<SpriteRenderer*>& all, std::size_t i) {
-    if (i + kRendererLead < all.size()) __builtin_prefetch(all[i + kRendererLead]);
-    if (i + kObjectLead >= all.size()) return;
-    const SpriteRenderer& ahead = *all[i + kObjectLead];
-    const auto* object = reinterpret_cast<const char*>(&ahead.Owner());
-    __builtin_prefetch(object);
-    __builtin_prefetch(object + kCacheLine);
-    __builtin_prefetch(ahead.sprite.data());
-}
 
 }  // namespace
 
@@ -81,7 +65,6 @@ void SceneRenderer::Submit(const World& world, Renderer& renderer) {
     const std::vector<SpriteRenderer*>& all = world.Sprites();
     resolved_.resize(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
-        Prefetch(all, i);
         const SpriteRenderer& sr = *all[i];
         const uint32_t bit = LayerBit(sr.Owner().Layer());
         if (sr.color.a <= 0.0f || (shownLayers & bit) == 0) continue;
