@@ -57,7 +57,8 @@ void PrintTo(const BlitCase& c, std::ostream* os) { *os << c.name; }
 
 class SpriteBlitMatchesSdl : public ::testing::TestWithParam<BlitCase> {};
 
-// The blitter writes exactly what SDL's own blit of the same surface, tint and blend writes.
+// The blitter writes exactly what SDL's own blit of the same surface, tint and blend writes (a
+// premultiplied tint: what SDL writes for the untouched surface drawn with that tint).
 TEST_P(SpriteBlitMatchesSdl, ByteForByte) {
     const BlitCase& c = GetParam();
     SurfacePtr source = SpriteImage();
@@ -70,7 +71,11 @@ TEST_P(SpriteBlitMatchesSdl, ByteForByte) {
     SDL_Rect at{c.x, c.y, kImageW, kImageH};
     ASSERT_EQ(SDL_BlitSurface(source.get(), nullptr, bySdl.get(), &at), 0);
 
-    EXPECT_EQ(BlendFor(c.blend != BlitBlend::Copy, c.tint), c.blend);
+    if (c.blend == BlitBlend::Premultiplied) {
+        PremultiplyTint(source.get(), c.tint);
+    } else {
+        EXPECT_EQ(BlendFor(c.blend != BlitBlend::Copy, c.tint), c.blend);
+    }
     BlitImage(std::move(source)).Draw(ours.get(), c.x, c.y, c.clip, c.blend, c.tint);
     for (int y = 0; y < kTargetH; ++y) {
         for (int x = 0; x < kTargetW; ++x) {
@@ -90,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlitCase{"tinted", BlitBlend::Modulated, Rgba{255, 219, 140, 255}, 20, 16, kWhole},
         BlitCase{"tinted_translucent_clipped", BlitBlend::Modulated, Rgba{255, 0, 0, 221}, 4, 2,
                  SDL_Rect{70, 10, 100, 25}},
+        BlitCase{"tint_premultiplied", BlitBlend::Premultiplied, Rgba{90, 219, 140, 255}, -3, 20,
+                 kWhole},
         BlitCase{"faded", BlitBlend::Modulated, Rgba{255, 255, 255, 34}, 30, 0, kWhole},
         BlitCase{"clip_outside", BlitBlend::Alpha, Rgba::White(), 0, 0, SDL_Rect{280, 60, 10, 10}}),
     [](const ::testing::TestParamInfo<BlitCase>& param) { return param.param.name; });

@@ -280,7 +280,11 @@ SdlRenderer::CutSprite& SdlRenderer::Cut(const Sprite& sprite, const SpriteShape
     } else {
         pixels = ResampleRegion(atlas, from, width, height, shape.flipX, shape.flipY);
     }
-    if (tint != Rgba::White()) ApplyTint(pixels.get(), tint);
+    if (tint != Rgba::White()) {
+        // Opaque sprites are copied with their tint in them; translucent ones (drawn by the
+        // blitter only) blended with it premultiplied.
+        (sprite.atlas->opaque ? ApplyTint : PremultiplyTint)(pixels.get(), tint);
+    }
     CutSprite cut;
     if (output_->Image() != nullptr) {
         cut.image = BlitImage(std::move(pixels));
@@ -332,16 +336,20 @@ void SdlRenderer::DrawCutSprite(const DrawItem& item, const SpriteShape& shape, 
     SpriteShape effective = shape;
     effective.sliced = shape.sliced && !sprite.border.IsZero();
     // Drawn without blending, an opaque sprite's tint is the same baked into its pixels, and
-    // a plain copy is several times faster than SDL's tinting copy.
+    // a plain copy is several times faster than SDL's tinting copy. The blitter keeps an opaque
+    // tint of a translucent sprite premultiplied in its pixels (its alpha may change each frame).
     const bool baked = opaque && item.color.a == 255;
+    const bool premultiplied =
+        image != nullptr && !opaque && item.color.a == 255 && item.color != Rgba::White();
     const Rgba tint{item.color.r, item.color.g, item.color.b, 255};
     CutSprite& cut =
         Cut(sprite, effective, dst.w, dst.h, OutputPixelsPerUnit(view) / sprite.pixelsPerUnit,
-            baked ? tint : Rgba::White());
-    const Rgba drawnTint = baked ? Rgba::White() : item.color;
+            baked || premultiplied ? tint : Rgba::White());
+    const Rgba drawnTint = baked || premultiplied ? Rgba::White() : item.color;
     if (image != nullptr) {
         SDL_RenderFlush(r);  // what SDL has queued lies below this sprite
-        const BlitBlend blend = BlendFor(!opaque || drawnTint.a != 255, drawnTint);
+        const BlitBlend blend = premultiplied ? BlitBlend::Premultiplied
+                                              : BlendFor(!opaque || drawnTint.a != 255, drawnTint);
         for (const SDL_Rect& part : shown)
             cut.image.Draw(image, dst.x, dst.y, part, blend, drawnTint);
         return;

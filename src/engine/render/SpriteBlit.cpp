@@ -51,11 +51,20 @@ void BlendByAlpha(const uint32_t* src, uint32_t* dst) {
     Store(((s * ColourWeights(s)) >> 8) + ((d * (255 - AlphaOfEach(s))) >> 8), dst);
 }
 
+// Premultiplied pixels over the destination, which keeps what their alpha leaves.
+Lanes Over(Lanes premultiplied, Lanes d) {
+    return premultiplied + Div255((255 - AlphaOfEach(premultiplied)) * d);
+}
+
 // SDL's blend of tinted pixels: colour and alpha times the tint, colour times its alpha, then
 // the destination kept by the rest, every product divided by 255 and rounded down.
 void BlendTinted(const uint32_t* src, uint32_t* dst, Lanes tint) {
-    const Lanes tinted = Div255(Load(src) * tint), d = Load(dst);
-    Store(Div255(tinted * ColourWeights(tinted)) + Div255((255 - AlphaOfEach(tinted)) * d), dst);
+    const Lanes tinted = Div255(Load(src) * tint);
+    Store(Over(Div255(tinted * ColourWeights(tinted)), Load(dst)), dst);
+}
+
+void BlendPremultiplied(const uint32_t* src, uint32_t* dst) {
+    Store(Over(Load(src), Load(dst)), dst);
 }
 
 // Runs `blend` over n pixels, two at a time; an odd last one goes through a padded pair.
@@ -76,6 +85,22 @@ void BlendSpan(const uint32_t* src, uint32_t* dst, int n, const Blend& blend) {
 BlitBlend BlendFor(bool blended, Rgba tint) {
     if (!blended) return BlitBlend::Copy;
     return tint == Rgba::White() ? BlitBlend::Alpha : BlitBlend::Modulated;
+}
+
+void PremultiplyTint(SDL_Surface* surface, Rgba tint) {
+    const uint32_t by[] = {tint.r, tint.g, tint.b};
+    for (int y = 0; y < surface->h; ++y) {
+        uint32_t* row = RowOf(surface, y);
+        for (int x = 0; x < surface->w; ++x) {
+            const uint32_t p = row[x], a = p >> kAlphaShift;
+            uint32_t out = a;
+            for (int i = 0; i < 3; ++i) {
+                const int shift = 16 - 8 * i;
+                out = out << 8 | (((p >> shift) & 0xFFu) * by[i] / 255u * a / 255u);
+            }
+            row[x] = out;
+        }
+    }
 }
 
 BlitImage::BlitImage(SurfacePtr pixels) : pixels_(std::move(pixels)) { FindRuns(); }
@@ -138,6 +163,8 @@ void BlitImage::DrawRow(const uint32_t* src, uint32_t* dst, int row, int from, i
                       [&](const uint32_t* s, uint32_t* d) { BlendTinted(s, d, tintLanes); });
         } else if (run->opaque) {
             std::memcpy(dst + begin, src + begin, static_cast<std::size_t>(n) * 4u);
+        } else if (blend == BlitBlend::Premultiplied) {
+            BlendSpan(src + begin, dst + begin, n, BlendPremultiplied);
         } else {
             BlendSpan(src + begin, dst + begin, n, BlendByAlpha);
         }

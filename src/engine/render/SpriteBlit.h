@@ -16,10 +16,17 @@ enum class BlitBlend : uint8_t {
     Copy,       // no blending: the sprite's pixels replace the image's
     Alpha,      // blended by the sprite's own alpha
     Modulated,  // colour and alpha first multiplied by a tint, then blended
+    // Modulated by an opaque tint that PremultiplyTint has already applied to the image
+    Premultiplied,
 };
 
 // The blend SDL picks for a texture drawn with `tint` (blending on when `blended`).
 BlitBlend BlendFor(bool blended, Rgba tint);
+
+// Multiplies each pixel's colour by an opaque tint and then by its own alpha, as SDL's tinted
+// blend does before it blends: drawn Premultiplied, the result gives the bytes of the original
+// drawn Modulated by that tint, with less work each time.
+void PremultiplyTint(SDL_Surface* surface, Rgba tint);
 
 // An ARGB8888 image with its rows split into runs of visible pixels.
 class BlitImage {
