@@ -133,18 +133,18 @@ void BlitImage::Draw(SDL_Surface* target, int x, int y, const SDL_Rect& clip, Bl
     const int left = std::max({x, clip.x, 0}), top = std::max({y, clip.y, 0});
     const int right = std::min({x + pixels_->w, clip.x + clip.w, target->w});
     const int bottom = std::min({y + pixels_->h, clip.y + clip.h, target->h});
+    if (left >= right) return;
     for (int ty = top; ty < bottom; ++ty) {
-        DrawRow(RowOf(pixels_.get(), ty - y), RowOf(target, ty) + x, ty - y, left - x, right - x,
+        DrawRow(RowOf(pixels_.get(), ty - y), RowOf(target, ty) + left, ty - y, left - x, right - x,
                 blend, tint);
     }
 }
 
-// Row `row` of the image over its columns from <= c < to; `dst` is where column 0 goes.
+// Row `row` of the image over its columns from <= c < to; `dst` is where column `from` goes.
 void BlitImage::DrawRow(const uint32_t* src, uint32_t* dst, int row, int from, int to,
                         BlitBlend blend, Rgba tint) const {
-    if (from >= to) return;
     if (blend == BlitBlend::Copy) {
-        std::memcpy(dst + from, src + from, static_cast<std::size_t>(to - from) * 4u);
+        std::memcpy(dst, src + from, static_cast<std::size_t>(to - from) * 4u);
         return;
     }
     const auto first = runs_.begin() + rowStart_[static_cast<std::size_t>(row)];
@@ -159,14 +159,14 @@ void BlitImage::DrawRow(const uint32_t* src, uint32_t* dst, int row, int from, i
         const int begin = std::max(start, from), n = std::min(end, to) - begin;
         if (n <= 0) continue;
         if (blend == BlitBlend::Modulated) {
-            BlendSpan(src + begin, dst + begin, n,
+            BlendSpan(src + begin, dst + (begin - from), n,
                       [&](const uint32_t* s, uint32_t* d) { BlendTinted(s, d, tintLanes); });
         } else if (run->opaque) {
-            std::memcpy(dst + begin, src + begin, static_cast<std::size_t>(n) * 4u);
+            std::memcpy(dst + (begin - from), src + begin, static_cast<std::size_t>(n) * 4u);
         } else if (blend == BlitBlend::Premultiplied) {
-            BlendSpan(src + begin, dst + begin, n, BlendPremultiplied);
+            BlendSpan(src + begin, dst + (begin - from), n, BlendPremultiplied);
         } else {
-            BlendSpan(src + begin, dst + begin, n, BlendByAlpha);
+            BlendSpan(src + begin, dst + (begin - from), n, BlendByAlpha);
         }
     }
 }
