@@ -2,8 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+
+#include "engine/util/DecimalWide.h"
 
 namespace gs {
 
@@ -115,8 +119,74 @@ DigitString ScientificDigits(float value, int precision) {
     return number;
 }
 
+constexpr int kFloatDigits = 7;
+constexpr uint64_t kSevenDigitsLow = 1'000'000, kSevenDigitsHigh = 10'000'000;
+constexpr int kMostScale = 28;  // 10^28 times a 24-bit significand still fits 128 bits
+constexpr int kMostShift = 100;
+constexpr int kSignificandBits = 24;
+
+// |value| * 10^scale as a whole part and whether the dropped fraction is at least one half, for
+// |value| = significand * 2^binaryExponent; nullopt when 128 bits do not hold the step exactly.
+std::optional<std::pair<decimal_detail::U128, bool>> ScaledHalfUp(uint64_t significand,
+                                                                  int binaryExponent, int scale) {
+    using decimal_detail::U128;
+    if (scale > kMostScale || -scale > kMostScale) return std::nullopt;
+    if (binaryExponent > kMostShift || -binaryExponent > kMostShift) return std::nullopt;
+    U128 value = significand;
+    if (scale >= 0) {
+        value *= decimal_detail::kPow10[static_cast<size_t>(scale)];
+        if (binaryExponent >= 0) return std::pair{value << binaryExponent, false};
+        const int shift = -binaryExponent;
+        const U128 rest = value & ((U128(1) << shift) - 1);
+        return std::pair{value >> shift, rest >= (U128(1) << (shift - 1))};
+    }
+    if (binaryExponent < 0) return std::nullopt;  // below 10^7 would need a positive scale
+    value <<= binaryExponent;
+    const U128 divisor = decimal_detail::kPow10[static_cast<size_t>(-scale)];
+    const U128 rest = value % divisor;
+    return std::pair{value / divisor, rest >= divisor - rest};
+}
+
+// DigitsOf(float) in integer arithmetic: the same digits, for every float whose scaling to seven
+// digits fits 128 bits (about 1e-21 to 1e26); nullopt for the others.
+std::optional<DigitString> SevenDigitsExactly(float value) {
+    DigitString number;
+    if (value == 0.0F) return number;
+    int binaryExponent = 0;
+    const float fraction = std::frexp(std::fabs(value), &binaryExponent);
+    const auto significand = static_cast<uint64_t>(std::ldexp(fraction, kSignificandBits));
+    binaryExponent -= kSignificandBits;
+    // Integer digits of |value|, guessed from the logarithm and corrected on the exact digits.
+    int point = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value))))) + 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const auto scaled = ScaledHalfUp(significand, binaryExponent, kFloatDigits - point);
+        if (!scaled) return std::nullopt;
+        const auto [whole, halfUp] = *scaled;
+        if (whole < kSevenDigitsLow) {
+            --point;
+            continue;
+        }
+        if (whole >= kSevenDigitsHigh) {
+            ++point;
+            continue;
+        }
+        uint64_t digits = static_cast<uint64_t>(whole) + (halfUp ? 1 : 0);
+        if (digits == kSevenDigitsHigh) {
+            digits = kSevenDigitsLow;
+            ++point;
+        }
+        while (digits % 10 == 0) digits /= 10;
+        number.digits = std::to_string(digits);
+        number.point = point;
+        number.negative = value < 0;
+        return number;
+    }
+    return std::nullopt;
+}
+
 // A finite float's exact binary value taken to 7 significant digits, half up.
 DigitString DigitsOf(float value) {
+    if (std::optional<DigitString> exact = SevenDigitsExactly(value)) return *std::move(exact);
     // 17 significant digits decide the half-up rounding at the 8th digit unless rounding them
     // carried into the 9th (digits 9 to 17 all zero); only then are the 120 digits that hold every
     // float's exact decimal expansion needed.

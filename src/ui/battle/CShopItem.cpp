@@ -59,21 +59,30 @@ void CShopItem::Fields(FieldVisitor& fields) {
                 [&fields](std::string_view fieldName, auto& field) { fields(fieldName, field); });
 }
 
-void CShopItem::SetData(std::string_view itemName, std::string_view itemInfo) {
-    hud::SetText(name, itemName);
-    hud::SetText(info, itemInfo);
+void CShopItem::ShowSlot(int slot, const TextInputs& inputs) {
+    price = shop::PriceOfSlot(slot);
+    num = slot;
+    FindParts();
+    const uint64_t revision = inputs.textRevision;
+    nameShown_.Show(name, [slot] { return shop::NameOfSlot(slot); }, slot, revision);
+    infoShown_.Show(
+        info, [slot, &inputs] { return shop::InfoOfSlot(slot, inputs.goldBuyValue); }, slot,
+        revision, inputs.notation, inputs.goldBuyValue);
+    captionShown_.Show(
+        caption_,
+        [slot] {
+            const bool exchange = slot >= shop::kFirstExchangeSlot;
+            return CDataBase::GetText(exchange ? kWatchAdvertText : kBuyText);
+        },
+        slot, revision);
+    priceShown_.Show(priceTxt, [this, slot] { return PriceText(price, slot); }, slot, revision);
+    ActiveGemSpr(slot < shop::kFirstExchangeSlot);
 }
 
-void CShopItem::SetPrice(const Decimal& itemPrice, int slot) {
-    price = itemPrice;
-    num = slot;
+void CShopItem::FindParts() {
     FindChild(priceTxt, Owner(), "buyBtn/price");
     FindChild(buyBtn, Owner(), "buyBtn");
-    if (UILabel* caption = hud::ChildLabel(buyBtn ? &buyBtn->Owner() : nullptr)) {
-        const bool exchange = slot >= shop::kFirstExchangeSlot;
-        caption->SetText(CDataBase::GetText(exchange ? kWatchAdvertText : kBuyText));
-    }
-    hud::SetText(priceTxt, PriceText(price, slot));
+    if (!caption_) caption_ = hud::ChildLabel(buyBtn ? &buyBtn->Owner() : nullptr);
 }
 
 void CShopItem::ActiveGemSpr(bool shown) { hud::Show(buyBtnGem, shown); }

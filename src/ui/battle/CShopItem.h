@@ -2,10 +2,13 @@
 // One slot of the shop (battle tab and lobby pop alike): its icon, name, info, the buy button
 // with its caption, gem mark and price. Slots 0-5 follow the gems every frame: a price the gems
 // do not cover is red and its button disabled; a booster that still runs cannot be bought again.
+#include <cstdint>
 #include <string_view>
 
+#include "core/NumberNotation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/ui/ShownText.h"
 #include "engine/util/Decimal.h"
 
 namespace gs {
@@ -31,9 +34,16 @@ class CShopItem : public Component {
         visit("num", r.num);
     }
 
-    void SetData(std::string_view itemName, std::string_view itemInfo);
-    // Stores the price and slot number and shows the caption and price the slot has.
-    void SetPrice(const Decimal& itemPrice, int slot);
+    // What the slot texts follow besides the slot: the text table, the number notation and the
+    // gold one purchase gives (the gold slot's info).
+    struct TextInputs {
+        uint64_t textRevision = 0;
+        NumberNotation notation = NumberNotation::Letters;
+        Decimal goldBuyValue;
+    };
+    // Stores the slot's price and number and shows its name, info, caption, price and gem mark;
+    // a text is built again only when what it follows changed.
+    void ShowSlot(int slot, const TextInputs& inputs);
     void ActiveGemSpr(bool shown);
     void SetIcon(std::string_view sprite);
 
@@ -43,8 +53,13 @@ class CShopItem : public Component {
     void Update() override;
 
   private:
+    void FindParts();
     void ShowAffordable(bool affordable);
     void SetEnabled(bool enabled);
+
+    ComponentRef<UILabel> caption_;  // the buy button's child "Label"
+    ShownText<int, uint64_t> nameShown_, captionShown_, priceShown_;
+    ShownText<int, uint64_t, NumberNotation, Decimal> infoShown_;
 };
 
 }  // namespace gs

@@ -129,10 +129,18 @@ void CSoldierListItem::UpdateSoldierListItem(const Decimal& lv, float delay, con
     SetPriceTxt(price);
     level = lv;
     const size_t row = static_cast<size_t>(unitIndex);
-    if (UIButton* button = upBtn.Get())
-        SetChildSprite(&button->Owner(), "icon",
-                       SoldierLevelUp::PaysWithGems(row) ? "gem" : "coin");
+    SetPriceIcon(SoldierLevelUp::PaysWithGems(row) ? "gem" : "coin");
     SetUpBtnStat(SoldierLevelUp::CanPay(row));
+}
+
+void CSoldierListItem::SetPriceIcon(std::string_view sprite) {
+    const UIButton* button = upBtn.Get();
+    if (button == nullptr) return;
+    if (!priceIcon_) {
+        const GameObject* child = button->Owner().FindChild("icon");
+        priceIcon_ = child != nullptr ? child->GetComponent<UISprite>() : nullptr;
+    }
+    if (UISprite* target = priceIcon_.Get()) target->sprite = sprite;
 }
 
 void CSoldierListItem::UpdateApearSpdGauge(float value) {
@@ -140,12 +148,15 @@ void CSoldierListItem::UpdateApearSpdGauge(float value) {
 }
 
 void CSoldierListItem::SetLimitTxt(int curUnit, int maxUnit) {
-    SetText(limitTxt, "( " + std::to_string(curUnit) + " / " + std::to_string(maxUnit) + " )");
+    limitShown_.Show(
+        limitTxt,
+        [&] { return "( " + std::to_string(curUnit) + " / " + std::to_string(maxUnit) + " )"; },
+        curUnit, maxUnit);
 }
 
 void CSoldierListItem::SetMedalQnty(int qnty) {
     medal = qnty;
-    SetText(medalLabel, "X " + std::to_string(qnty));
+    medalShown_.Show(medalLabel, [qnty] { return "X " + std::to_string(qnty); }, qnty);
 }
 
 void CSoldierListItem::SetUpBtnStat(bool usable) {
@@ -212,27 +223,32 @@ void CSoldierListItem::SetIcon(std::string_view sprite) {
 }
 
 void CSoldierListItem::SetLvTxt(const Decimal& lv) {
-    SetText(lvTxt, "LV. " + Decimal::Floor(lv).ToString());
+    lvShown_.Show(lvTxt, [&lv] { return "LV. " + Decimal::Floor(lv).ToString(); }, lv);
 }
 
 void CSoldierListItem::SetApearSpeedTxt(float delay) {
-    SetText(apearSpeedTxt, CDataBase::GetText("uiapeartime") + FormatNumber(delay, "N1"));
+    apearSpeedShown_.Show(
+        apearSpeedTxt,
+        [delay] { return CDataBase::GetText("uiapeartime") + FormatNumber(delay, "N1"); }, delay,
+        CDataBase::TextRevision());
 }
 
 void CSoldierListItem::SetDmgValueTxt(const Decimal& dmg) {
-    SetText(dmgTxt, FormatNumber(dmg, "#,##0"));
+    dmgShown_.Show(dmgTxt, [&dmg] { return FormatNumber(dmg, "#,##0"); }, dmg);
 }
 
 void CSoldierListItem::SetLifeValueTxt(const Decimal& life) {
-    SetText(lifeTxt, FormatNumber(life, "#,##0"));
+    lifeShown_.Show(lifeTxt, [&life] { return FormatNumber(life, "#,##0"); }, life);
 }
 
 void CSoldierListItem::SetMovSpdValueTxt(float move) {
-    SetText(MovSpdTxt, FormatNumber(move, "F2"));
+    movSpdShown_.Show(MovSpdTxt, [move] { return FormatNumber(move, "F2"); }, move);
 }
 
 void CSoldierListItem::SetPriceTxt(const Decimal& price) {
-    SetText(upPriceTxt, CCommon::NumberToString(price));
+    priceShown_.Show(
+        upPriceTxt, [&price] { return CCommon::NumberToString(price); }, price,
+        CurrentNumberNotation());
 }
 
 void CSoldierListItem::SetVisibleUpgrade10Btn(bool shown) {
