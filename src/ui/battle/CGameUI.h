@@ -248,8 +248,19 @@ class CGameUI : public Component, public BoostRenewalTarget {
         std::string percentText;
     };
 
+    // A soldier row's boosted damage and life, as last worked out from (power, damage boost,
+    // life, life boost).
+    struct BoostedStats {
+        void Update(const Decimal& power, const Decimal& damageBoost, const Decimal& maxHP,
+                    const Decimal& lifeBoost);
+
+        SameInputs<Decimal, Decimal, Decimal, Decimal> inputs;
+        Decimal damage, life;
+    };
+
     static inline CGameUI* stored_ = nullptr;
     RefreshTexts shown_;
+    std::vector<BoostedStats> soldierStats_;  // one per soldier row
     ShownExperience shownExp_;
     int shownHeroIndex_ = -1;
     Decimal shownHeroLevel_;

@@ -120,7 +120,7 @@ void CSoldierListItem::UpdateSoldierListItem(const Decimal& lv, float delay, con
                                              const Decimal& price) {
     // A type not owned yet shows what its first level brings (each label set once, so an
     // unchanged row lays nothing out again).
-    const CUnitData* data = lv > Decimal::Zero ? nullptr : UnitDataOf(unitIndex);
+    const CUnitData* data = lv.Sign() > 0 ? nullptr : UnitDataOf(unitIndex);
     SetLvTxt(lv);
     SetApearSpeedTxt(delay);
     SetDmgValueTxt(data != nullptr ? data->power : dmg);
@@ -134,13 +134,14 @@ void CSoldierListItem::UpdateSoldierListItem(const Decimal& lv, float delay, con
 }
 
 void CSoldierListItem::SetPriceIcon(std::string_view sprite) {
-    const UIButton* button = upBtn.Get();
-    if (button == nullptr) return;
-    if (!priceIcon_) {
-        const GameObject* child = button->Owner().FindChild("icon");
+    UISprite* target = priceIcon_.Get();
+    if (target == nullptr) {
+        const UIButton* button = upBtn.Get();
+        const GameObject* child = button != nullptr ? button->Owner().FindChild("icon") : nullptr;
         priceIcon_ = child != nullptr ? child->GetComponent<UISprite>() : nullptr;
+        target = priceIcon_.Get();
     }
-    if (UISprite* target = priceIcon_.Get()) target->sprite = sprite;
+    if (target != nullptr && target->sprite != sprite) target->sprite = sprite;
 }
 
 void CSoldierListItem::UpdateApearSpdGauge(float value) {
