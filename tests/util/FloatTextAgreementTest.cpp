@@ -174,7 +174,8 @@ void ExpectAgreement(float value) {
 
 TEST(FloatTextAgreement, RandomBitPatternsOfEveryRange) {
     std::mt19937 random(20260101);
-    for (int i = 0; i < 60000; ++i) ExpectAgreement(std::bit_cast<float>(static_cast<uint32_t>(random())));
+    for (int i = 0; i < 60000; ++i)
+        ExpectAgreement(std::bit_cast<float>(static_cast<uint32_t>(random())));
 }
 
 // The HUD's values: delays, speeds and ratios with a few decimals, their neighbours, and the
@@ -199,9 +200,9 @@ TEST(FloatTextAgreement, PowersOfTenTiesAndTheEdgesOfTheRange) {
         ExpectAgreement(std::ldexp(1.0F, shift));
         ExpectAgreement(std::ldexp(16777215.0F, shift - 24));
     }
-    for (const float value : {0.0F, -0.0F, std::numeric_limits<float>::max(),
-                              std::numeric_limits<float>::min(),
-                              std::numeric_limits<float>::denorm_min(), 1234567.5F, 0.00012345675F})
+    for (const float value :
+         {0.0F, -0.0F, std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+          std::numeric_limits<float>::denorm_min(), 1234567.5F, 0.00012345675F})
         ExpectAgreement(value);
 }
 

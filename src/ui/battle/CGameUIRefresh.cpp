@@ -73,7 +73,8 @@ void CGameUI::UpdateUI() {
 void CGameUI::UpdateBossTowerClock() {
     if (!CCommon::isBossTower()) return;
     const float left = CCommon::bossTowerTimeLimit;
-    shown_.bossTowerClock.Show(bossTowerTime, [left] { return HoursClockText(left); }, left);
+    shown_.bossTowerClock.Show(
+        bossTowerTime, [left] { return HoursClockText(left); }, left);
     SetColor(bossTowerTime, CCommon::bossTowerTimeLimit < kRedClockBelow ? kRed : kWhite);
 }
 
@@ -82,7 +83,8 @@ void CGameUI::UpdateFloorCounters() {
     shown_.floorCounter.Show(
         curFloorTxt, [reached, top] { return FloorCounterText(reached, top); }, reached, top);
     const int sealed = CGameMode::SealedFloor();
-    shown_.sealedFloor.Show(sealedFloorTxt, [sealed] { return std::to_string(sealed); }, sealed);
+    shown_.sealedFloor.Show(
+        sealedFloorTxt, [sealed] { return std::to_string(sealed); }, sealed);
 }
 
 void CGameUI::UpdateMoney() {
@@ -122,7 +124,8 @@ void CGameUI::UpdateExperience(const CPlayerHero& hero) {
     if (UIGauge* gauge = heroExpGauge.Get()) gauge->SetValue(shownExp_.ratio);
     SetText(curExpTxt, shownExp_.percentText);
     const Decimal& level = hero.unitData.level;
-    shown_.heroLevel.Show(curLvTxt, [&level] { return level.ToString(); }, level);
+    shown_.heroLevel.Show(
+        curLvTxt, [&level] { return level.ToString(); }, level);
     ShowLvUpWhenLevelRose(CCommon::curSelectedHeroIndex, hero.unitData.level);
 }
 
@@ -137,7 +140,8 @@ void CGameUI::ShowLvUpWhenLevelRose(int heroIndex, const Decimal& level) {
 void CGameUI::SetHeroReviveBtn(float time, float timeMax) {
     const float v = 1 - time / timeMax;
     if (UIGauge* gauge = topHeroReviveGauge.Get()) gauge->SetValue(v);
-    shown_.reviveClock.Show(reviveTime, [time] { return MinutesClockText(time); }, time);
+    shown_.reviveClock.Show(
+        reviveTime, [time] { return MinutesClockText(time); }, time);
     const bool reviving = v < 1 && v > 0;
     if (UIButton* head = topHeroReviveBtn.Get()) head->SetInteractable(reviving);
     Show(heroSkull, reviving);

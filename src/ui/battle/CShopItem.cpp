@@ -64,7 +64,8 @@ void CShopItem::ShowSlot(int slot, const TextInputs& inputs) {
     num = slot;
     FindParts();
     const uint64_t revision = inputs.textRevision;
-    nameShown_.Show(name, [slot] { return shop::NameOfSlot(slot); }, slot, revision);
+    nameShown_.Show(
+        name, [slot] { return shop::NameOfSlot(slot); }, slot, revision);
     infoShown_.Show(
         info, [slot, &inputs] { return shop::InfoOfSlot(slot, inputs.goldBuyValue); }, slot,
         revision, inputs.notation, inputs.goldBuyValue);
@@ -75,7 +76,8 @@ void CShopItem::ShowSlot(int slot, const TextInputs& inputs) {
             return CDataBase::GetText(exchange ? kWatchAdvertText : kBuyText);
         },
         slot, revision);
-    priceShown_.Show(priceTxt, [this, slot] { return PriceText(price, slot); }, slot, revision);
+    priceShown_.Show(
+        priceTxt, [this, slot] { return PriceText(price, slot); }, slot, revision);
     ActiveGemSpr(slot < shop::kFirstExchangeSlot);
 }
 

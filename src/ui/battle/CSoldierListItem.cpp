@@ -157,7 +157,8 @@ void CSoldierListItem::SetLimitTxt(int curUnit, int maxUnit) {
 
 void CSoldierListItem::SetMedalQnty(int qnty) {
     medal = qnty;
-    medalShown_.Show(medalLabel, [qnty] { return "X " + std::to_string(qnty); }, qnty);
+    medalShown_.Show(
+        medalLabel, [qnty] { return "X " + std::to_string(qnty); }, qnty);
 }
 
 void CSoldierListItem::SetUpBtnStat(bool usable) {
@@ -224,7 +225,8 @@ void CSoldierListItem::SetIcon(std::string_view sprite) {
 }
 
 void CSoldierListItem::SetLvTxt(const Decimal& lv) {
-    lvShown_.Show(lvTxt, [&lv] { return "LV. " + Decimal::Floor(lv).ToString(); }, lv);
+    lvShown_.Show(
+        lvTxt, [&lv] { return "LV. " + Decimal::Floor(lv).ToString(); }, lv);
 }
 
 void CSoldierListItem::SetApearSpeedTxt(float delay) {
@@ -235,15 +237,18 @@ void CSoldierListItem::SetApearSpeedTxt(float delay) {
 }
 
 void CSoldierListItem::SetDmgValueTxt(const Decimal& dmg) {
-    dmgShown_.Show(dmgTxt, [&dmg] { return FormatNumber(dmg, "#,##0"); }, dmg);
+    dmgShown_.Show(
+        dmgTxt, [&dmg] { return FormatNumber(dmg, "#,##0"); }, dmg);
 }
 
 void CSoldierListItem::SetLifeValueTxt(const Decimal& life) {
-    lifeShown_.Show(lifeTxt, [&life] { return FormatNumber(life, "#,##0"); }, life);
+    lifeShown_.Show(
+        lifeTxt, [&life] { return FormatNumber(life, "#,##0"); }, life);
 }
 
 void CSoldierListItem::SetMovSpdValueTxt(float move) {
-    movSpdShown_.Show(MovSpdTxt, [move] { return FormatNumber(move, "F2"); }, move);
+    movSpdShown_.Show(
+        MovSpdTxt, [move] { return FormatNumber(move, "F2"); }, move);
 }
 
 void CSoldierListItem::SetPriceTxt(const Decimal& price) {
