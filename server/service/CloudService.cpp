@@ -100,17 +100,23 @@ std::optional<std::string> CloudService::RefusedAccount(const NewAccount& accoun
 
 Outcome<PublicUser> CloudService::AddAccount(const NewAccount& account) {
     return Guarded<PublicUser>([&]() -> Outcome<PublicUser> {
-        if (auto problem = RefusedAccount(account)) return BadInput(*problem);
-        UserRecord user{RandomHex(kIdBytes),
-                        account.name,
-                        hasher_.Hash(account.password),
-                        account.nickname.empty() ? account.name : account.nickname,
-                        account.minor,
-                        account.verified,
-                        clock_()};
-        if (!store_.AddUser(user)) return Failure{409, "name taken"};
-        return PublicUser{user.id, user.name};
+        return StoreAccount(account,
+                            [this](std::string_view password) { return hasher_.Hash(password); });
     });
+}
+
+Outcome<PublicUser> CloudService::StoreAccount(
+    const NewAccount& account, const std::function<std::string(std::string_view)>& hash) {
+    if (auto problem = RefusedAccount(account)) return BadInput(*problem);
+    UserRecord user{RandomHex(kIdBytes),
+                    account.name,
+                    hash(account.password),
+                    account.nickname.empty() ? account.name : account.nickname,
+                    account.minor,
+                    account.verified,
+                    clock_()};
+    if (!store_.AddUser(user)) return Failure{409, "name taken"};
+    return PublicUser{user.id, user.name};
 }
 
 Outcome<Session> CloudService::CreateAccount(const NewAccount& account) {
@@ -137,8 +143,9 @@ Outcome<Session> CloudService::SignIn(const std::string& name, const std::string
 Outcome<Session> CloudService::LocalSession(const std::string& name) {
     return Guarded<Session>([&]() -> Outcome<Session> {
         if (!store_.UserByName(name)) {
-            const std::string password = RandomHex(kTokenBytes);
-            const Outcome<PublicUser> added = AddAccount(NewAccount{name, password, name});
+            const std::string secret = RandomHex(kTokenBytes);
+            const Outcome<PublicUser> added =
+                StoreAccount(NewAccount{name, secret, name}, PasswordHasher::HashRandomSecret);
             if (!added.Ok() && added.Error().status != 409) return added.Error();
         }
         const std::optional<UserRecord> user = store_.UserByName(name);

@@ -100,6 +100,9 @@ class CloudService {
     Outcome<UserRecord> Authorised(const std::string& token);
     Outcome<Session> IssueSession(const UserRecord& user);
     std::optional<std::string> RefusedAccount(const NewAccount& account) const;
+    // Checks and stores a new account with its password hashed by `hash`.
+    Outcome<PublicUser> StoreAccount(const NewAccount& account,
+                                     const std::function<std::string(std::string_view)>& hash);
 
     CloudStore& store_;
     ServicePolicy policy_;

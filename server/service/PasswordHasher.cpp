@@ -6,6 +6,10 @@ namespace gs::cloud {
 
 namespace {
 
+// libsodium's minimum Argon2id cost (crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN).
+constexpr unsigned long long kLeastOpsLimit = 1;
+constexpr size_t kLeastMemoryBytes = 8192;
+
 // Holds one of the hasher's slots for as long as it lives.
 class Slot {
   public:
@@ -28,6 +32,10 @@ PasswordHasher::PasswordHasher(const ServicePolicy& policy)
 std::string PasswordHasher::Hash(std::string_view password) {
     Slot slot(slots_);
     return HashPassword(password, opsLimit_, memoryBytes_);
+}
+
+std::string PasswordHasher::HashRandomSecret(std::string_view secret) {
+    return HashPassword(secret, kLeastOpsLimit, kLeastMemoryBytes);
 }
 
 bool PasswordHasher::Matches(const std::optional<std::string>& hash, std::string_view password) {

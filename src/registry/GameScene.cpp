@@ -33,6 +33,7 @@ void RegisterCoreComponents() {
 void BuildGameScene(World& world) {
     RegisterCoreComponents();
     world.Timers().SetMaxRunsPerFrame(static_cast<int>(Settings::Int("sim.max_catch_up_runs")));
+    world.Time().SetMaximumDeltaTime(Settings::Float("sim.max_frame_time"));
     // The UI root first: the modes ask its manager for their screens during start-up.
     Resources::Load("Prefabs/Scene/MainCamera")->Instantiate(world).SetName("Main Camera");
     Resources::Load("Prefabs/Scene/UIRoot")->Instantiate(world).SetName("UI Root");

@@ -39,6 +39,12 @@ class StoreContractTest : public testing::Test {
         return session.Ok() ? session.Value() : Session{};
     }
 
+    std::string NewPlayerHash(const std::string& name) {
+        NewPlayer(name);
+        const std::optional<UserRecord> user = store_->UserByName(name);
+        return user ? user->passwordHash : std::string();
+    }
+
     SaveMeta Upload(const Session& session, const std::string& file, int64_t medals = 1) {
         const Outcome<SaveMeta> save = service_.UploadSave(
             session.token, {"Nick", "gem:5", "2027-01-15 16:00:00", 60000, medals, file});
@@ -80,6 +86,23 @@ TYPED_TEST(StoreContractTest, AccountsSignInAndOut) {
     ASSERT_TRUE(this->service_.SignOut(ada.token).Ok());
     EXPECT_EQ(this->service_.CurrentUser(ada.token).Error().status, 401);
     EXPECT_TRUE(this->service_.CurrentUser(second.Value().token).Ok());
+}
+
+TYPED_TEST(StoreContractTest, LocalAccountIsMadeOnceWithALeastCostHashAndNoPasswordSignsIn) {
+    const Outcome<Session> first = this->service_.LocalSession("player");
+    ASSERT_TRUE(first.Ok());
+    const Outcome<Session> again = this->service_.LocalSession("player");
+    ASSERT_TRUE(again.Ok());
+    EXPECT_EQ(again.Value().user.id, first.Value().user.id);
+    EXPECT_NE(again.Value().token, first.Value().token);
+
+    // Its secret is random, so the policy's 64 MiB of stretching would only cost memory.
+    const std::optional<UserRecord> local = this->store_->UserByName("player");
+    ASSERT_TRUE(local);
+    EXPECT_THAT(local->passwordHash, testing::StartsWith("$argon2id$v=19$m=8,t=1,"));
+    EXPECT_THAT(this->NewPlayerHash("ada"), testing::StartsWith("$argon2id$v=19$m=64,t=1,"));
+    EXPECT_EQ(this->service_.SignIn("player", "").Error().status, 401);
+    EXPECT_EQ(this->service_.SignIn("player", "password1").Error().status, 401);
 }
 
 TYPED_TEST(StoreContractTest, TokensAreKeptHashedAndExpire) {
