@@ -1,5 +1,5 @@
 // Float number texts as the HUD makes them: a count-down shown with one decimal, a speed with
-// two, and the general form the save record writes.
+// two.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -31,15 +31,6 @@ BENCHMARK(BM_FormatFloatN1);
 
 void BM_FormatFloatF2(benchmark::State& state) { FormatAll(state, "F2"); }
 BENCHMARK(BM_FormatFloatF2);
-
-void BM_FloatToString(benchmark::State& state) {
-    const std::vector<float> values = HudFloats();
-    for (auto _ : state) {
-        for (const float value : values) benchmark::DoNotOptimize(FloatToString(value));
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
-}
-BENCHMARK(BM_FloatToString);
 
 }  // namespace
 }  // namespace gs
