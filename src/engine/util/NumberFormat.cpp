@@ -147,11 +147,18 @@ std::optional<std::pair<decimal_detail::U128, bool>> ScaledHalfUp(uint64_t signi
     return std::pair{value / divisor, rest >= divisor - rest};
 }
 
+// A float's seven significant digits as one integer: |value| ~ 0.d1...d7 * 10^point, half up.
+// Zero has no digits (0) and no sign.
+struct SevenDigits {
+    uint64_t digits = 0;
+    int point = 0;
+    bool negative = false;
+};
+
 // DigitsOf(float) in integer arithmetic: the same digits, for every float whose scaling to seven
 // digits fits 128 bits (about 1e-21 to 1e26); nullopt for the others.
-std::optional<DigitString> SevenDigitsExactly(float value) {
-    DigitString number;
-    if (value == 0.0F) return number;
+std::optional<SevenDigits> SevenDigitsExactly(float value) {
+    if (value == 0.0F) return SevenDigits{};
     int binaryExponent = 0;
     const float fraction = std::frexp(std::fabs(value), &binaryExponent);
     const auto significand = static_cast<uint64_t>(std::ldexp(fraction, kSignificandBits));
@@ -175,18 +182,24 @@ std::optional<DigitString> SevenDigitsExactly(float value) {
             digits = kSevenDigitsLow;
             ++point;
         }
-        while (digits % 10 == 0) digits /= 10;
-        number.digits = std::to_string(digits);
-        number.point = point;
-        number.negative = value < 0;
-        return number;
+        return SevenDigits{digits, point, value < 0};
     }
     return std::nullopt;
 }
 
+DigitString ToDigitString(SevenDigits seven) {
+    DigitString number;
+    if (seven.digits == 0) return number;
+    while (seven.digits % 10 == 0) seven.digits /= 10;
+    number.digits = std::to_string(seven.digits);
+    number.point = seven.point;
+    number.negative = seven.negative;
+    return number;
+}
+
 // A finite float's exact binary value taken to 7 significant digits, half up.
 DigitString DigitsOf(float value) {
-    if (std::optional<DigitString> exact = SevenDigitsExactly(value)) return *std::move(exact);
+    if (std::optional<SevenDigits> exact = SevenDigitsExactly(value)) return ToDigitString(*exact);
     // 17 significant digits decide the half-up rounding at the 8th digit unless rounding them
     // carried into the 9th (digits 9 to 17 all zero); only then are the 120 digits that hold every
     // float's exact decimal expansion needed.
@@ -203,6 +216,47 @@ void AppendGrouped(std::string& out, std::string_view integerDigits) {
         if (i > 0 && (integerDigits.size() - i) % 3 == 0) out.push_back(',');
         out.push_back(integerDigits[i]);
     }
+}
+
+constexpr int kMostKeptDigits = 26;  // 10^26 still fits 128 bits with room
+
+// FormatFixed of the seven digits without digit strings: the value times 10^decimals, rounded
+// half up on the next digit as KeepDigits does, then laid out; nullopt past kMostKeptDigits.
+std::optional<std::string> FixedFromSevenDigits(const SevenDigits& seven, FixedFormat fixed) {
+    using decimal_detail::U128;
+    const int kept = seven.point + fixed.decimals;  // significant digits the format keeps
+    if (kept > kMostKeptDigits) return std::nullopt;
+    U128 scaled = 0;
+    if (seven.digits != 0 && kept >= kFloatDigits) {
+        scaled =
+            U128(seven.digits) * decimal_detail::kPow10[static_cast<size_t>(kept - kFloatDigits)];
+    } else if (seven.digits != 0 && kept >= 0) {
+        const uint64_t divisor =
+            decimal_detail::kPow10U32[static_cast<size_t>(kFloatDigits - kept)];
+        scaled = seven.digits / divisor + (seven.digits % divisor >= divisor / 2 ? 1 : 0);
+    }
+    const bool negative = seven.negative && scaled != 0;
+    char buffer[48];
+    char* end = buffer + sizeof buffer;
+    char* begin = end;
+    do {
+        *--begin = static_cast<char>('0' + static_cast<int>(scaled % 10));
+        scaled /= 10;
+    } while (scaled != 0);
+    while (end - begin < fixed.decimals + 1) *--begin = '0';
+    const std::string_view digits(begin, static_cast<size_t>(end - begin));
+    const size_t integerLength = digits.size() - static_cast<size_t>(fixed.decimals);
+    std::string out = negative ? "-" : "";
+    if (fixed.grouped) {
+        AppendGrouped(out, digits.substr(0, integerLength));
+    } else {
+        out.append(digits, 0, integerLength);
+    }
+    if (fixed.decimals > 0) {
+        out.push_back('.');
+        out.append(digits, integerLength);
+    }
+    return out;
 }
 
 std::string FormatFixed(DigitString number, std::string_view format) {
@@ -291,8 +345,11 @@ std::string FormatNumber(long long value, std::string_view format) {
 }
 
 std::string FormatNumber(float value, std::string_view format) {
-    ParseFormat(format);
+    const FixedFormat fixed = ParseFormat(format);
     if (auto text = NonFiniteText(value)) return *text;
+    if (const std::optional<SevenDigits> seven = SevenDigitsExactly(value)) {
+        if (std::optional<std::string> text = FixedFromSevenDigits(*seven, fixed)) return *text;
+    }
     return FormatFixed(DigitsOf(value), format);
 }
 
