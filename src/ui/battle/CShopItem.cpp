@@ -59,16 +59,29 @@ void CShopItem::Fields(FieldVisitor& fields) {
                 [&fields](std::string_view fieldName, auto& field) { fields(fieldName, field); });
 }
 
-void CShopItem::ShowSlot(int slot, const TextInputs& inputs) {
-    price = shop::PriceOfSlot(slot);
+void CShopItem::SetData(std::string_view itemName, std::string_view itemInfo) {
+    hud::SetText(name, itemName);
+    hud::SetText(info, itemInfo);
+}
+
+void CShopItem::ShowData(int slot, const TextInputs& inputs) {
+    const auto revisionOf = [](const ComponentRef<UILabel>& label) {
+        const UILabel* target = label.Get();
+        return target != nullptr ? target->Revision() : 0;
+    };
+    if (dataShown_.Holds(name, revisionOf(name), info, revisionOf(info), slot, inputs.textRevision,
+                         inputs.notation, inputs.goldBuyValue))
+        return;
+    SetData(shop::NameOfSlot(slot), shop::InfoOfSlot(slot, inputs.goldBuyValue));
+    dataShown_.Keep(name, revisionOf(name), info, revisionOf(info), slot, inputs.textRevision,
+                    inputs.notation, inputs.goldBuyValue);
+}
+
+void CShopItem::SetPrice(const Decimal& itemPrice, int slot) {
+    price = itemPrice;
     num = slot;
     FindParts();
-    const uint64_t revision = inputs.textRevision;
-    nameShown_.Show(
-        name, [slot] { return shop::NameOfSlot(slot); }, slot, revision);
-    infoShown_.Show(
-        info, [slot, &inputs] { return shop::InfoOfSlot(slot, inputs.goldBuyValue); }, slot,
-        revision, inputs.notation, inputs.goldBuyValue);
+    const uint64_t revision = CDataBase::TextRevision();
     captionShown_.Show(
         caption_,
         [slot] {
@@ -77,8 +90,7 @@ void CShopItem::ShowSlot(int slot, const TextInputs& inputs) {
         },
         slot, revision);
     priceShown_.Show(
-        priceTxt, [this, slot] { return PriceText(price, slot); }, slot, revision);
-    ActiveGemSpr(slot < shop::kFirstExchangeSlot);
+        priceTxt, [this, slot] { return PriceText(price, slot); }, price, slot, revision);
 }
 
 void CShopItem::FindParts() {

@@ -10,6 +10,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/ShownText.h"
 #include "engine/util/Decimal.h"
+#include "engine/util/SameInputs.h"
 
 namespace gs {
 
@@ -34,16 +35,19 @@ class CShopItem : public Component {
         visit("num", r.num);
     }
 
-    // What the slot texts follow besides the slot: the text table, the number notation and the
-    // gold one purchase gives (the gold slot's info).
+    void SetData(std::string_view itemName, std::string_view itemInfo);
+    // Stores the price and slot number and shows the caption and price the slot has (each text
+    // built again only when its inputs or the text table changed).
+    void SetPrice(const Decimal& itemPrice, int slot);
+    // What the slot's name and info follow besides the slot: the text table, the number notation
+    // and the gold one purchase gives (the gold slot's info).
     struct TextInputs {
         uint64_t textRevision = 0;
         NumberNotation notation = NumberNotation::Letters;
         Decimal goldBuyValue;
     };
-    // Stores the slot's price and number and shows its name, info, caption, price and gem mark;
-    // a text is built again only when what it follows changed.
-    void ShowSlot(int slot, const TextInputs& inputs);
+    // SetData with slot `slot`'s name and info, unless the labels still show them.
+    void ShowData(int slot, const TextInputs& inputs);
     void ActiveGemSpr(bool shown);
     void SetIcon(std::string_view sprite);
 
@@ -57,9 +61,13 @@ class CShopItem : public Component {
     void ShowAffordable(bool affordable);
     void SetEnabled(bool enabled);
 
+    // The name and info labels with their revisions, and what they were last set from.
+    SameInputs<ComponentRef<UILabel>, uint64_t, ComponentRef<UILabel>, uint64_t, int, uint64_t,
+               NumberNotation, Decimal>
+        dataShown_;
     ComponentRef<UILabel> caption_;  // the buy button's child "Label"
-    ShownText<int, uint64_t> nameShown_, captionShown_, priceShown_;
-    ShownText<int, uint64_t, NumberNotation, Decimal> infoShown_;
+    ShownText<int, uint64_t> captionShown_;
+    ShownText<Decimal, int, uint64_t> priceShown_;
 };
 
 }  // namespace gs

@@ -23,6 +23,17 @@ constexpr std::string_view kExchangeInfoText = "uishopgetgems";         // "{0}"
 constexpr std::string_view kLastExchangeInfoText = "uishopiteminfo10";  // gems, then points
 constexpr int kAutoFairyPrice = 30, kGoldPrice = 10;
 
+Decimal PriceOfSlot(int num) {
+    switch (num) {
+        case kAutoFairySlot:
+            return kAutoFairyPrice;
+        case kGoldSlot:
+            return kGoldPrice;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 std::string NameOfSlot(int num) {
@@ -48,17 +59,6 @@ std::string InfoOfSlot(int num, const Decimal& goldBuyValue) {
     if (num < kFirstExchangeSlot + kPricedExchanges)
         return CDataBase::GetText(kExchangeInfoText, {exchange->gems});
     return CDataBase::GetText(kLastExchangeInfoText, {exchange->gems, exchange->points});
-}
-
-Decimal PriceOfSlot(int num) {
-    switch (num) {
-        case kAutoFairySlot:
-            return kAutoFairyPrice;
-        case kGoldSlot:
-            return kGoldPrice;
-        default:
-            return 0;
-    }
 }
 
 const Exchange* ExchangeOfSlot(int num) {
@@ -95,7 +95,12 @@ void FillItems(std::span<const ComponentRef<CShopItem>> items, const Decimal& go
     const CShopItem::TextInputs inputs{CDataBase::TextRevision(), CurrentNumberNotation(),
                                        goldBuyValue};
     for (size_t i = 0; i < items.size(); ++i) {
-        if (CShopItem* item = items[i].Get()) item->ShowSlot(static_cast<int>(i), inputs);
+        CShopItem* item = items[i].Get();
+        if (item == nullptr) continue;
+        const int num = static_cast<int>(i);
+        item->ShowData(num, inputs);
+        item->SetPrice(PriceOfSlot(num), num);
+        item->ActiveGemSpr(num < kFirstExchangeSlot);
     }
 }
 

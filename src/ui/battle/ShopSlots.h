@@ -41,10 +41,9 @@ const Exchange* ExchangeOfSlot(int num);
 // Gems paid for `points` advert points: only the exchanges of the table pay.
 int GemsForAdvertPoints(int points);
 
-// Slot `num`'s name; its info (the gold slot tells `goldBuyValue`); its price in gems.
+// Slot `num`'s name, and its info (the gold slot tells `goldBuyValue`).
 std::string NameOfSlot(int num);
 std::string InfoOfSlot(int num, const Decimal& goldBuyValue);
-Decimal PriceOfSlot(int num);
 
 // One row per icon under `grid`, named "ShopItem0", "ShopItem1", ...; `press(num)` runs when the
 // button of row num is pressed.
