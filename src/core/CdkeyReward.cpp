@@ -269,7 +269,14 @@ void CdkeyReward::RefreshOnlineGifts() {
         const bool shown = !OnlineGift::IsTaken(num);
         onlineBtnShown[slot] = shown;
         onlineBtnEnabled[slot] = shown && OnlineGift::IsReached(num);
-        onlineTimeText[slot] = shown ? OnlineGift::CountDownText(num) : std::string();
+        // "h:mm:ss" until the gift opens, formatted only when the whole seconds change.
+        const std::optional<int64_t> left = shown ? OnlineGift::SecondsLeft(num) : std::nullopt;
+        if (!left) {
+            onlineTimeText[slot].clear();
+        } else if (left != timeTextSeconds_[slot]) {
+            onlineTimeText[slot] = OffLineReward::ToDataTime(*left);
+        }
+        timeTextSeconds_[slot] = left;
     }
 }
 

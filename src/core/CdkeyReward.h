@@ -7,6 +7,7 @@
 // The panels' widgets display the fields below; a bool named after a panel is true while that
 // panel shows.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,6 +119,8 @@ class CdkeyReward : public Component {
     void ShowEmailRewardState(const EmailData& mail);
 
     std::optional<double> gap_;  // engine time of the last accepted redeem press
+    // The seconds each onlineTimeText shows, so the text is made once a second, not every frame.
+    std::array<std::optional<int64_t>, OnlineGift::kCount> timeTextSeconds_;
     // Expires with the component, so a cloud answer arriving later finds it gone.
     std::shared_ptr<int> lifetime_;
 };

@@ -47,11 +47,10 @@ bool OnlineGift::IsTaken(int num) { return OffLineReward::OnlineRewardFlag(num) 
 
 bool OnlineGift::IsReached(int num) { return CCommon::onlineRewardTime <= Of(num).threshold; }
 
-std::string OnlineGift::CountDownText(int num) {
-    if (IsReached(num)) return {};
-    const double left =
-        std::ceil(static_cast<double>(CCommon::onlineRewardTime) - Of(num).threshold);
-    return OffLineReward::ToDataTime(static_cast<int64_t>(left));
+std::optional<int64_t> OnlineGift::SecondsLeft(int num) {
+    if (IsReached(num)) return std::nullopt;
+    return static_cast<int64_t>(
+        std::ceil(static_cast<double>(CCommon::onlineRewardTime) - Of(num).threshold));
 }
 
 void OnlineGift::CountDown(float frameTime) {

@@ -2,6 +2,7 @@
 // The five online-time gifts of a day. CCommon::onlineRewardTime starts each day at 3600 seconds
 // and counts down while the game runs; gift num becomes available once it falls to the gift's
 // threshold. Gifts 0-3 pay gems, gift 4 one greater-artifact level.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,8 @@ class OnlineGift {
     static bool IsTaken(int num);
     // The count-down reached the gift's threshold.
     static bool IsReached(int num);
-    // The time until the gift opens, "h:mm:ss" rounded up to whole seconds; empty once it is open.
-    static std::string CountDownText(int num);
+    // Whole seconds (rounded up) until the gift opens; nullopt once it is open.
+    static std::optional<int64_t> SecondsLeft(int num);
     // One frame of online time: `frameTime` of game time, half of it while the speed boost runs.
     static void CountDown(float frameTime);
 

@@ -274,6 +274,10 @@ TEST_F(CdkeyOnlineTest, GiftsOpenAtTheirThresholds) {
     Online(3000);
     EXPECT_FLOAT_EQ(CCommon::onlineRewardTime, 0.0f);  // stops at 0
     EXPECT_TRUE(box_->onlineBtnEnabled[4]);
+    EXPECT_EQ(box_->onlineTimeText[4], "");
+    CCommon::onlineRewardTime = 3600;  // a new day counts down again
+    Online(0);
+    EXPECT_EQ(box_->onlineTimeText[4], "1:00:00");
 }
 
 TEST_F(CdkeyOnlineTest, SpeedBoostHalvesTheCountDown) {
