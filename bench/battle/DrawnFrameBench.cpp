@@ -48,6 +48,7 @@ void BM_DrawnGameFrame(benchmark::State& state) {
         static_cast<double>(world.CountWithTag("Player") + world.CountWithTag("Monster"));
     state.counters["submitted"] = static_cast<double>(renderer->LastFrame().submitted);
     state.counters["drawn"] = static_cast<double>(renderer->LastFrame().drawn);
+    state.counters["sprites"] = static_cast<double>(world.Sprites().size());
 }
 BENCHMARK(BM_DrawnGameFrame)->Unit(benchmark::kMillisecond);
 

@@ -71,12 +71,27 @@ void BattleContext::IndexPlayers(const std::vector<CUnitBase*>& players) {
     for (CUnitBase* unit : players) {
         if (unit != nullptr) floorPlayers_[unit->curFloor].emplace_back(unit);
     }
+    floorPlayersByNumber_.clear();
+    const int top = floorPlayers_.empty() ? -1 : floorPlayers_.rbegin()->first;
+    floorPlayersByNumber_.resize(static_cast<size_t>(std::max(top + 1, 0)), nullptr);
+    for (const auto& [floor, units] : floorPlayers_) {
+        if (floor >= 0) floorPlayersByNumber_[static_cast<size_t>(floor)] = &units;
+    }
+}
+
+const std::vector<ComponentRef<CUnitBase>>* BattleContext::PlayersListedOn(int floor) const {
+    if (floor >= 0) {
+        const auto number = static_cast<size_t>(floor);
+        return number < floorPlayersByNumber_.size() ? floorPlayersByNumber_[number] : nullptr;
+    }
+    const auto found = floorPlayers_.find(floor);
+    return found != floorPlayers_.end() ? &found->second : nullptr;
 }
 
 bool BattleContext::CheckClosetPlayerDist(int floor, float x, float gap) const {
-    const auto found = floorPlayers_.find(floor);
-    if (found == floorPlayers_.end()) return false;
-    for (const ComponentRef<CUnitBase>& ref : found->second) {
+    const std::vector<ComponentRef<CUnitBase>>* listed = PlayersListedOn(floor);
+    if (listed == nullptr) return false;
+    for (const ComponentRef<CUnitBase>& ref : *listed) {
         const CUnitBase* unit = ref.Get();
         if (unit == nullptr || !unit->Owner().ActiveInHierarchy()) continue;
         if (std::abs(unit->position.x - x) <= gap) return true;

@@ -50,10 +50,16 @@ class BattleContext {
     // One of the six services; std::logic_error once its object is gone.
     template <class T>
     T& Service() const {
-        T* service = std::get<ComponentRef<T>>(services_).Get();
+        T* service = LiveService<T>();
         if (service == nullptr)
             throw std::logic_error("battle service " + std::string(T::kObjectName) + " is gone");
         return *service;
+    }
+
+    // The same, or nullptr once its object is gone.
+    template <class T>
+    T* LiveService() const {
+        return std::get<ComponentRef<T>>(services_).Get();
     }
 
     // Every roll that changes the battle's state.
@@ -90,6 +96,9 @@ class BattleContext {
     void SetFairyRewards(FairyRewardSink* sink) { fairyRewards_ = sink; }
 
   private:
+    // The indexed list of the floor, or nullptr.
+    const std::vector<ComponentRef<CUnitBase>>* PlayersListedOn(int floor) const;
+
     World& world_;
     Random random_;
     std::tuple<ComponentRef<CObjectPool>, ComponentRef<CEffectManager>, ComponentRef<CSoundManager>,
@@ -98,6 +107,9 @@ class BattleContext {
         services_;
     ObjectRef hero_;
     std::map<int, std::vector<ComponentRef<CUnitBase>>> floorPlayers_;
+    // The same lists by floor number from 0 up to the highest listed floor (nullptr: none), so
+    // the monsters' look-ups every frame cost no tree search.
+    std::vector<const std::vector<ComponentRef<CUnitBase>>*> floorPlayersByNumber_;
     FairyRewardSink* fairyRewards_ = nullptr;
     MissingFairyRewardPopup missingPopup_;
 };

@@ -1,7 +1,9 @@
 #include "battle/CContainerUtil.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "battle/BattleContext.h"
 #include "battle/CUnitBase.h"
 #include "engine/scene/World.h"
 
@@ -35,9 +37,47 @@ const std::vector<CUnitBase*>& CContainerUtil::UnitsOnFloor(NameId tag, int floo
     return lists.scanned;
 }
 
-void CContainerUtil::NoteFloorChange(NameId tag) {
+void CContainerUtil::NoteFloorChange(CUnitBase& unit, int from) {
+    const NameId tag = unit.Owner().Tag();
     if (tag.Id() >= floorChanges.size()) floorChanges.resize(tag.Id() + 1);
-    ++floorChanges[tag.Id()];
+    const uint64_t movesBefore = floorChanges[tag.Id()]++;
+    const BattleContext* battle = BattleContext::Find(unit.GetWorld());
+    CContainerUtil* self = battle != nullptr ? battle->LiveService<CContainerUtil>() : nullptr;
+    if (self != nullptr) self->MoveListed(unit, tag, from, movesBefore);
+}
+
+void CContainerUtil::MoveListed(CUnitBase& unit, NameId tag, int from, uint64_t movesBefore) {
+    const auto found = tagFloorLists.find(tag.Id());
+    if (found == tagFloorLists.end()) return;
+    FloorLists& lists = found->second;
+    if (!lists.taken || !lists.lasting || lists.floorChanges != movesBefore ||
+        lists.tagChanges != GetWorld().TagChanges(tag) ||
+        unit.floorListPlace.filling != lists.filling || !Unlist(lists, unit, from))
+        return;
+    List(lists, unit, unit.GetFloor());
+    lists.floorChanges = movesBefore + 1;
+}
+
+bool CContainerUtil::Unlist(FloorLists& lists, const CUnitBase& unit, int floor) {
+    if (floor < 0 || floor >= kListedFloors) return true;
+    std::vector<CUnitBase*>& list = lists.floors[static_cast<size_t>(floor)];
+    const auto at = std::ranges::find(list, &unit);
+    if (at == list.end()) return false;
+    list.erase(at);
+    return true;
+}
+
+// The lists keep the order of the tag's list, so the unit goes before the first one after it.
+void CContainerUtil::List(FloorLists& lists, CUnitBase& unit, int floor) {
+    if (floor < 0 || floor >= kListedFloors) return;
+    const auto number = static_cast<size_t>(floor);
+    std::vector<CUnitBase*>& list = lists.floors[number];
+    if (list.empty() && std::ranges::find(lists.filled, number) == lists.filled.end())
+        lists.filled.push_back(number);
+    const size_t order = unit.floorListPlace.order;
+    const auto at = std::ranges::upper_bound(
+        list, order, {}, [](const CUnitBase* listed) { return listed->floorListPlace.order; });
+    list.insert(at, &unit);
 }
 
 uint64_t CContainerUtil::FloorChanges(NameId tag) {
@@ -51,14 +91,23 @@ CContainerUtil::FloorLists& CContainerUtil::FloorListsOf(NameId tag) {
     const uint64_t frame = world.Time().FrameCount();
     const uint64_t tagChanges = world.TagChanges(tag);
     const uint64_t moves = FloorChanges(tag);
-    if (lists.taken && lists.frame == frame && lists.tagChanges == tagChanges &&
-        lists.floorChanges == moves)
+    if (lists.taken && lists.tagChanges == tagChanges && lists.floorChanges == moves &&
+        (lists.frame == frame || lists.lasting))
         return lists;
     lists.floors.resize(kListedFloors);
     for (const size_t floor : lists.filled) lists.floors[floor].clear();
     lists.filled.clear();
-    for (CUnitBase* unit : Units(tag)) {
-        const int floor = unit != nullptr ? unit->GetFloor() : -1;
+    const Cached<CUnitBase*>& units = CachedUnits(tag);
+    lists.lasting = units.tagChanges == tagChanges;
+    lists.filling = ++floorListFillings;
+    for (size_t order = 0; order < units.items.size(); ++order) {
+        CUnitBase* unit = units.items[order];
+        if (unit == nullptr) {
+            lists.lasting = false;
+            continue;
+        }
+        unit->floorListPlace = {lists.filling, order};
+        const int floor = unit->GetFloor();
         if (floor < 0 || floor >= kListedFloors) continue;
         std::vector<CUnitBase*>& list = lists.floors[static_cast<size_t>(floor)];
         if (list.empty()) lists.filled.push_back(static_cast<size_t>(floor));
@@ -97,18 +146,22 @@ const std::vector<GameObject*>& CContainerUtil::Tagged(NameId tag) {
     if (cached.stamp == now) return cached.items;
     Renew(cached, now, keptObjects);
     GetWorld().FindObjectsWithTag(tag, cached.items);
+    cached.tagChanges = GetWorld().TagChanges(tag);
     ++engineLookups;
     return cached.items;
 }
 
-const std::vector<CUnitBase*>& CContainerUtil::Units(NameId tag) {
+const std::vector<CUnitBase*>& CContainerUtil::Units(NameId tag) { return CachedUnits(tag).items; }
+
+const CContainerUtil::Cached<CUnitBase*>& CContainerUtil::CachedUnits(NameId tag) {
     const std::vector<GameObject*>& objects = Tagged(tag);
     Cached<CUnitBase*>& cached = unitBaseList[tag.Id()];
     const Stamp now = Now(tag);
-    if (cached.stamp == now) return cached.items;
+    if (cached.stamp == now) return cached;
     Renew(cached, now, keptUnits);
-    for (GameObject* object : objects) cached.items.push_back(object->GetComponent<CUnitBase>());
-    return cached.items;
+    unitMemos[tag.Id()].Fill(objects, cached.items);
+    cached.tagChanges = container[tag.Id()].tagChanges;
+    return cached;
 }
 
 const std::vector<CUnitBase*>& CContainerUtil::PlayersOn(int floor) {

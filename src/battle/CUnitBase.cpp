@@ -80,8 +80,9 @@ void CUnitBase::SetLevel(const Decimal& _level, const Decimal& _power, const Dec
 void CUnitBase::SetFloor(int _floor) { MoveToFloor(_floor); }
 
 void CUnitBase::MoveToFloor(int floor) {
+    const int from = curFloor;
     curFloor = floor;
-    CContainerUtil::NoteFloorChange(Owner().Tag());
+    CContainerUtil::NoteFloorChange(*this, from);
 }
 
 void CUnitBase::SetPosition(Vec3 pos) { position = pos; }

@@ -6,6 +6,9 @@
 // Units live on pooled objects: they are deactivated when they die and activated again for the
 // next spawn, so OnEnable resets the per-life state. Slow, curse, damage over time, cool-downs
 // and lastDamage deliberately carry over from the previous life.
+#include <cstddef>
+#include <cstdint>
+
 #include "battle/CBehaviour.h"
 #include "battle/CDamageData.h"
 #include "core/ProgressEnums.h"
@@ -60,6 +63,13 @@ class CUnitBase : public CBehaviour {
     float pushRate = 1;
     float pushRateTime = 0;
     float curseTime = 0;
+    // Where the tag cache's floor lists hold this unit: which filling of them, and the unit's
+    // place in its tag's list then (the lists keep that order).
+    struct FloorListPlace {
+        uint64_t filling = 0;
+        size_t order = 0;
+    };
+    FloorListPlace floorListPlace;
 
     void Fields(FieldVisitor& fields) override;
 

@@ -52,6 +52,7 @@ bool IsOddFloor(int floor) { return floor % 2 != 0; }
 Decimal SkillPercent(const char* code) {
     static const Decimal kInactive = Decimal::Zero / kHundred;
     const StringKeyMap<Decimal>& active = CCommon::activeSkillCodeValue;
+    if (active.empty()) return kInactive;
     const auto found = active.find(std::string_view(code));
     return found == active.end() ? kInactive : found->second / kHundred;
 }
@@ -96,7 +97,11 @@ Decimal CUnitPlayer::GetAtkSpeedValue() const {
 
 Decimal CUnitPlayer::GetDamageRate() const { return Decimal::One - SkillPercent("unit_damage"); }
 
-float CUnitPlayer::GetSpeedValue() const { return 1.0f + SkillPercent("unit_speed").ToFloat(); }
+float CUnitPlayer::GetSpeedValue() const {
+    // Asked by every soldier every frame; without an active skill the factor is exactly 1.
+    if (CCommon::activeSkillCodeValue.empty()) return 1.0f;
+    return 1.0f + SkillPercent("unit_speed").ToFloat();
+}
 
 void CUnitPlayer::SetLevel(const Decimal& _level, const Decimal& _power, const Decimal& _armor,
                            const Decimal& _maxHP, float _moveSpeed, float _criticalRate,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/scene/World.h"
 
@@ -95,6 +96,25 @@ TEST_F(SchedulerTest, CallsEndWithTheirObjectAndOptionallyWithDisable) {
     world.StepFixed(29);
     EXPECT_EQ(world.Timers().Count(), 1u);
     EXPECT_EQ(other.ticks, 11);
+}
+
+// Calls of many owners, some finished and swept away between frames: each owner's cancel and
+// question reach exactly its own calls.
+TEST_F(SchedulerTest, OwnersReachTheirOwnCallsAfterFinishedOnesWereSweptAway) {
+    std::vector<Ticker*> tickers;
+    for (int i = 0; i < 6; ++i) {
+        Ticker& t = world.CreateObject("t").AddComponent<Ticker>();
+        t.Invoke("Once", 0, &Ticker::Tick);
+        t.InvokeRepeating("Tick", 0.05, 0.1, &Ticker::Tick, {.cancelOnDisable = i % 2 == 0});
+        tickers.push_back(&t);
+    }
+    world.StepFixed(2);  // the one-shot calls ran and were swept away
+    tickers[2]->CancelInvoke("Tick");
+    tickers[3]->Owner().SetActive(false);
+    tickers[4]->Owner().SetActive(false);
+    for (size_t i = 0; i < tickers.size(); ++i)
+        EXPECT_EQ(tickers[i]->IsInvoking("Tick"), i != 2 && i != 4) << i;
+    EXPECT_EQ(world.Timers().Count(), 4u);
 }
 
 TEST_F(SchedulerTest, CallsMayScheduleAndCancelInsideTheirOwnRun) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <stdexcept>
 
 #include "engine/render/ImageResample.h"
@@ -16,6 +17,8 @@ namespace {
 // Pre-scaled sprites kept for the software output (pixels; 4 bytes each).
 constexpr std::size_t kScaledCacheEntries = 2048;
 constexpr std::size_t kScaledCachePixels = 24u << 20;
+// The clear of the design area goes before the frame's items in the plan of covered areas.
+constexpr std::size_t kClearDraw = 0;
 
 SDL_Rect Snap(const RectF& r) {
     const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
@@ -108,8 +111,20 @@ void SdlRenderer::BeginDraw(Rgba clearColor) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the letterbox bars
         SDL_RenderClear(r);
     }
-    SDL_SetRenderDrawColor(r, clearColor.r, clearColor.g, clearColor.b, 255);
-    SDL_RenderFillRect(r, &area);
+    clearColor_ = clearColor;  // filled once the frame's items are known
+}
+
+// The design area in the clear colour, on an image only where no opaque sprite covers it.
+void SdlRenderer::FillClear() {
+    SDL_Renderer* r = output_->Sdl();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+    if (output_->Image() == nullptr) {
+        const SDL_Rect area = Snap(mapping_.DesignArea());
+        SDL_RenderFillRect(r, &area);
+        return;
+    }
+    for (const SDL_Rect& part : covered_.VisibleParts(kClearDraw)) SDL_RenderFillRect(r, &part);
 }
 
 void SdlRenderer::EndDraw() {
@@ -143,10 +158,14 @@ void SdlRenderer::Capture(const std::string& path) {
         throw std::runtime_error(path + ": cannot write the PNG: " + IMG_GetError());
 }
 
-void SdlRenderer::ApplyClip(const DrawItem& item, const OrthoCamera& view) {
+SDL_Rect SdlRenderer::ClipOf(const DrawItem& item, const OrthoCamera& view) const {
     RectF area = mapping_.DesignToOutput(view.ViewportPixels());
     if (item.clip) area = area.Intersect(ToOutput(*item.clip, view));
-    SDL_Rect rect = Snap(area);
+    return Snap(area);
+}
+
+void SdlRenderer::ApplyClip(const DrawItem& item, const OrthoCamera& view) {
+    const SDL_Rect rect = ClipOf(item, view);
     if (clip_ && clip_->x == rect.x && clip_->y == rect.y && clip_->w == rect.w &&
         clip_->h == rect.h)
         return;
@@ -155,6 +174,7 @@ void SdlRenderer::ApplyClip(const DrawItem& item, const OrthoCamera& view) {
 }
 
 void SdlRenderer::DrawOne(const DrawItem& item, const OrthoCamera& view) {
+    drawing_ = drawn_++;
     ApplyClip(item, view);
     if (clip_ && (clip_->w <= 0 || clip_->h <= 0)) return;
     if (const auto* sprite = std::get_if<SpriteShape>(&item.shape)) {
@@ -166,7 +186,39 @@ void SdlRenderer::DrawOne(const DrawItem& item, const OrthoCamera& view) {
     }
 }
 
+// Where the sprite blitter will draw the item, and whether it overwrites all it covers there
+// (an opaque sprite drawn whole: no blending); nothing when the blitter does not draw it.
+PlannedDraw SdlRenderer::PlanBlit(const DrawItem& item, const OrthoCamera& view) const {
+    const auto* shape = std::get_if<SpriteShape>(&item.shape);
+    if (shape == nullptr || shape->sprite == nullptr || shape->sprite->atlas == nullptr ||
+        item.rotation != 0.0f)
+        return {};
+    const SDL_Rect dst = Snap(ToOutput(shape->rect, view)), clip = ClipOf(item, view);
+    const SizeI size = output_->PixelSize();
+    const SDL_Rect image{0, 0, size.w, size.h};
+    PlannedDraw planned;
+    if (dst.w <= 0 || dst.h <= 0 || !SDL_IntersectRect(&dst, &clip, &planned.rect) ||
+        !SDL_IntersectRect(&planned.rect, &image, &planned.rect))
+        return {};
+    planned.overwrites = shape->sprite->atlas->opaque && item.color.a == 255;
+    return planned;
+}
+
+void SdlRenderer::PlanCovers(const std::vector<const DrawItem*>& items) {
+    drawn_ = kClearDraw + 1;
+    if (output_->Image() == nullptr) return;
+    const SizeI size = output_->PixelSize();
+    const SDL_Rect image{0, 0, size.w, size.h}, area = Snap(mapping_.DesignArea());
+    std::vector<PlannedDraw> planned(1, {{}, true});
+    planned.reserve(items.size() + 1);
+    SDL_IntersectRect(&area, &image, &planned[kClearDraw].rect);
+    for (const DrawItem* item : items) planned.push_back(PlanBlit(*item, *View(item->view)));
+    covered_.Plan(planned);
+}
+
 void SdlRenderer::PrepareDraw(const std::vector<const DrawItem*>& items) {
+    PlanCovers(items);
+    FillClear();
     std::vector<const SpriteAtlas*> missing;
     for (const DrawItem* item : items) {
         const auto* shape = std::get_if<SpriteShape>(&item->shape);
@@ -206,10 +258,10 @@ const SdlRenderer::AtlasImage& SdlRenderer::ImageOf(const SpriteAtlas& atlas) {
     return atlases_.at(atlas.id);
 }
 
-// The sprite's own texture at `width` x `height` pixels, cut from the atlas image: an exact
-// copy at its own size, resampled otherwise, mirrored as the shape asks.
-SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, const SpriteShape& shape, int width,
-                                        int height, float borderScale, Rgba tint) {
+// The sprite cut from the atlas image at `width` x `height` pixels: an exact copy at its own
+// size, resampled otherwise, mirrored as the shape asks.
+SdlRenderer::CutSprite& SdlRenderer::Cut(const Sprite& sprite, const SpriteShape& shape, int width,
+                                         int height, float borderScale, Rgba tint) {
     ScaledSpriteKey key{sprite.atlas->id,
                         sprite.rect,
                         width,
@@ -217,7 +269,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, const SpriteShape&
                         static_cast<uint8_t>((shape.flipX ? 1 : 0) | (shape.flipY ? 2 : 0) |
                                              (shape.sliced ? 4 : 0)),
                         tint};
-    if (TexturePtr* hit = scaled_.Find(key)) return hit->get();
+    if (CutSprite* hit = scaled_.Find(key)) return *hit;
     const SDL_Surface* atlas = ImageOf(*sprite.atlas).pixels.get();
     const RectI& from = sprite.rect;
     SurfacePtr pixels;
@@ -228,10 +280,26 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, const SpriteShape&
     } else {
         pixels = ResampleRegion(atlas, from, width, height, shape.flipX, shape.flipY);
     }
-    if (tint != Rgba::White()) ApplyTint(pixels.get(), tint);
-    TexturePtr texture = MakeTexture(output_->Sdl(), pixels.get());
+    if (tint != Rgba::White()) {
+        // Opaque sprites are copied with their tint in them; translucent ones (drawn by the
+        // blitter only) blended with it premultiplied.
+        (sprite.atlas->opaque ? ApplyTint : PremultiplyTint)(pixels.get(), tint);
+    }
+    CutSprite cut;
+    if (output_->Image() != nullptr) {
+        cut.image = BlitImage(std::move(pixels));
+    } else {
+        cut.texture = MakeTexture(output_->Sdl(), pixels.get());
+    }
     const std::size_t cost = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    return scaled_.Insert(key, std::move(texture), cost).get();
+    return scaled_.Insert(key, std::move(cut), cost);
+}
+
+SDL_Texture* SdlRenderer::TextureOf(CutSprite& cut) {
+    if (!cut.texture) {
+        cut.texture = MakeTexture(output_->Sdl(), cut.image.Pixels());
+    }
+    return cut.texture.get();
 }
 
 void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteShape& shape,
@@ -254,23 +322,40 @@ void SdlRenderer::DrawCutSprite(const DrawItem& item, const SpriteShape& shape, 
     const bool opaque = sprite.atlas->opaque;
     if (item.rotation != 0.0f) {
         SDL_Texture* texture =
-            SpriteTexture(sprite, SpriteShape{}, sprite.rect.w, sprite.rect.h, 1);
+            TextureOf(Cut(sprite, SpriteShape{}, sprite.rect.w, sprite.rect.h, 1));
         SetTint(texture, item.color, opaque);
         CopyTurned(r, texture, nullptr, out, item, shape);
         return;
     }
     const SDL_Rect dst = Snap(out);
     if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_Surface* image = output_->Image();
+    const std::span<const SDL_Rect> shown =
+        image != nullptr ? covered_.VisibleParts(drawing_) : std::span<const SDL_Rect>{};
+    if (image != nullptr && shown.empty()) return;  // hidden by what is drawn later
     SpriteShape effective = shape;
     effective.sliced = shape.sliced && !sprite.border.IsZero();
     // Drawn without blending, an opaque sprite's tint is the same baked into its pixels, and
-    // a plain copy is several times faster than SDL's tinting copy.
+    // a plain copy is several times faster than SDL's tinting copy. The blitter keeps an opaque
+    // tint of a translucent sprite premultiplied in its pixels (its alpha may change each frame).
     const bool baked = opaque && item.color.a == 255;
+    const bool premultiplied =
+        image != nullptr && !opaque && item.color.a == 255 && item.color != Rgba::White();
     const Rgba tint{item.color.r, item.color.g, item.color.b, 255};
-    SDL_Texture* texture = SpriteTexture(sprite, effective, dst.w, dst.h,
-                                         OutputPixelsPerUnit(view) / sprite.pixelsPerUnit,
-                                         baked ? tint : Rgba::White());
-    SetTint(texture, baked ? Rgba::White() : item.color, opaque);
+    CutSprite& cut =
+        Cut(sprite, effective, dst.w, dst.h, OutputPixelsPerUnit(view) / sprite.pixelsPerUnit,
+            baked || premultiplied ? tint : Rgba::White());
+    const Rgba drawnTint = baked || premultiplied ? Rgba::White() : item.color;
+    if (image != nullptr) {
+        SDL_RenderFlush(r);  // what SDL has queued lies below this sprite
+        const BlitBlend blend = premultiplied ? BlitBlend::Premultiplied
+                                              : BlendFor(!opaque || drawnTint.a != 255, drawnTint);
+        for (const SDL_Rect& part : shown)
+            cut.image.Draw(image, dst.x, dst.y, part, blend, drawnTint);
+        return;
+    }
+    SDL_Texture* texture = TextureOf(cut);
+    SetTint(texture, drawnTint, opaque);
     SDL_RenderCopy(r, texture, nullptr, &dst);
 }
 

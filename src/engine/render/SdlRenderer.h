@@ -5,7 +5,10 @@
 // freed), or on a software output as the decoded image, from which every sprite is cut into a
 // cached texture of its own at its drawn size (pre-scaled, since SDL's own scaled blits are slow
 // and coarse there; an opaque sprite's tint is baked in too, so it is drawn by a plain copy).
-// Mirrored sprites are flipped as they are drawn. Texts come from the text cache.
+// Mirrored sprites are flipped as they are drawn. On an image in memory the cut sprites are
+// drawn by the sprite blitter instead of SDL (the same bytes, sooner), each only where no opaque
+// sprite drawn later covers it. Texts come from the text
+// cache.
 #include <array>
 #include <memory>
 #include <optional>
@@ -13,11 +16,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/CoveredAreas.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/RenderOutput.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenMapping.h"
+#include "engine/render/SpriteBlit.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/TextCache.h"
 
@@ -66,17 +71,28 @@ class SdlRenderer final : public Renderer {
         TexturePtr texture;
         SurfacePtr pixels;
     };
+    // A sprite cut at its drawn size: for the blitter on an image output, else (and for SDL to
+    // turn it) as a texture.
+    struct CutSprite {
+        BlitImage image;
+        TexturePtr texture;
+    };
     void Keep(const SpriteAtlas& atlas, SurfacePtr pixels);
     const AtlasImage& ImageOf(const SpriteAtlas& atlas);
-    SDL_Texture* SpriteTexture(const Sprite& sprite, const SpriteShape& shape, int width,
-                               int height, float borderScale, Rgba tint = Rgba::White());
+    CutSprite& Cut(const Sprite& sprite, const SpriteShape& shape, int width, int height,
+                   float borderScale, Rgba tint = Rgba::White());
+    SDL_Texture* TextureOf(CutSprite& cut);
     void DrawCutSprite(const DrawItem& item, const SpriteShape& shape, const RectF& out,
                        const OrthoCamera& view);
     void DrawAtlasSprite(const DrawItem& item, const SpriteShape& shape, const RectF& out,
                          const OrthoCamera& view);
     float OutputPixelsPerUnit(const OrthoCamera& view) const;
     RectF ToOutput(const RectF& rect, const OrthoCamera& view) const;
+    SDL_Rect ClipOf(const DrawItem& item, const OrthoCamera& view) const;
     void ApplyClip(const DrawItem& item, const OrthoCamera& view);
+    PlannedDraw PlanBlit(const DrawItem& item, const OrthoCamera& view) const;
+    void PlanCovers(const std::vector<const DrawItem*>& items);
+    void FillClear();
     void DrawSprite(const DrawItem& item, const SpriteShape& shape, const OrthoCamera& view);
     void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SDL_Rect& dst,
                     float borderScale);
@@ -94,8 +110,12 @@ class SdlRenderer final : public Renderer {
     SizeI design_;
     ScreenMapping mapping_;
     std::unordered_map<uint64_t, AtlasImage> atlases_;
-    LruCache<ScaledSpriteKey, TexturePtr, ScaledSpriteKeyHash> scaled_;
+    LruCache<ScaledSpriteKey, CutSprite, ScaledSpriteKeyHash> scaled_;
     std::optional<SDL_Rect> clip_;
+    Rgba clearColor_ = Rgba::Black();
+    CoveredAreas covered_;     // what of the clear and each blitted sprite this frame shows
+    std::size_t drawn_ = 0;    // the clear and the items drawn so far this frame
+    std::size_t drawing_ = 0;  // the index in the plan of the item being drawn
     std::string capturePath_;
 };
 

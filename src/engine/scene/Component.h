@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "engine/scene/MessageArg.h"
 #include "engine/scene/NameId.h"
@@ -134,7 +135,7 @@ class Component {
     int32_t updateSlot_ = -1;
     int32_t lateUpdateSlot_ = -1;
     int32_t startSlot_ = -1;
-    uint32_t taskCount_ = 0;
+    std::vector<TaskId> taskIds_;  // its scheduled calls that have not finished
     uint8_t hooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

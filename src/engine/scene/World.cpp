@@ -24,20 +24,13 @@ World::~World() {
 
 World* World::Current() { return current; }
 
-void World::SetContext(std::type_index type, void* context) {
-    const auto found =
-        std::ranges::find(contexts_, type, &std::pair<std::type_index, void*>::first);
+void World::SetContext(TypeKeyValue type, void* context) {
+    const auto found = std::ranges::find(contexts_, type, &std::pair<TypeKeyValue, void*>::first);
     if (found != contexts_.end()) {
         found->second = context;
     } else {
         contexts_.emplace_back(type, context);
     }
-}
-
-void* World::ContextOf(std::type_index type) const {
-    const auto found =
-        std::ranges::find(contexts_, type, &std::pair<std::type_index, void*>::first);
-    return found != contexts_.end() ? found->second : nullptr;
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
@@ -144,11 +137,6 @@ std::vector<GameObject*> World::Roots() const {
     std::copy_if(roots_.begin(), roots_.end(), std::back_inserter(roots),
                  [](const GameObject* root) { return root != nullptr; });
     return roots;
-}
-
-GameObject* World::Resolve(uint32_t slot, uint32_t generation) const {
-    if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
-    return slots_[slot].object.get();
 }
 
 void World::OnAttached(Component& component) {

@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/TypeKey.h"
 #include "engine/time/FrameTime.h"
 #include "engine/time/Scheduler.h"
 #include "engine/util/OrderedSlotList.h"
@@ -83,16 +83,16 @@ class World {
     // owner attaches it and detaches it before it goes; the World never owns it.
     template <class T>
     void AttachContext(T& context) {
-        SetContext(typeid(T), &context);
+        SetContext(TypeKey<T>(), &context);
     }
     template <class T>
     void DetachContext(const T& context) {
-        if (FindContext<T>() == &context) SetContext(typeid(T), nullptr);
+        if (FindContext<T>() == &context) SetContext(TypeKey<T>(), nullptr);
     }
     // The attached context of that type, or nullptr.
     template <class T>
     T* FindContext() const {
-        return static_cast<T*>(ContextOf(typeid(T)));
+        return static_cast<T*>(ContextOf(TypeKey<T>()));
     }
 
     FrameTime& Time() { return time_; }
@@ -123,9 +123,17 @@ class World {
         double due = 0;
     };
 
-    void SetContext(std::type_index type, void* context);
-    void* ContextOf(std::type_index type) const;
-    GameObject* Resolve(uint32_t slot, uint32_t generation) const;
+    void SetContext(TypeKeyValue type, void* context);
+    void* ContextOf(TypeKeyValue type) const {
+        for (const auto& [key, context] : contexts_) {
+            if (key == type) return context;
+        }
+        return nullptr;
+    }
+    GameObject* Resolve(uint32_t slot, uint32_t generation) const {
+        if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
+        return slots_[slot].object.get();
+    }
     uint32_t Generation(uint32_t slot) const { return slots_[slot].generation; }
 
     // Lifecycle plumbing used by GameObject and Component.
@@ -169,7 +177,7 @@ class World {
     std::vector<ObjectRef> pendingDestroys_;
     std::vector<ObjectRef> destroyBatch_;
     std::vector<TimedDestroy> timedDestroys_;
-    std::vector<std::pair<std::type_index, void*>> contexts_;
+    std::vector<std::pair<TypeKeyValue, void*>> contexts_;
 };
 
 }  // namespace gs

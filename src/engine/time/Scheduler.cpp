@@ -34,7 +34,7 @@ TaskId Scheduler::Add(Component* owner, NameId name, double delay, double period
     task.period = period;
     task.call = std::move(call);
     task.options = options;
-    if (owner != nullptr) ++owner->taskCount_;
+    if (owner != nullptr) owner->taskIds_.push_back(task.id);
     ++live_;
     tasks_.push_back(std::move(task));
     return tasks_.back().id;
@@ -47,55 +47,85 @@ double Scheduler::Now(TimeBase clock) const {
 void Scheduler::Finish(Task& task) {
     if (task.done) return;
     task.done = true;
+    ++finishedKept_;
     task.call = nullptr;
-    if (task.owner != nullptr) --task.owner->taskCount_;
+    if (task.owner != nullptr) std::erase(task.owner->taskIds_, task.id);
     --live_;
 }
 
+// The tasks are kept in the order they were added, so by rising id.
+Scheduler::Task* Scheduler::Find(TaskId id) {
+    const auto found = std::ranges::lower_bound(tasks_, id.value, {},
+                                                [](const Task& task) { return task.id.value; });
+    return found != tasks_.end() && found->id == id ? &*found : nullptr;
+}
+
+const Scheduler::Task* Scheduler::Find(TaskId id) const {
+    return const_cast<Scheduler*>(this)->Find(id);
+}
+
+// Only the owner's own calls are looked at, through the ids it holds.
 template <class Match>
-void Scheduler::CancelWhere(Match match) {
-    for (Task& task : tasks_) {
-        if (!task.done && match(task)) Finish(task);
+void Scheduler::CancelOwned(const Component* owner, Match match) {
+    const std::vector<TaskId>& ids = owner->taskIds_;
+    for (size_t i = ids.size(); i-- > 0;) {  // a finished call leaves `ids`
+        Task* task = Find(ids[i]);
+        if (task != nullptr && match(*task)) Finish(*task);
     }
 }
 
 void Scheduler::Cancel(TaskId id) {
-    CancelWhere([id](const Task& task) { return task.id == id; });
+    Task* task = Find(id);
+    if (task != nullptr && !task->done) Finish(*task);
 }
 
 void Scheduler::Cancel(const Component* owner, NameId name) {
-    if (owner != nullptr && owner->taskCount_ == 0) return;
-    CancelWhere(
-        [owner, name](const Task& task) { return task.owner == owner && task.name == name; });
+    if (owner == nullptr) {
+        for (Task& task : tasks_) {
+            if (!task.done && task.owner == nullptr && task.name == name) Finish(task);
+        }
+        return;
+    }
+    CancelOwned(owner, [name](const Task& task) { return task.name == name; });
 }
 
 void Scheduler::CancelAll(const Component* owner) {
-    if (owner == nullptr || owner->taskCount_ == 0) return;
-    CancelWhere([owner](const Task& task) { return task.owner == owner; });
+    if (owner == nullptr) return;
+    CancelOwned(owner, [](const Task&) { return true; });
 }
 
 void Scheduler::CancelOnDisable(const Component* owner) {
-    if (owner == nullptr || owner->taskCount_ == 0) return;
-    CancelWhere(
-        [owner](const Task& task) { return task.owner == owner && task.options.cancelOnDisable; });
+    if (owner == nullptr) return;
+    CancelOwned(owner, [](const Task& task) { return task.options.cancelOnDisable; });
 }
 
 bool Scheduler::IsScheduled(TaskId id) const {
-    return std::any_of(tasks_.begin(), tasks_.end(),
-                       [id](const Task& task) { return !task.done && task.id == id; });
+    const Task* task = Find(id);
+    return task != nullptr && !task->done;
 }
 
 bool Scheduler::IsScheduled(const Component* owner, NameId name) const {
-    if (owner != nullptr && owner->taskCount_ == 0) return false;
-    return std::any_of(tasks_.begin(), tasks_.end(), [owner, name](const Task& task) {
-        return !task.done && task.owner == owner && task.name == name;
+    if (owner == nullptr) {
+        return std::ranges::any_of(tasks_, [name](const Task& task) {
+            return !task.done && task.owner == nullptr && task.name == name;
+        });
+    }
+    return std::ranges::any_of(owner->taskIds_, [this, name](TaskId id) {
+        const Task* task = Find(id);
+        return task != nullptr && task->name == name;
     });
 }
 
+// Finished calls are swept away once they are a quarter of the list, so a frame in which a few
+// calls end does not move every call after them.
 void Scheduler::Run() {
     const size_t count = tasks_.size();
-    for (size_t i = 0; i < count; ++i) RunDue(i);
+    for (size_t i = 0; i < count; ++i) {
+        if (IsDue(tasks_[i])) RunDue(i);
+    }
+    if (finishedKept_ * 4 <= tasks_.size()) return;
     std::erase_if(tasks_, [](const Task& task) { return task.done; });
+    finishedKept_ = 0;
 }
 
 bool Scheduler::IsDue(const Task& task) const {

@@ -76,8 +76,10 @@ class Scheduler {
                std::function<void()> call, TaskOptions options);
     double Now(TimeBase clock) const;
     void Finish(Task& task);
+    Task* Find(TaskId id);
+    const Task* Find(TaskId id) const;
     template <class Match>
-    void CancelWhere(Match match);
+    void CancelOwned(const Component* owner, Match match);
     bool IsDue(const Task& task) const;
     void SkipMissedPeriods(Task& task) const;
     void RunDue(size_t index);
@@ -86,6 +88,7 @@ class Scheduler {
     std::vector<Task> tasks_;
     uint64_t nextId_ = 1;
     size_t live_ = 0;
+    size_t finishedKept_ = 0;  // finished calls not yet swept out of tasks_
     int maxRunsPerFrame_ = kDefaultMaxRunsPerFrame;
 };
 
