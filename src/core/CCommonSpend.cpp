@@ -6,6 +6,7 @@
 #include "core/CCommon.h"
 #include "core/DecimalMath.h"
 #include "core/SpeedLimits.h"
+#include "engine/util/SameInputs.h"
 
 namespace gs {
 namespace {
@@ -19,11 +20,19 @@ constexpr float kAutoFairySeconds = 3600;
 
 }  // namespace
 
+// Worked out again only when the cleared floors or the base value changed: the shop asks on
+// every refresh.
 Decimal CCommon::GetGoldBuyValue() {
-    const Decimal floors = GetCleardFloor();
+    static SameInputs<int, Decimal> inputs;
+    static Decimal value;
+    const int cleared = GetCleardFloor();
+    if (inputs.Holds(cleared, goldBuyValue)) return value;
+    const Decimal floors = cleared;
     static const Decimal kTen = 10;
     const Decimal growth = Decimal::SaturatingMul(floors, floors / kTen);
-    return Decimal::SaturatingAdd(Decimal::SaturatingMul(growth, goldBuyValue), goldBuyValue);
+    value = Decimal::SaturatingAdd(Decimal::SaturatingMul(growth, goldBuyValue), goldBuyValue);
+    inputs.Keep(cleared, goldBuyValue);
+    return value;
 }
 
 void CCommon::AddGems(int gems) {

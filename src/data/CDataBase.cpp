@@ -25,6 +25,11 @@ enumLanguage& CurrentLanguage() {
     return language;
 }
 
+uint64_t& TextRevisionCounter() {
+    static uint64_t revision = 0;
+    return revision;
+}
+
 size_t LanguageColumn() {
     const int column = static_cast<int>(CurrentLanguage());
     const bool known = column >= 0 && column < kLanguageCount;
@@ -47,7 +52,10 @@ const Record* FindById(const std::vector<Record>& list, int id) {
 
 const DataTables& CurrentDataTables() { return Tables(); }
 
-void CDataBase::Init() { Tables() = LoadDataTables(Reader()); }
+void CDataBase::Init() {
+    Tables() = LoadDataTables(Reader());
+    ++TextRevisionCounter();
+}
 
 const std::vector<CArtifactData>& CDataBase::artifact() { return Tables().artifact; }
 const std::vector<CTowerData>& CDataBase::tower() { return Tables().tower; }
@@ -100,8 +108,13 @@ std::string CDataBase::GetText(std::string_view id, std::initializer_list<TextAr
     return GetText(id, std::span<const TextArg>(args.begin(), args.size()));
 }
 
-void CDataBase::SetLanguage(enumLanguage language) { CurrentLanguage() = language; }
+void CDataBase::SetLanguage(enumLanguage language) {
+    CurrentLanguage() = language;
+    ++TextRevisionCounter();
+}
 
 enumLanguage CDataBase::GetLanguage() { return CurrentLanguage(); }
+
+uint64_t CDataBase::TextRevision() { return TextRevisionCounter(); }
 
 }  // namespace gs

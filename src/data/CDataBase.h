@@ -1,5 +1,6 @@
 #pragma once
 // The static game data: seven tables read once at start-up, their lookups and the text lookup.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -59,6 +60,9 @@ class CDataBase {
     // The language GetText reads; a value outside the nine text columns reads `english`.
     static void SetLanguage(enumLanguage language);
     static enumLanguage GetLanguage();
+    // Moves on whenever GetText may answer differently (tables loaded, language set), so that a
+    // screen may keep a text it looked up while the revision stays the same.
+    static uint64_t TextRevision();
 
     // Problems of the loaded data, one human-readable line each naming file and record: missing or
     // misshapen files, text ids that are not in the text table, towers without monsters, reward

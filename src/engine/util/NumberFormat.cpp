@@ -2,8 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+
+#include "engine/util/DecimalWide.h"
 
 namespace gs {
 
@@ -115,8 +119,87 @@ DigitString ScientificDigits(float value, int precision) {
     return number;
 }
 
+constexpr int kFloatDigits = 7;
+constexpr uint64_t kSevenDigitsLow = 1'000'000, kSevenDigitsHigh = 10'000'000;
+constexpr int kMostScale = 28;  // 10^28 times a 24-bit significand still fits 128 bits
+constexpr int kMostShift = 100;
+constexpr int kSignificandBits = 24;
+
+// |value| * 10^scale as a whole part and whether the dropped fraction is at least one half, for
+// |value| = significand * 2^binaryExponent; nullopt when 128 bits do not hold the step exactly.
+std::optional<std::pair<decimal_detail::U128, bool>> ScaledHalfUp(uint64_t significand,
+                                                                  int binaryExponent, int scale) {
+    using decimal_detail::U128;
+    if (scale > kMostScale || -scale > kMostScale) return std::nullopt;
+    if (binaryExponent > kMostShift || -binaryExponent > kMostShift) return std::nullopt;
+    U128 value = significand;
+    if (scale >= 0) {
+        value *= decimal_detail::kPow10[static_cast<size_t>(scale)];
+        if (binaryExponent >= 0) return std::pair{value << binaryExponent, false};
+        const int shift = -binaryExponent;
+        const U128 rest = value & ((U128(1) << shift) - 1);
+        return std::pair{value >> shift, rest >= (U128(1) << (shift - 1))};
+    }
+    if (binaryExponent < 0) return std::nullopt;  // below 10^7 would need a positive scale
+    value <<= binaryExponent;
+    const U128 divisor = decimal_detail::kPow10[static_cast<size_t>(-scale)];
+    const U128 rest = value % divisor;
+    return std::pair{value / divisor, rest >= divisor - rest};
+}
+
+// A float's seven significant digits as one integer: |value| ~ 0.d1...d7 * 10^point, half up.
+// Zero has no digits (0) and no sign.
+struct SevenDigits {
+    uint64_t digits = 0;
+    int point = 0;
+    bool negative = false;
+};
+
+// DigitsOf(float) in integer arithmetic: the same digits, for every float whose scaling to seven
+// digits fits 128 bits (about 1e-21 to 1e26); nullopt for the others.
+std::optional<SevenDigits> SevenDigitsExactly(float value) {
+    if (value == 0.0F) return SevenDigits{};
+    int binaryExponent = 0;
+    const float fraction = std::frexp(std::fabs(value), &binaryExponent);
+    const auto significand = static_cast<uint64_t>(std::ldexp(fraction, kSignificandBits));
+    binaryExponent -= kSignificandBits;
+    // Integer digits of |value|, guessed from the logarithm and corrected on the exact digits.
+    int point = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value))))) + 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const auto scaled = ScaledHalfUp(significand, binaryExponent, kFloatDigits - point);
+        if (!scaled) return std::nullopt;
+        const auto [whole, halfUp] = *scaled;
+        if (whole < kSevenDigitsLow) {
+            --point;
+            continue;
+        }
+        if (whole >= kSevenDigitsHigh) {
+            ++point;
+            continue;
+        }
+        uint64_t digits = static_cast<uint64_t>(whole) + (halfUp ? 1 : 0);
+        if (digits == kSevenDigitsHigh) {
+            digits = kSevenDigitsLow;
+            ++point;
+        }
+        return SevenDigits{digits, point, value < 0};
+    }
+    return std::nullopt;
+}
+
+DigitString ToDigitString(SevenDigits seven) {
+    DigitString number;
+    if (seven.digits == 0) return number;
+    while (seven.digits % 10 == 0) seven.digits /= 10;
+    number.digits = std::to_string(seven.digits);
+    number.point = seven.point;
+    number.negative = seven.negative;
+    return number;
+}
+
 // A finite float's exact binary value taken to 7 significant digits, half up.
 DigitString DigitsOf(float value) {
+    if (std::optional<SevenDigits> exact = SevenDigitsExactly(value)) return ToDigitString(*exact);
     // 17 significant digits decide the half-up rounding at the 8th digit unless rounding them
     // carried into the 9th (digits 9 to 17 all zero); only then are the 120 digits that hold every
     // float's exact decimal expansion needed.
@@ -133,6 +216,47 @@ void AppendGrouped(std::string& out, std::string_view integerDigits) {
         if (i > 0 && (integerDigits.size() - i) % 3 == 0) out.push_back(',');
         out.push_back(integerDigits[i]);
     }
+}
+
+constexpr int kMostKeptDigits = 26;  // 10^26 still fits 128 bits with room
+
+// FormatFixed of the seven digits without digit strings: the value times 10^decimals, rounded
+// half up on the next digit as KeepDigits does, then laid out; nullopt past kMostKeptDigits.
+std::optional<std::string> FixedFromSevenDigits(const SevenDigits& seven, FixedFormat fixed) {
+    using decimal_detail::U128;
+    const int kept = seven.point + fixed.decimals;  // significant digits the format keeps
+    if (kept > kMostKeptDigits) return std::nullopt;
+    U128 scaled = 0;
+    if (seven.digits != 0 && kept >= kFloatDigits) {
+        scaled =
+            U128(seven.digits) * decimal_detail::kPow10[static_cast<size_t>(kept - kFloatDigits)];
+    } else if (seven.digits != 0 && kept >= 0) {
+        const uint64_t divisor =
+            decimal_detail::kPow10U32[static_cast<size_t>(kFloatDigits - kept)];
+        scaled = seven.digits / divisor + (seven.digits % divisor >= divisor / 2 ? 1 : 0);
+    }
+    const bool negative = seven.negative && scaled != 0;
+    char buffer[48];
+    char* end = buffer + sizeof buffer;
+    char* begin = end;
+    do {
+        *--begin = static_cast<char>('0' + static_cast<int>(scaled % 10));
+        scaled /= 10;
+    } while (scaled != 0);
+    while (end - begin < fixed.decimals + 1) *--begin = '0';
+    const std::string_view digits(begin, static_cast<size_t>(end - begin));
+    const size_t integerLength = digits.size() - static_cast<size_t>(fixed.decimals);
+    std::string out = negative ? "-" : "";
+    if (fixed.grouped) {
+        AppendGrouped(out, digits.substr(0, integerLength));
+    } else {
+        out.append(digits, 0, integerLength);
+    }
+    if (fixed.decimals > 0) {
+        out.push_back('.');
+        out.append(digits, integerLength);
+    }
+    return out;
 }
 
 std::string FormatFixed(DigitString number, std::string_view format) {
@@ -221,8 +345,11 @@ std::string FormatNumber(long long value, std::string_view format) {
 }
 
 std::string FormatNumber(float value, std::string_view format) {
-    ParseFormat(format);
+    const FixedFormat fixed = ParseFormat(format);
     if (auto text = NonFiniteText(value)) return *text;
+    if (const std::optional<SevenDigits> seven = SevenDigitsExactly(value)) {
+        if (std::optional<std::string> text = FixedFromSevenDigits(*seven, fixed)) return *text;
+    }
     return FormatFixed(DigitsOf(value), format);
 }
 

@@ -17,10 +17,13 @@
 
 #include "battle/HeroHudLink.h"
 #include "core/CBoostManager.h"
+#include "core/NumberNotation.h"
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/ui/ShownText.h"
 #include "engine/util/Decimal.h"
+#include "engine/util/SameInputs.h"
 #include "ui/battle/SpriteSheet.h"
 
 namespace gs {
@@ -230,7 +233,35 @@ class CGameUI : public Component, public BoostRenewalTarget {
 
     void OnMainToggle(size_t tab, bool on);
 
+    // What the refresh's labels were last built from (each is formatted only when it changes).
+    struct RefreshTexts {
+        ShownText<float> bossTowerClock, reviveClock;
+        ShownText<int, int> floorCounter;
+        ShownText<int> sealedFloor, gems, sealFloors;
+        ShownText<Decimal, NumberNotation> gold, sealPrice;
+        ShownText<Decimal> heroLevel;
+    };
+    // The selected hero's experience (current, needed) as last worked out.
+    struct ShownExperience {
+        SameInputs<Decimal, Decimal> inputs;
+        float ratio = 0;
+        std::string percentText;
+    };
+
+    // A soldier row's boosted damage and life, as last worked out from (power, damage boost,
+    // life, life boost).
+    struct BoostedStats {
+        void Update(const Decimal& power, const Decimal& damageBoost, const Decimal& maxHP,
+                    const Decimal& lifeBoost);
+
+        SameInputs<Decimal, Decimal, Decimal, Decimal> inputs;
+        Decimal damage, life;
+    };
+
     static inline CGameUI* stored_ = nullptr;
+    RefreshTexts shown_;
+    std::vector<BoostedStats> soldierStats_;  // one per soldier row
+    ShownExperience shownExp_;
     int shownHeroIndex_ = -1;
     Decimal shownHeroLevel_;
     bool autoSealMissingLogged_ = false;

@@ -6,6 +6,7 @@
 #include "engine/resources/Prefab.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/util/SameInputs.h"
 #include "ui/battle/CArtifactItem.h"
 #include "ui/battle/CGameUI.h"
 #include "ui/battle/CSoldierListItem.h"
@@ -26,19 +27,34 @@ struct SoldierBoosts {
     Decimal damage, life;
     float speed = 1;
 
-    static SoldierBoosts Now() {
+    // Worked out again only when one of the skill values changed.
+    static const SoldierBoosts& Now() {
         const auto a = [](std::string_view code) { return CCommon::GetActiveSkillCodeValue(code); };
+        const Decimal unitBoost = a("unit_boost"), allBoost = a("all_boost");
+        const Decimal unitPower = a("unit_power"), allPower = a("all_power");
+        const Decimal unitSpeed = a("unit_speed");
+        static SameInputs<Decimal, Decimal, Decimal, Decimal, Decimal> inputs;
+        static SoldierBoosts boosts;
+        if (inputs.Holds(unitBoost, allBoost, unitPower, allPower, unitSpeed)) return boosts;
         static const Decimal kHundred = 100;
-        const Decimal boost = a("unit_boost") + a("all_boost");
-        SoldierBoosts boosts;
-        boosts.damage = Decimal(1) + (a("unit_power") + a("all_power") + boost) / kHundred;
+        const Decimal boost = unitBoost + allBoost;
+        boosts.damage = Decimal(1) + (unitPower + allPower + boost) / kHundred;
         boosts.life = Decimal(1) + boost / kHundred;
-        boosts.speed = (Decimal(1) + a("unit_speed") / kHundred).ToFloat();
+        boosts.speed = (Decimal(1) + unitSpeed / kHundred).ToFloat();
+        inputs.Keep(unitBoost, allBoost, unitPower, allPower, unitSpeed);
         return boosts;
     }
 };
 
 }  // namespace
+
+void CGameUI::BoostedStats::Update(const Decimal& power, const Decimal& damageBoost,
+                                   const Decimal& maxHP, const Decimal& lifeBoost) {
+    if (inputs.Holds(power, damageBoost, maxHP, lifeBoost)) return;
+    damage = Decimal::SaturatingMul(power, damageBoost);
+    life = Decimal::SaturatingMul(maxHP, lifeBoost);
+    inputs.Keep(power, damageBoost, maxHP, lifeBoost);
+}
 
 void CGameUI::LoadSpriteSheets() {
     soldierSprSheet = SpriteSheet("soldierIcon");
@@ -81,17 +97,19 @@ void CGameUI::AddArtifactListItem(int num) {
 }
 
 void CGameUI::UpdateSoldierRows() {
-    const SoldierBoosts boosts = SoldierBoosts::Now();
+    const SoldierBoosts& boosts = SoldierBoosts::Now();
     const BattleContext* battle = BattleContext::Find(GetWorld());
-    for (const ComponentRef<CSoldierListItem>& ref : soldierListItem) {
-        CSoldierListItem* row = ref.Get();
+    soldierStats_.resize(soldierListItem.size());
+    for (size_t k = 0; k < soldierListItem.size(); ++k) {
+        CSoldierListItem* row = soldierListItem[k].Get();
         const size_t i =
             row != nullptr ? static_cast<size_t>(row->unitIndex) : CCommon::unit.size();
         if (i >= CCommon::unit.size()) continue;
         const CPlayerUnit& u = CCommon::unit[i];
-        row->UpdateSoldierListItem(
-            u.level, u.spawnTime, Decimal::SaturatingMul(u.power, boosts.damage),
-            Decimal::SaturatingMul(u.maxHP, boosts.life), u.moveSpeed * boosts.speed, u.price);
+        BoostedStats& stats = soldierStats_[k];
+        stats.Update(u.power, boosts.damage, u.maxHP, boosts.life);
+        row->UpdateSoldierListItem(u.level, u.spawnTime, stats.damage, stats.life,
+                                   u.moveSpeed * boosts.speed, u.price);
         row->UpdateApearSpdGauge(u.spawnTimeMax > 0 ? u.spawnTime / u.spawnTimeMax : 0);
         const bool counted = battle != nullptr && i < battle->unitCnt.size();
         row->SetLimitTxt(counted ? battle->unitCnt[i] : 0, kShownSoldierCap);

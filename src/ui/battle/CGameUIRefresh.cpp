@@ -72,18 +72,29 @@ void CGameUI::UpdateUI() {
 
 void CGameUI::UpdateBossTowerClock() {
     if (!CCommon::isBossTower()) return;
-    SetText(bossTowerTime, HoursClockText(CCommon::bossTowerTimeLimit));
+    const float left = CCommon::bossTowerTimeLimit;
+    shown_.bossTowerClock.Show(
+        bossTowerTime, [left] { return HoursClockText(left); }, left);
     SetColor(bossTowerTime, CCommon::bossTowerTimeLimit < kRedClockBelow ? kRed : kWhite);
 }
 
 void CGameUI::UpdateFloorCounters() {
-    SetText(curFloorTxt, FloorCounterText(CGameMode::ReachedFloor(), CGameMode::TopFloor()));
-    SetText(sealedFloorTxt, std::to_string(CGameMode::SealedFloor()));
+    const int reached = CGameMode::ReachedFloor(), top = CGameMode::TopFloor();
+    shown_.floorCounter.Show(
+        curFloorTxt, [reached, top] { return FloorCounterText(reached, top); }, reached, top);
+    const int sealed = CGameMode::SealedFloor();
+    shown_.sealedFloor.Show(
+        sealedFloorTxt, [sealed] { return std::to_string(sealed); }, sealed);
 }
 
 void CGameUI::UpdateMoney() {
-    SetText(curGoldTxt, CCommon::NumberToString(CCommon::curGold));
-    SetText(curGemTxt, FormatNumber(static_cast<long long>(CCommon::curGem), "#,##0"));
+    const Decimal& gold = CCommon::curGold;
+    shown_.gold.Show(
+        curGoldTxt, [&gold] { return CCommon::NumberToString(gold); }, gold,
+        CurrentNumberNotation());
+    const int gems = CCommon::curGem;
+    shown_.gems.Show(
+        curGemTxt, [gems] { return FormatNumber(static_cast<long long>(gems), "#,##0"); }, gems);
 }
 
 void CGameUI::UpdateHero() {
@@ -103,10 +114,18 @@ void CGameUI::UpdateReviveState(const CPlayerHero& hero) {
 }
 
 void CGameUI::UpdateExperience(const CPlayerHero& hero) {
-    const Decimal ratio = hero.maxExp > Decimal::Zero ? hero.curExp / hero.maxExp : Decimal::Zero;
-    if (UIGauge* gauge = heroExpGauge.Get()) gauge->SetValue(ratio.ToFloat());
-    SetText(curExpTxt, FormatNumber(ratio * Decimal(100), "N2") + "%");
-    SetText(curLvTxt, hero.unitData.level.ToString());
+    if (!shownExp_.inputs.Holds(hero.curExp, hero.maxExp)) {
+        const Decimal ratio =
+            hero.maxExp > Decimal::Zero ? hero.curExp / hero.maxExp : Decimal::Zero;
+        shownExp_.ratio = ratio.ToFloat();
+        shownExp_.percentText = FormatNumber(ratio * Decimal(100), "N2") + "%";
+        shownExp_.inputs.Keep(hero.curExp, hero.maxExp);
+    }
+    if (UIGauge* gauge = heroExpGauge.Get()) gauge->SetValue(shownExp_.ratio);
+    SetText(curExpTxt, shownExp_.percentText);
+    const Decimal& level = hero.unitData.level;
+    shown_.heroLevel.Show(
+        curLvTxt, [&level] { return level.ToString(); }, level);
     ShowLvUpWhenLevelRose(CCommon::curSelectedHeroIndex, hero.unitData.level);
 }
 
@@ -121,7 +140,8 @@ void CGameUI::ShowLvUpWhenLevelRose(int heroIndex, const Decimal& level) {
 void CGameUI::SetHeroReviveBtn(float time, float timeMax) {
     const float v = 1 - time / timeMax;
     if (UIGauge* gauge = topHeroReviveGauge.Get()) gauge->SetValue(v);
-    SetText(reviveTime, MinutesClockText(time));
+    shown_.reviveClock.Show(
+        reviveTime, [time] { return MinutesClockText(time); }, time);
     const bool reviving = v < 1 && v > 0;
     if (UIButton* head = topHeroReviveBtn.Get()) head->SetInteractable(reviving);
     Show(heroSkull, reviving);
@@ -137,10 +157,15 @@ void CGameUI::UpdateSeal() {
 
 void CGameUI::SetStateSealBtn(int sealedFloor, const Decimal& needGold) {
     const bool offered = SealOffered(CGameMode::ReachedFloor(), sealedFloor, CGameMode::TopFloor());
-    if (offered) SetText(sealBtnFloorTxt, SealFloorsText(sealedFloor));
+    if (offered) {
+        shown_.sealFloors.Show(
+            sealBtnFloorTxt, [sealedFloor] { return SealFloorsText(sealedFloor); }, sealedFloor);
+    }
     const bool shown = offered && SealableTower(CCommon::curTowerIdx);
     Show(sealBtn, shown);
-    SetText(sealPriceTxt, CCommon::NumberToString(needGold));
+    shown_.sealPrice.Show(
+        sealPriceTxt, [&needGold] { return CCommon::NumberToString(needGold); }, needGold,
+        CurrentNumberNotation());
     const bool affordable = needGold < CCommon::curGold;
     if (affordable && shown && CdkeyReward::auto_seal_toggle_bool &&
         CCommon::curGem >= kAutoSealGems)

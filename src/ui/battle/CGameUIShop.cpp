@@ -14,10 +14,10 @@ void CGameUI::BuildShop() {
 
 void CGameUI::UpdateShop() {
     buyGoldQnt = CCommon::GetGoldBuyValue();
-    SetShopBtn();
+    shop::FillItems(shopItem, buyGoldQnt);
 }
 
-void CGameUI::SetShopBtn() { shop::FillItems(shopItem); }
+void CGameUI::SetShopBtn() { shop::FillItems(shopItem, CCommon::GetGoldBuyValue()); }
 
 void CGameUI::OnBuyAutoFairyBtn() { CCommon::BuyAutoFairy(); }
 

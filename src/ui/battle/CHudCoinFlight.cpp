@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <unordered_set>
 
 #include "battle/CCoinDrop.h"
 #include "engine/resources/FieldVisitor.h"
@@ -69,10 +68,11 @@ void CHudCoinFlight::LaunchCollected() {
 
 void CHudCoinFlight::WatchNewDrops() {
     GetWorld().FindObjectsWithTag(kGoldTag, found_);
-    std::unordered_set<const GameObject*> known;
-    for (const Watched& drop : watched_) known.insert(drop.coin.Get());
+    known_.clear();
+    for (const Watched& drop : watched_) known_.push_back(drop.coin.Get());
+    std::sort(known_.begin(), known_.end());
     for (GameObject* coin : found_) {
-        if (known.contains(coin)) continue;
+        if (std::binary_search(known_.begin(), known_.end(), coin)) continue;
         const auto* drop = coin->GetComponent<CCoinDrop>();
         const bool gem = drop != nullptr && drop->type == CCoinDrop::enumCoinType::gem;
         watched_.push_back({coin, gem, coin->Position()});

@@ -68,6 +68,7 @@ class CHudCoinFlight : public Component {
     std::vector<Flight> flights_;
     std::vector<ObjectRef> sprites_;
     std::vector<GameObject*> found_;
+    std::vector<const GameObject*> known_;  // the watched drops, sorted (kept to spare allocations)
     Bounce goldBounce_, gemBounce_;
 };
 

@@ -64,16 +64,39 @@ void CShopItem::SetData(std::string_view itemName, std::string_view itemInfo) {
     hud::SetText(info, itemInfo);
 }
 
+void CShopItem::ShowData(int slot, const TextInputs& inputs) {
+    const auto revisionOf = [](const ComponentRef<UILabel>& label) {
+        const UILabel* target = label.Get();
+        return target != nullptr ? target->Revision() : 0;
+    };
+    if (dataShown_.Holds(name, revisionOf(name), info, revisionOf(info), slot, inputs.textRevision,
+                         inputs.notation, inputs.goldBuyValue))
+        return;
+    SetData(shop::NameOfSlot(slot), shop::InfoOfSlot(slot, inputs.goldBuyValue));
+    dataShown_.Keep(name, revisionOf(name), info, revisionOf(info), slot, inputs.textRevision,
+                    inputs.notation, inputs.goldBuyValue);
+}
+
 void CShopItem::SetPrice(const Decimal& itemPrice, int slot) {
     price = itemPrice;
     num = slot;
+    FindParts();
+    const uint64_t revision = CDataBase::TextRevision();
+    captionShown_.Show(
+        caption_,
+        [slot] {
+            const bool exchange = slot >= shop::kFirstExchangeSlot;
+            return CDataBase::GetText(exchange ? kWatchAdvertText : kBuyText);
+        },
+        slot, revision);
+    priceShown_.Show(
+        priceTxt, [this, slot] { return PriceText(price, slot); }, price, slot, revision);
+}
+
+void CShopItem::FindParts() {
     FindChild(priceTxt, Owner(), "buyBtn/price");
     FindChild(buyBtn, Owner(), "buyBtn");
-    if (UILabel* caption = hud::ChildLabel(buyBtn ? &buyBtn->Owner() : nullptr)) {
-        const bool exchange = slot >= shop::kFirstExchangeSlot;
-        caption->SetText(CDataBase::GetText(exchange ? kWatchAdvertText : kBuyText));
-    }
-    hud::SetText(priceTxt, PriceText(price, slot));
+    if (!caption_) caption_ = hud::ChildLabel(buyBtn ? &buyBtn->Owner() : nullptr);
 }
 
 void CShopItem::ActiveGemSpr(bool shown) { hud::Show(buyBtnGem, shown); }

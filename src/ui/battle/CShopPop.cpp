@@ -43,7 +43,7 @@ void CShopPop::MakeItems() {
 
 UIPopup* CShopPop::Popup() const { return Owner().GetComponent<UIPopup>(); }
 
-void CShopPop::SetShopBtn() { shop::FillItems(shopItem); }
+void CShopPop::SetShopBtn() { shop::FillItems(shopItem, CCommon::GetGoldBuyValue()); }
 
 void CShopPop::SetActivePop() {
     hud::SetText(shopPopTitle, CDataBase::GetText(kTitleText));

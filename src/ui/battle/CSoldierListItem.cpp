@@ -120,7 +120,7 @@ void CSoldierListItem::UpdateSoldierListItem(const Decimal& lv, float delay, con
                                              const Decimal& price) {
     // A type not owned yet shows what its first level brings (each label set once, so an
     // unchanged row lays nothing out again).
-    const CUnitData* data = lv > Decimal::Zero ? nullptr : UnitDataOf(unitIndex);
+    const CUnitData* data = lv.Sign() > 0 ? nullptr : UnitDataOf(unitIndex);
     SetLvTxt(lv);
     SetApearSpeedTxt(delay);
     SetDmgValueTxt(data != nullptr ? data->power : dmg);
@@ -129,10 +129,19 @@ void CSoldierListItem::UpdateSoldierListItem(const Decimal& lv, float delay, con
     SetPriceTxt(price);
     level = lv;
     const size_t row = static_cast<size_t>(unitIndex);
-    if (UIButton* button = upBtn.Get())
-        SetChildSprite(&button->Owner(), "icon",
-                       SoldierLevelUp::PaysWithGems(row) ? "gem" : "coin");
+    SetPriceIcon(SoldierLevelUp::PaysWithGems(row) ? "gem" : "coin");
     SetUpBtnStat(SoldierLevelUp::CanPay(row));
+}
+
+void CSoldierListItem::SetPriceIcon(std::string_view sprite) {
+    UISprite* target = priceIcon_.Get();
+    if (target == nullptr) {
+        const UIButton* button = upBtn.Get();
+        const GameObject* child = button != nullptr ? button->Owner().FindChild("icon") : nullptr;
+        priceIcon_ = child != nullptr ? child->GetComponent<UISprite>() : nullptr;
+        target = priceIcon_.Get();
+    }
+    if (target != nullptr && target->sprite != sprite) target->sprite = sprite;
 }
 
 void CSoldierListItem::UpdateApearSpdGauge(float value) {
@@ -140,12 +149,16 @@ void CSoldierListItem::UpdateApearSpdGauge(float value) {
 }
 
 void CSoldierListItem::SetLimitTxt(int curUnit, int maxUnit) {
-    SetText(limitTxt, "( " + std::to_string(curUnit) + " / " + std::to_string(maxUnit) + " )");
+    limitShown_.Show(
+        limitTxt,
+        [&] { return "( " + std::to_string(curUnit) + " / " + std::to_string(maxUnit) + " )"; },
+        curUnit, maxUnit);
 }
 
 void CSoldierListItem::SetMedalQnty(int qnty) {
     medal = qnty;
-    SetText(medalLabel, "X " + std::to_string(qnty));
+    medalShown_.Show(
+        medalLabel, [qnty] { return "X " + std::to_string(qnty); }, qnty);
 }
 
 void CSoldierListItem::SetUpBtnStat(bool usable) {
@@ -212,27 +225,36 @@ void CSoldierListItem::SetIcon(std::string_view sprite) {
 }
 
 void CSoldierListItem::SetLvTxt(const Decimal& lv) {
-    SetText(lvTxt, "LV. " + Decimal::Floor(lv).ToString());
+    lvShown_.Show(
+        lvTxt, [&lv] { return "LV. " + Decimal::Floor(lv).ToString(); }, lv);
 }
 
 void CSoldierListItem::SetApearSpeedTxt(float delay) {
-    SetText(apearSpeedTxt, CDataBase::GetText("uiapeartime") + FormatNumber(delay, "N1"));
+    apearSpeedShown_.Show(
+        apearSpeedTxt,
+        [delay] { return CDataBase::GetText("uiapeartime") + FormatNumber(delay, "N1"); }, delay,
+        CDataBase::TextRevision());
 }
 
 void CSoldierListItem::SetDmgValueTxt(const Decimal& dmg) {
-    SetText(dmgTxt, FormatNumber(dmg, "#,##0"));
+    dmgShown_.Show(
+        dmgTxt, [&dmg] { return FormatNumber(dmg, "#,##0"); }, dmg);
 }
 
 void CSoldierListItem::SetLifeValueTxt(const Decimal& life) {
-    SetText(lifeTxt, FormatNumber(life, "#,##0"));
+    lifeShown_.Show(
+        lifeTxt, [&life] { return FormatNumber(life, "#,##0"); }, life);
 }
 
 void CSoldierListItem::SetMovSpdValueTxt(float move) {
-    SetText(MovSpdTxt, FormatNumber(move, "F2"));
+    movSpdShown_.Show(
+        MovSpdTxt, [move] { return FormatNumber(move, "F2"); }, move);
 }
 
 void CSoldierListItem::SetPriceTxt(const Decimal& price) {
-    SetText(upPriceTxt, CCommon::NumberToString(price));
+    priceShown_.Show(
+        upPriceTxt, [&price] { return CCommon::NumberToString(price); }, price,
+        CurrentNumberNotation());
 }
 
 void CSoldierListItem::SetVisibleUpgrade10Btn(bool shown) {

@@ -4,10 +4,13 @@
 // level-up button buys one level; after a purchase the x10 and x100 buttons offer ten or a
 // hundred levels for 5 s of game time while the gold covers ten or a hundred times the new price.
 // The HUD makes one row per soldier type and pushes the values every 0.1 s.
+#include <cstdint>
 #include <string_view>
 
+#include "core/NumberNotation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/ui/ShownText.h"
 #include "engine/util/Decimal.h"
 
 namespace gs {
@@ -90,6 +93,16 @@ class CSoldierListItem : public Component {
     void BuyLevels(int count);
     // The type's name and description for the icon's tooltip.
     void SetTooltip();
+    void SetPriceIcon(std::string_view sprite);
+
+    // What each value label was last built from (the refresh formats only what changed).
+    ShownText<Decimal> lvShown_, dmgShown_, lifeShown_;
+    ShownText<float, uint64_t> apearSpeedShown_;  // the delay and the text revision
+    ShownText<float> movSpdShown_;
+    ShownText<Decimal, NumberNotation> priceShown_;
+    ShownText<int, int> limitShown_;
+    ShownText<int> medalShown_;
+    ComponentRef<UISprite> priceIcon_;  // upBtn's child "icon", found once
 };
 
 }  // namespace gs

@@ -3,6 +3,7 @@
 #include "core/AdvertCreditTarget.h"
 #include "core/CCommon.h"
 #include "core/CdkeyReward.h"
+#include "core/NumberNotation.h"
 #include "data/CDataBase.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
@@ -22,13 +23,30 @@ constexpr std::string_view kExchangeInfoText = "uishopgetgems";         // "{0}"
 constexpr std::string_view kLastExchangeInfoText = "uishopiteminfo10";  // gems, then points
 constexpr int kAutoFairyPrice = 30, kGoldPrice = 10;
 
-std::string InfoOfSlot(int num) {
+Decimal PriceOfSlot(int num) {
+    switch (num) {
+        case kAutoFairySlot:
+            return kAutoFairyPrice;
+        case kGoldSlot:
+            return kGoldPrice;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::string NameOfSlot(int num) {
+    return CDataBase::GetText(std::string(kNameText) + std::to_string(num + kNameTextOffset));
+}
+
+std::string InfoOfSlot(int num, const Decimal& goldBuyValue) {
     switch (num) {
         case kAutoFairySlot:
             return CDataBase::GetText("uishopiteminfo2");
         case kGoldSlot:
             return CDataBase::GetText("uishopiteminfo3") + std::string(kGoldSeparator) +
-                   CCommon::NumberToString(CCommon::GetGoldBuyValue());
+                   CCommon::NumberToString(goldBuyValue);
         case kSpeedBoosterSlot:
             return CDataBase::GetText("uishopiteminfo4");
         case kExpBoosterSlot:
@@ -42,19 +60,6 @@ std::string InfoOfSlot(int num) {
         return CDataBase::GetText(kExchangeInfoText, {exchange->gems});
     return CDataBase::GetText(kLastExchangeInfoText, {exchange->gems, exchange->points});
 }
-
-Decimal PriceOfSlot(int num) {
-    switch (num) {
-        case kAutoFairySlot:
-            return kAutoFairyPrice;
-        case kGoldSlot:
-            return kGoldPrice;
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
 
 const Exchange* ExchangeOfSlot(int num) {
     const int index = num - kFirstExchangeSlot;
@@ -86,14 +91,14 @@ std::vector<ComponentRef<CShopItem>> MakeItems(const PrefabRef& row,
     return items;
 }
 
-void FillItems(std::span<const ComponentRef<CShopItem>> items) {
+void FillItems(std::span<const ComponentRef<CShopItem>> items, const Decimal& goldBuyValue) {
+    const CShopItem::TextInputs inputs{CDataBase::TextRevision(), CurrentNumberNotation(),
+                                       goldBuyValue};
     for (size_t i = 0; i < items.size(); ++i) {
         CShopItem* item = items[i].Get();
         if (item == nullptr) continue;
         const int num = static_cast<int>(i);
-        item->SetData(
-            CDataBase::GetText(std::string(kNameText) + std::to_string(num + kNameTextOffset)),
-            InfoOfSlot(num));
+        item->ShowData(num, inputs);
         item->SetPrice(PriceOfSlot(num), num);
         item->ActiveGemSpr(num < kFirstExchangeSlot);
     }

@@ -11,6 +11,7 @@
 
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/util/Decimal.h"
 
 namespace gs {
 
@@ -40,14 +41,19 @@ const Exchange* ExchangeOfSlot(int num);
 // Gems paid for `points` advert points: only the exchanges of the table pay.
 int GemsForAdvertPoints(int points);
 
+// Slot `num`'s name, and its info (the gold slot tells `goldBuyValue`).
+std::string NameOfSlot(int num);
+std::string InfoOfSlot(int num, const Decimal& goldBuyValue);
+
 // One row per icon under `grid`, named "ShopItem0", "ShopItem1", ...; `press(num)` runs when the
 // button of row num is pressed.
 std::vector<ComponentRef<CShopItem>> MakeItems(const PrefabRef& row,
                                                const ComponentRef<UIGrid>& grid,
                                                std::span<const std::string> icons,
                                                const std::function<void(int)>& press);
-// Every slot's name, info and price in the current language (SetShopBtn).
-void FillItems(std::span<const ComponentRef<CShopItem>> items);
+// Every slot's name, info and price in the current language (SetShopBtn); `goldBuyValue` is
+// CCommon::GetGoldBuyValue() of now.
+void FillItems(std::span<const ComponentRef<CShopItem>> items, const Decimal& goldBuyValue);
 
 // The speed and experience boosters as the shop sells them: bought, then one advert credit.
 void BuyTimeBooster();
