@@ -48,6 +48,10 @@ bool FinishWide(WideInt& value, int scale, bool negative, Decimal& out) {
 // a + b (b negated when `subtract`): exact at the larger scale, then as few digits dropped as the
 // 96-bit coefficient needs. Returns false on overflow with `out` saturated.
 bool AddCore(const Decimal& left, const Decimal& right, bool subtract, Decimal& out) {
+    if (right.IsZero() && right.Scale() <= left.Scale()) {
+        out = left;  // nothing added and no scale gained
+        return true;
+    }
     Parts a = Split(left);
     Parts b = Split(right);
     b.negative = b.negative != subtract;
@@ -257,11 +261,18 @@ int CompareMagnitude(Parts a, Parts b) {
 }
 
 int Compare(const Decimal& left, const Decimal& right) {
-    const Parts a = Split(left);
-    const Parts b = Split(right);
-    if (a.negative != b.negative) return a.negative ? -1 : 1;  // zero is never negative
-    const int magnitude = CompareMagnitude(a, b);
-    return a.negative ? -magnitude : magnitude;
+    const bool negative = left.IsNegative();
+    if (negative != right.IsNegative()) return negative ? -1 : 1;  // zero is never negative
+    int magnitude = 0;
+    if (left.Scale() == right.Scale() || left.IsZero() || right.IsZero()) {
+        // At one scale (and against zero at any) the coefficients compare as they are.
+        const U128 a = DecimalAccess::Coefficient(left);
+        const U128 b = DecimalAccess::Coefficient(right);
+        magnitude = a < b ? -1 : (a > b ? 1 : 0);
+    } else {
+        magnitude = CompareMagnitude(Split(left), Split(right));
+    }
+    return negative ? -magnitude : magnitude;
 }
 
 enum class RoundMode { ToEven, AwayFromZero, TowardZero, Floor, Ceiling };
