@@ -170,7 +170,7 @@ Decimal CUnitBase::GetDefenseRate(const CDamageData& packet) const {
 
 void CUnitBase::SetDamage(const CDamageData& packet) {
     // A unit already dying (healed or dismissed while its death plays) dies only once.
-    if (curHP <= Decimal::Zero || IsDead()) return;
+    if (curHP.Sign() <= 0 || IsDead()) return;
     if (packet.push) {
         hitReaction = kHitReactionTime;
         SetPush(kHitPush);
@@ -185,7 +185,7 @@ void CUnitBase::SetDamage(const CDamageData& packet) {
     lastDamage = std::min(dmg, maxHP);
     curHP = Decimal::SaturatingSub(curHP, dmg);
     RefreshHPRate();
-    if (curHP <= Decimal::Zero) StartDying(kDeathTime);
+    if (curHP.Sign() <= 0) StartDying(kDeathTime);
 }
 
 void CUnitBase::SetDamageByBullet(const CDamageData& packet) {
@@ -209,7 +209,7 @@ void CUnitBase::StartDying(float time) {
 }
 
 void CUnitBase::RefreshHPRate() {
-    hpRate = maxHP > Decimal::Zero ? (curHP / maxHP).ToFloat() : 0.0f;
+    hpRate = maxHP.Sign() > 0 ? (curHP / maxHP).ToFloat() : 0.0f;
 }
 
 void CUnitBase::HealRate(const Decimal& rate) {

@@ -1,9 +1,10 @@
 // The shortcuts of the Decimal arithmetic (order at one scale or against zero, adding a zero,
-// dropping digits of a coefficient that fits 64 bits) against the general way they replace,
+// 64-bit steps of a division, dropping digits of a coefficient that fits 64 bits) against the general way they replace,
 // kept here as it was, over a large random table of values and scales.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -72,6 +73,60 @@ Decimal GeneralAdd(const Decimal& left, const Decimal& right) {
     return DecimalAccess::Make(value.Low128(), rounded, negative);
 }
 
+// The general quotient, developed in 128-bit steps (nullopt on overflow or division by zero).
+std::optional<Decimal> GeneralDivide(const Decimal& left, const Decimal& right) {
+    const Parts a = Split(left);
+    const Parts b = Split(right);
+    if (b.coefficient == 0) return std::nullopt;
+    const bool negative = a.negative != b.negative;
+    int scale = a.scale - b.scale;
+    U128 quotient = a.coefficient / b.coefficient;
+    U128 remainder = a.coefficient % b.coefficient;
+    bool developed = false;
+    const auto dropDigit = [&](bool sticky) {
+        if (--scale < 0) return false;
+        const uint32_t digit = decimal_detail::DivideByPowerOfTen(quotient, 1);
+        if (digit > 5 || (digit == 5 && (sticky || (quotient & 1) != 0))) ++quotient;
+        return true;
+    };
+    for (;;) {
+        if (remainder == 0) {
+            if (scale >= 0) break;
+            const int k = std::min(9, -scale);
+            quotient *= kPow10[k];
+            if (quotient >= kCoefficientLimit) return std::nullopt;
+            scale += k;
+            continue;
+        }
+        developed = true;
+        int k = std::min(9, 28 - scale);
+        while (k > 0 && quotient * kPow10[k] >= kCoefficientLimit) --k;
+        if (k < 9 && scale + k < 0) return std::nullopt;
+        if (k == 0) {
+            const U128 twice = remainder << 1;
+            if (twice > b.coefficient || (twice == b.coefficient && (quotient & 1) != 0)) {
+                if (++quotient == kCoefficientLimit && !dropDigit(true)) return std::nullopt;
+            }
+            break;
+        }
+        const U128 scaledRemainder = remainder * kPow10[k];
+        quotient = quotient * kPow10[k] + scaledRemainder / b.coefficient;
+        remainder = scaledRemainder % b.coefficient;
+        scale += k;
+        if (quotient >= kCoefficientLimit) {
+            if (!dropDigit(remainder != 0)) return std::nullopt;
+            break;
+        }
+    }
+    if (developed) {
+        while (scale > 0 && quotient % 10 == 0) {
+            quotient /= 10;
+            --scale;
+        }
+    }
+    return DecimalAccess::Make(quotient, scale, negative);
+}
+
 // Random values of every width (zero, small, 32, 64 and 95 bits), scale and sign; a value's
 // twin at another scale is added now and then so equal values meet.
 std::vector<Decimal> RandomTable(size_t count) {
@@ -119,6 +174,30 @@ TEST(DecimalShortcut, SumsAndDifferencesMatchTheGeneralSum) {
             const Decimal& b = table[random() % table.size()];
             ASSERT_TRUE((a + b).IsIdentical(GeneralAdd(a, b))) << a << " + " << b;
             ASSERT_TRUE((a - b).IsIdentical(GeneralAdd(a, -b))) << a << " - " << b;
+        }
+    }
+}
+
+TEST(DecimalShortcut, QuotientsMatchTheGeneralDivision) {
+    std::vector<Decimal> table = RandomTable(3000);
+    // Hit points and levels as the battle divides them: whole numbers, often alike.
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 500; ++i) table.push_back(Decimal(static_cast<int64_t>(random() >> 20)));
+    // Divisors of 2s and 5s end their quotients, often on zeros to strip.
+    for (int64_t power = 1; power < (int64_t{1} << 50); power *= 2) {
+        table.push_back(Decimal(power));
+        table.push_back(Decimal(power * 5 * 5 * 5));
+    }
+    for (size_t i = 0; i < table.size(); ++i) {
+        for (int k = 0; k < 30; ++k) {
+            const Decimal& a = table[i];
+            const Decimal& b = table[random() % table.size()];
+            const std::optional<Decimal> expected = GeneralDivide(a, b);
+            const std::optional<Decimal> got = Decimal::CheckedDiv(a, b);
+            ASSERT_EQ(got.has_value(), expected.has_value()) << a << " / " << b;
+            if (got) {
+                ASSERT_TRUE(got->IsIdentical(*expected)) << a << " / " << b << " = " << *got;
+            }
         }
     }
 }
