@@ -47,6 +47,12 @@ bool FinishWide(WideInt& value, int scale, bool negative, Decimal& out) {
     return true;
 }
 
+// value * 10^k (k <= 9) for a coefficient: one 64-bit product when it fits 64 bits.
+U128 ScaleUp(U128 value, int k) {
+    if ((value >> 64) != 0) return value * kPow10[k];
+    return U128(static_cast<uint64_t>(value)) * kPow10U32[static_cast<size_t>(k)];
+}
+
 // a + b (b negated when `subtract`): exact at the larger scale, then as few digits dropped as the
 // 96-bit coefficient needs. Returns false on overflow with `out` saturated.
 bool AddCore(const Decimal& left, const Decimal& right, bool subtract, Decimal& out) {
@@ -79,7 +85,7 @@ bool AddCore(const Decimal& left, const Decimal& right, bool subtract, Decimal& 
         return FinishWide(value, scale, negative, out);
     }
     // a * 10^9 + b stays below 2^127.
-    const U128 scaled = shift == 0 ? a.coefficient : a.coefficient * kPow10[shift];
+    const U128 scaled = ScaleUp(a.coefficient, shift);
     U128 magnitude;
     bool negative;
     if (a.negative == b.negative) {
@@ -188,12 +194,6 @@ U128 DivideWithRest(U128 value, U128 divisor, U128& rest) {
     return value / divisor;
 }
 
-// value * 10^k (k <= 9) for a remainder below 2^96: one 64-bit product when it fits 64 bits.
-U128 ScaleUp(U128 value, int k) {
-    if ((value >> 64) != 0) return value * kPow10[k];
-    return U128(static_cast<uint64_t>(value)) * kPow10U32[static_cast<size_t>(k)];
-}
-
 // A quotient that reached 2^96 loses its last digit (half to even, `sticky` for a non-zero rest).
 bool DropOverflowDigit(U128& quotient, int& scale, bool sticky) {
     if (--scale < 0) return false;
@@ -288,8 +288,15 @@ int CompareMagnitude(Parts a, Parts b) {
         std::swap(a, b);
         swapped = true;
     }
-    // Scale a up to b's scale; once it passes 96 bits it is the larger.
     int result = 0;
+    if ((a.coefficient >> 64) == 0 && b.scale - a.scale <= 19) {
+        // 64 bits times at most 10^19 stay below 2^128: one product, compared whole.
+        const U128 scaled = U128(static_cast<uint64_t>(a.coefficient)) *
+                            static_cast<uint64_t>(kPow10[b.scale - a.scale]);
+        result = scaled < b.coefficient ? -1 : (scaled > b.coefficient ? 1 : 0);
+        return swapped ? -result : result;
+    }
+    // Scale a up to b's scale; once it passes 96 bits it is the larger.
     for (int shift = b.scale - a.scale; shift > 0 && result == 0; shift -= 9) {
         a.coefficient *= kPow10[std::min(shift, 9)];
         if (a.coefficient >= kCoefficientLimit) result = 1;
