@@ -128,7 +128,7 @@ std::optional<Decimal> GeneralDivide(const Decimal& left, const Decimal& right) 
 }
 
 // Random values of every width (zero, small, 32, 64 and 95 bits), scale and sign; a value's
-// twin at another scale is added now and then so equal values meet.
+// twin at a larger scale is added now and then so equal values meet.
 std::vector<Decimal> RandomTable(size_t count) {
     std::mt19937_64 random(2024);
     std::vector<Decimal> table;
@@ -140,8 +140,9 @@ std::vector<Decimal> RandomTable(size_t count) {
         const int scale = static_cast<int>(random() % 29);
         const bool negative = random() % 3 == 0;
         table.push_back(DecimalAccess::Make(coefficient, scale, negative));
-        if (random() % 4 == 0 && scale < 28 && coefficient < kCoefficientLimit / 10) {
-            table.push_back(DecimalAccess::Make(coefficient * 10, scale + 1, negative));
+        const int up = scale < 28 ? 1 + static_cast<int>(random() % (28 - scale)) : 0;
+        if (random() % 4 == 0 && up > 0 && coefficient < kCoefficientLimit / kPow10[up]) {
+            table.push_back(DecimalAccess::Make(coefficient * kPow10[up], scale + up, negative));
         }
     }
     return table;

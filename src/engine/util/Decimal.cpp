@@ -56,7 +56,7 @@ U128 ScaleUp(U128 value, int k) {
 // a + b (b negated when `subtract`): exact at the larger scale, then as few digits dropped as the
 // 96-bit coefficient needs. Returns false on overflow with `out` saturated.
 bool AddCore(const Decimal& left, const Decimal& right, bool subtract, Decimal& out) {
-    if (right.IsZero() && right.Scale() <= left.Scale()) {
+    if (right.LeavesUnchanged(left)) {
         out = left;  // nothing added and no scale gained
         return true;
     }
@@ -282,28 +282,23 @@ U128 ScaledModulo(U128 value, int shift, U128 divisor) {
     return rest;
 }
 
-int CompareMagnitude(Parts a, Parts b) {
-    bool swapped = false;
-    if (a.scale > b.scale) {
-        std::swap(a, b);
-        swapped = true;
+// a's coefficient brought up by 10^shift against b's. Each step stays within 128 bits (64 bits
+// times 10^19, or 96 bits times 10^9); a value past 2^96 is already the larger.
+int CompareScaledUp(U128 a, int shift, U128 b) {
+    while (shift > 0) {
+        const bool narrow = (a >> 64) == 0;
+        const int step = std::min(shift, narrow ? 19 : 9);
+        const auto power = static_cast<uint64_t>(kPow10[step]);
+        a = narrow ? U128(static_cast<uint64_t>(a)) * power : a * power;
+        if (a >= kCoefficientLimit) return 1;
+        shift -= step;
     }
-    int result = 0;
-    if ((a.coefficient >> 64) == 0 && b.scale - a.scale <= 19) {
-        // 64 bits times at most 10^19 stay below 2^128: one product, compared whole.
-        const U128 scaled = U128(static_cast<uint64_t>(a.coefficient)) *
-                            static_cast<uint64_t>(kPow10[b.scale - a.scale]);
-        result = scaled < b.coefficient ? -1 : (scaled > b.coefficient ? 1 : 0);
-        return swapped ? -result : result;
-    }
-    // Scale a up to b's scale; once it passes 96 bits it is the larger.
-    for (int shift = b.scale - a.scale; shift > 0 && result == 0; shift -= 9) {
-        a.coefficient *= kPow10[std::min(shift, 9)];
-        if (a.coefficient >= kCoefficientLimit) result = 1;
-    }
-    if (result == 0)
-        result = a.coefficient < b.coefficient ? -1 : (a.coefficient > b.coefficient ? 1 : 0);
-    return swapped ? -result : result;
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int CompareMagnitude(const Parts& a, const Parts& b) {
+    if (a.scale <= b.scale) return CompareScaledUp(a.coefficient, b.scale - a.scale, b.coefficient);
+    return -CompareScaledUp(b.coefficient, a.scale - b.scale, a.coefficient);
 }
 
 // The coefficients alone: the high word, then the middle and low words together.
@@ -370,15 +365,9 @@ Decimal Decimal::FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative
     return Decimal(lo, mid, hi, scale, negative);
 }
 
-Decimal operator+(const Decimal& a, const Decimal& b) {
+Decimal Decimal::Sum(const Decimal& a, const Decimal& b, bool subtract) {
     Decimal out;
-    if (!AddCore(a, b, false, out)) ThrowOverflow("addition");
-    return out;
-}
-
-Decimal operator-(const Decimal& a, const Decimal& b) {
-    Decimal out;
-    if (!AddCore(a, b, true, out)) ThrowOverflow("subtraction");
+    if (!AddCore(a, b, subtract, out)) ThrowOverflow(subtract ? "subtraction" : "addition");
     return out;
 }
 
