@@ -208,9 +208,7 @@ void CUnitBase::StartDying(float time) {
     DoWhenDie();
 }
 
-void CUnitBase::RefreshHPRate() {
-    hpRate = maxHP.Sign() > 0 ? (curHP / maxHP).ToFloat() : 0.0f;
-}
+void CUnitBase::RefreshHPRate() { hpRate = maxHP.Sign() > 0 ? (curHP / maxHP).ToFloat() : 0.0f; }
 
 void CUnitBase::HealRate(const Decimal& rate) {
     if (curHP >= maxHP) return;

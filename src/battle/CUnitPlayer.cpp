@@ -249,8 +249,7 @@ void CUnitPlayer::HealAlly() {
 
 void CUnitPlayer::OnTriggerEnter(BoxCollider2D& other) {
     GameObject& target = other.Owner();
-    if (curHP.Sign() <= 0 || IsDead() || hitReaction > 0 || !target.ActiveInHierarchy())
-        return;
+    if (curHP.Sign() <= 0 || IsDead() || hitReaction > 0 || !target.ActiveInHierarchy()) return;
     ContactAttack(target);
 }
 

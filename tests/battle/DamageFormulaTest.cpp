@@ -115,9 +115,7 @@ TEST_F(DamageFormula, RememberedDefenceRateIsAlwaysTheFormulas) {
     const Decimal levels[] = {0, 1, Decimal::Parse("1.0"), 3, Decimal::Parse("7.5"), 1000};
     const Decimal boosts[] = {0, 20, Decimal::Parse("60.0")};
     std::mt19937 pick(7);
-    const auto any = [&pick](const auto& table) {
-        return table[pick() % std::size(table)];
-    };
+    const auto any = [&pick](const auto& table) { return table[pick() % std::size(table)]; };
     for (int step = 0; step < 3000; ++step) {
         switch (pick() % 4) {
             case 0:

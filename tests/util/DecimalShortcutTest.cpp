@@ -1,6 +1,6 @@
 // The shortcuts of the Decimal arithmetic (order at one scale or against zero, adding a zero,
-// 64-bit steps of a division, dropping digits of a coefficient that fits 64 bits) against the general way they replace,
-// kept here as it was, over a large random table of values and scales.
+// 64-bit steps of a division, dropping digits of a coefficient that fits 64 bits) against the
+// general way they replace, kept here as it was, over a large random table of values and scales.
 #include <gtest/gtest.h>
 
 #include <algorithm>

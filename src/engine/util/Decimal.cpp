@@ -263,7 +263,8 @@ DivideStatus DivCore(const Decimal& left, const Decimal& right, Decimal& out) {
             break;
         }
         const U128 power = kPow10[k];
-        quotient = quotient * power + DivideWithRest(ScaleUp(remainder, k), b.coefficient, remainder);
+        quotient =
+            quotient * power + DivideWithRest(ScaleUp(remainder, k), b.coefficient, remainder);
         scale += k;
         if (quotient >= kCoefficientLimit) {
             if (!DropOverflowDigit(quotient, scale, remainder != 0)) return overflow();
