@@ -102,6 +102,8 @@ TEST_F(StateTest, ASaturatedPriceIsNeverAffordable) {
     CCommon::curGold = Decimal::Max;
     EXPECT_TRUE(CCommon::CanAfford(Decimal::Max - Decimal(1)));
     EXPECT_FALSE(CCommon::CanAfford(Decimal::Max));
+    EXPECT_FALSE(CCommon::CanAfford(Decimal::Min));
+    EXPECT_TRUE(CCommon::CanAfford(Decimal::Min + Decimal(1)));
 }
 
 }  // namespace

@@ -230,10 +230,19 @@ void CSoldierListItem::SetLvTxt(const Decimal& lv) {
 }
 
 void CSoldierListItem::SetApearSpeedTxt(float delay) {
+    const uint64_t revision = CDataBase::TextRevision();
     apearSpeedShown_.Show(
         apearSpeedTxt,
-        [delay] { return CDataBase::GetText("uiapeartime") + FormatNumber(delay, "N1"); }, delay,
-        CDataBase::TextRevision());
+        [this, delay, revision] {
+            // The count-down changes the text every tenth of a second; its caption only with
+            // the language.
+            if (!apearCaption_.Holds(revision)) {
+                apearCaptionText_ = CDataBase::GetText("uiapeartime");
+                apearCaption_.Keep(revision);
+            }
+            return apearCaptionText_ + FormatNumber(delay, "N1");
+        },
+        delay, revision);
 }
 
 void CSoldierListItem::SetDmgValueTxt(const Decimal& dmg) {
