@@ -20,6 +20,7 @@ namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};
+constexpr std::string_view kGemIcon = "gem", kCoinIcon = "coin";
 constexpr int kTenLevels = 10;
 constexpr int kHundredLevels = 100;
 
@@ -129,7 +130,7 @@ void CSoldierListItem::UpdateSoldierListItem(const Decimal& lv, float delay, con
     SetPriceTxt(price);
     level = lv;
     const size_t row = static_cast<size_t>(unitIndex);
-    SetPriceIcon(SoldierLevelUp::PaysWithGems(row) ? "gem" : "coin");
+    SetPriceIcon(SoldierLevelUp::PaysWithGems(row) ? kGemIcon : kCoinIcon);
     SetUpBtnStat(SoldierLevelUp::CanPay(row));
 }
 
