@@ -159,7 +159,9 @@ void Physics2D::BuildProxies() {
     tall_.clear();
     for (BoxCollider2D* collider : colliders_) {
         Proxy& proxy = proxies_[collider->proxy_];
-        if (StandsAsListed(proxy, *collider)) {
+        const int layer = collider->Owner().Layer();
+        if (SitsOutAsBefore(proxy, *collider, layer)) continue;
+        if (StandsAsListed(proxy, *collider, layer)) {
             proxy.refresh = false;
             proxy.keepsEntries = true;
         } else {
@@ -168,10 +170,17 @@ void Physics2D::BuildProxies() {
     }
 }
 
+// It sat out the last pass because its layer meets none, and still does: nothing to do.
+bool Physics2D::SitsOutAsBefore(const Proxy& proxy, const BoxCollider2D& collider,
+                                int layer) const {
+    return proxy.meets == 0 && proxy.collider == &collider && proxy.layer == layer &&
+           meet_[static_cast<size_t>(layer)] == 0;
+}
+
 // Nothing its box, layer or trigger were worked out from changed, and its entries are in the rows
 // it reaches: what BuildProxy would leave as it is.
-bool Physics2D::StandsAsListed(const Proxy& proxy, const BoxCollider2D& collider) const {
-    const int layer = collider.Owner().Layer();
+bool Physics2D::StandsAsListed(const Proxy& proxy, const BoxCollider2D& collider,
+                               int layer) const {
     return proxy.layer == layer && proxy.meets == meet_[static_cast<size_t>(layer)] &&
            proxy.trigger == collider.isTrigger && BoxUpToDate(proxy, collider) &&
            ListedAsNow(proxy);
@@ -185,11 +194,11 @@ void Physics2D::BuildProxy(BoxCollider2D& collider) {
     proxy.collider = &collider;
     const int layer = collider.Owner().Layer();
     proxy.meets = meet_[static_cast<size_t>(layer)];
+    proxy.layer = layer;
     if (proxy.meets == 0) return SitOut(proxy);
     proxy.refresh = proxy.trigger != collider.isTrigger;
     proxy.trigger = collider.isTrigger;
     proxy.layerBit = 1u << layer;
-    proxy.layer = layer;
     if (BoxUpToDate(proxy, collider) && ListedAsNow(proxy)) {
         proxy.keepsEntries = true;  // listed in the rows it reaches, last pass and now
         if (proxy.refresh) MarkListChanged(proxy);
@@ -439,6 +448,8 @@ void Physics2D::Touch(uint32_t a, uint32_t b) {
         mine->seenPass = pass_;
         find(second, first)->seenPass = pass_;
         seenRecords_ += 2;
+        NoteSeen(first);
+        NoteSeen(second);
         return;
     }
     newPairs_.push_back(PairOf(a, b));
@@ -460,6 +471,14 @@ Physics2D::NewPair Physics2D::PairOf(uint32_t a, uint32_t b) const {
 
 // By the lower proxy's place in the sweep along y, then the upper one's (lives are unique, so a
 // bottom edge and a life name one proxy).
+void Physics2D::NoteSeen(BoxCollider2D& collider) const {
+    if (collider.seenCountPass_ != pass_) {
+        collider.seenCountPass_ = pass_;
+        collider.seenContacts_ = 0;
+    }
+    ++collider.seenContacts_;
+}
+
 void Physics2D::PairNewContacts() {
     std::sort(newPairs_.begin(), newPairs_.end(), [](const NewPair& x, const NewPair& y) {
         if (x.lowerBottom != y.lowerBottom) return x.lowerBottom < y.lowerBottom;
@@ -473,6 +492,8 @@ void Physics2D::PairNewContacts() {
         BoxCollider2D& b = *proxies_[pair.upper].collider;
         a.contacts_.push_back({&b, b.life_, pass_, false});
         b.contacts_.push_back({&a, a.life_, pass_, false});
+        NoteSeen(a);
+        NoteSeen(b);
         enters_.push_back({&a, a.life_, &b, b.life_});
         enters_.push_back({&b, b.life_, &a, a.life_});
     }
@@ -481,12 +502,15 @@ void Physics2D::PairNewContacts() {
     newPairs_.clear();
 }
 
-// Only when some contact went unseen in this pass are the lists gone over.
+// Only when some contact went unseen in this pass are the lists gone over, and only those of
+// colliders with an unseen contact.
 void Physics2D::CollectExits() {
     exits_.clear();
     if (seenRecords_ == contactRecords_) return;
     for (BoxCollider2D* collider : colliders_) {
         auto& contacts = collider->contacts_;
+        if (collider->seenCountPass_ == pass_ && collider->seenContacts_ == contacts.size())
+            continue;
         for (size_t i = 0; i < contacts.size();) {
             if (contacts[i].seenPass == pass_) {
                 ++i;

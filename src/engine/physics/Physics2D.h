@@ -132,7 +132,8 @@ class Physics2D {
     static int32_t RowOf(float y);
     static uint64_t KeyOf(int32_t row, uint32_t edge);
     void BuildProxies();
-    bool StandsAsListed(const Proxy& proxy, const BoxCollider2D& collider) const;
+    bool SitsOutAsBefore(const Proxy& proxy, const BoxCollider2D& collider, int layer) const;
+    bool StandsAsListed(const Proxy& proxy, const BoxCollider2D& collider, int layer) const;
     void BuildProxy(BoxCollider2D& collider);
     void ListRows(uint32_t index, Proxy& proxy);
     static bool BoxUpToDate(const Proxy& proxy, const BoxCollider2D& collider);
@@ -155,6 +156,7 @@ class Physics2D {
     void TouchIfOverlapping(uint32_t a, uint32_t b);
     void Touch(uint32_t a, uint32_t b);
     NewPair PairOf(uint32_t a, uint32_t b) const;
+    void NoteSeen(BoxCollider2D& collider) const;
     void PairNewContacts();
     void CollectExits();
     void DeliverExits();
