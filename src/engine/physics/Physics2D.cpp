@@ -305,6 +305,14 @@ void Physics2D::FillRows() {
 void Physics2D::FillRows(LayerRows& rows) {
     std::vector<RowEntry>& entries = rows.entries;
     KeepListedRows(entries);
+    // Insertion sort: boxes move little between passes, so few entries move far.
+    for (size_t i = 1; i < entries.size(); ++i) {
+        if (entries[i - 1].key <= entries[i].key) continue;
+        const RowEntry entry = entries[i];
+        size_t j = i;
+        for (; j > 0 && entry.key < entries[j - 1].key; --j) entries[j] = entries[j - 1];
+        entries[j] = entry;
+    }
     const auto byKey = [](const RowEntry& a, const RowEntry& b) { return a.key < b.key; };
     std::sort(rows.added.begin(), rows.added.end(), byKey);
     const auto kept = static_cast<std::ptrdiff_t>(entries.size());
@@ -313,19 +321,14 @@ void Physics2D::FillRows(LayerRows& rows) {
 }
 
 // Drops the entries of proxies that left, turned tall, were listed anew or no longer reach the
-// row, brings the others up to date and puts them back in order as it goes (an insertion sort:
-// boxes move little between passes, so few entries move far).
+// row, and brings the others up to date.
 void Physics2D::KeepListedRows(std::vector<RowEntry>& entries) const {
     size_t kept = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const RowEntry& listed = entries[i];
-        const Proxy& proxy = proxies_[listed.proxy];
-        const int32_t row = RowOfKey(listed.key);
+    for (const RowEntry& entry : entries) {
+        const Proxy& proxy = proxies_[entry.proxy];
+        const int32_t row = RowOfKey(entry.key);
         if (!proxy.keepsEntries || row < proxy.firstRow || row > proxy.lastRow) continue;
-        const RowEntry entry = proxy.refresh ? EntryOf(proxy, listed.proxy, row) : listed;
-        size_t at = kept++;
-        for (; at > 0 && entry.key < entries[at - 1].key; --at) entries[at] = entries[at - 1];
-        entries[at] = entry;
+        entries[kept++] = proxy.refresh ? EntryOf(proxy, entry.proxy, row) : entry;
     }
     entries.resize(kept);
 }
