@@ -165,7 +165,7 @@ void Physics2D::BuildProxies() {
             proxy.refresh = false;
             proxy.keepsEntries = true;
         } else {
-            BuildProxy(*collider);
+            BuildProxy(*collider, layer);
         }
     }
 }
@@ -181,18 +181,17 @@ bool Physics2D::SitsOutAsBefore(const Proxy& proxy, const BoxCollider2D& collide
 // it reaches: what BuildProxy would leave as it is.
 bool Physics2D::StandsAsListed(const Proxy& proxy, const BoxCollider2D& collider,
                                int layer) const {
-    return proxy.layer == layer && proxy.meets == meet_[static_cast<size_t>(layer)] &&
-           proxy.trigger == collider.isTrigger && BoxUpToDate(proxy, collider) &&
-           ListedAsNow(proxy);
+    return BoxUpToDate(proxy, collider) && proxy.layer == layer &&
+           proxy.meets == meet_[static_cast<size_t>(layer)] &&
+           proxy.trigger == collider.isTrigger && ListedAsNow(proxy);
 }
 
 // A box whose layer meets none is not even worked out; one whose object, size and offset stayed
 // as they were keeps its box.
-void Physics2D::BuildProxy(BoxCollider2D& collider) {
+void Physics2D::BuildProxy(BoxCollider2D& collider, int layer) {
     const uint32_t index = collider.proxy_;
     Proxy& proxy = proxies_[index];
     proxy.collider = &collider;
-    const int layer = collider.Owner().Layer();
     proxy.meets = meet_[static_cast<size_t>(layer)];
     proxy.layer = layer;
     if (proxy.meets == 0) return SitOut(proxy);

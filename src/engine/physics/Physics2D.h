@@ -134,7 +134,7 @@ class Physics2D {
     void BuildProxies();
     bool SitsOutAsBefore(const Proxy& proxy, const BoxCollider2D& collider, int layer) const;
     bool StandsAsListed(const Proxy& proxy, const BoxCollider2D& collider, int layer) const;
-    void BuildProxy(BoxCollider2D& collider);
+    void BuildProxy(BoxCollider2D& collider, int layer);
     void ListRows(uint32_t index, Proxy& proxy);
     static bool BoxUpToDate(const Proxy& proxy, const BoxCollider2D& collider);
     static bool MeasureBox(Proxy& proxy, const BoxCollider2D& collider);
