@@ -27,6 +27,9 @@ uint32_t OrderedBits(float x) {
     return (bits & kSign) != 0 ? ~bits : bits | kSign;
 }
 
+// The ordered bits of a bottom edge, -0 taken as +0: sweeps along y see them as one line.
+uint32_t BottomEdgeBits(float minY) { return OrderedBits(minY == 0 ? 0.0f : minY); }
+
 // The row of a row list key.
 int32_t RowOfKey(uint64_t key) {
     return static_cast<int32_t>(static_cast<uint32_t>(key >> 32) ^ 0x80000000u);
@@ -243,7 +246,6 @@ bool Physics2D::MeasureBox(Proxy& proxy, const BoxCollider2D& collider) {
     proxy.leftEdge = OrderedBits(box.minX);
     proxy.rightEdge = OrderedBits(box.maxX);
     if (!sameRows) {
-        proxy.bottomEdge = OrderedBits(box.minY == 0 ? 0.0f : box.minY);
         proxy.firstRow = RowOf(box.minY);
         proxy.lastRow = RowOf(box.maxY);
         proxy.tall = proxy.lastRow - proxy.firstRow >= kMostRowsListed;
@@ -459,13 +461,12 @@ void Physics2D::Touch(uint32_t a, uint32_t b) {
 Physics2D::NewPair Physics2D::PairOf(uint32_t a, uint32_t b) const {
     const Proxy& first = proxies_[a];
     const Proxy& second = proxies_[b];
-    const bool firstLower = first.bottomEdge != second.bottomEdge
-                                ? first.bottomEdge < second.bottomEdge
-                                : first.life < second.life;
+    const bool firstLower = first.box.minY != second.box.minY ? first.box.minY < second.box.minY
+                                                              : first.life < second.life;
     const Proxy& lower = firstLower ? first : second;
     const Proxy& upper = firstLower ? second : first;
-    return {lower.bottomEdge, upper.bottomEdge, lower.life,
-            upper.life,       firstLower ? a : b, firstLower ? b : a};
+    return {BottomEdgeBits(lower.box.minY), BottomEdgeBits(upper.box.minY), lower.life, upper.life,
+            firstLower ? a : b, firstLower ? b : a};
 }
 
 // By the lower proxy's place in the sweep along y, then the upper one's (lives are unique, so a

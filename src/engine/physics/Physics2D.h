@@ -72,7 +72,6 @@ class Physics2D {
         // The box's edges as numbers whose unsigned order is that of the floats (OrderedBits).
         uint32_t leftEdge = 0;
         uint32_t rightEdge = 0;
-        uint32_t bottomEdge = 0;  // -0 taken as +0: sweeps along y see them as one line
         uint32_t meets = 0;  // layers this one's layer meets
         uint32_t layerBit = 0;
         int32_t firstRow = 0;
