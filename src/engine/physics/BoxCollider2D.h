@@ -42,9 +42,6 @@ class BoxCollider2D final : public Component {
     uint64_t life_ = 0;  // serial of the current enabled period; 0 while not taking part
     int32_t physicsSlot_ = -1;
     uint32_t proxy_ = 0;  // its number in the broad phase while taking part
-    // How many of its contacts the contact pass seenCountPass_ found overlapping so far.
-    uint32_t seenCountPass_ = 0;
-    size_t seenContacts_ = 0;
 };
 
 }  // namespace gs

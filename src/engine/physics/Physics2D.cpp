@@ -449,8 +449,6 @@ void Physics2D::Touch(uint32_t a, uint32_t b) {
         mine->seenPass = pass_;
         find(second, first)->seenPass = pass_;
         seenRecords_ += 2;
-        NoteSeen(first);
-        NoteSeen(second);
         return;
     }
     newPairs_.push_back(PairOf(a, b));
@@ -471,14 +469,6 @@ Physics2D::NewPair Physics2D::PairOf(uint32_t a, uint32_t b) const {
 
 // By the lower proxy's place in the sweep along y, then the upper one's (lives are unique, so a
 // bottom edge and a life name one proxy).
-void Physics2D::NoteSeen(BoxCollider2D& collider) const {
-    if (collider.seenCountPass_ != pass_) {
-        collider.seenCountPass_ = pass_;
-        collider.seenContacts_ = 0;
-    }
-    ++collider.seenContacts_;
-}
-
 void Physics2D::PairNewContacts() {
     std::sort(newPairs_.begin(), newPairs_.end(), [](const NewPair& x, const NewPair& y) {
         if (x.lowerBottom != y.lowerBottom) return x.lowerBottom < y.lowerBottom;
@@ -492,8 +482,6 @@ void Physics2D::PairNewContacts() {
         BoxCollider2D& b = *proxies_[pair.upper].collider;
         a.contacts_.push_back({&b, b.life_, pass_, false});
         b.contacts_.push_back({&a, a.life_, pass_, false});
-        NoteSeen(a);
-        NoteSeen(b);
         enters_.push_back({&a, a.life_, &b, b.life_});
         enters_.push_back({&b, b.life_, &a, a.life_});
     }
@@ -502,15 +490,12 @@ void Physics2D::PairNewContacts() {
     newPairs_.clear();
 }
 
-// Only when some contact went unseen in this pass are the lists gone over, and only those of
-// colliders with an unseen contact.
+// Only when some contact went unseen in this pass are the lists gone over.
 void Physics2D::CollectExits() {
     exits_.clear();
     if (seenRecords_ == contactRecords_) return;
     for (BoxCollider2D* collider : colliders_) {
         auto& contacts = collider->contacts_;
-        if (collider->seenCountPass_ == pass_ && collider->seenContacts_ == contacts.size())
-            continue;
         for (size_t i = 0; i < contacts.size();) {
             if (contacts[i].seenPass == pass_) {
                 ++i;

@@ -155,7 +155,6 @@ class Physics2D {
     void TouchIfOverlapping(uint32_t a, uint32_t b);
     void Touch(uint32_t a, uint32_t b);
     NewPair PairOf(uint32_t a, uint32_t b) const;
-    void NoteSeen(BoxCollider2D& collider) const;
     void PairNewContacts();
     void CollectExits();
     void DeliverExits();
