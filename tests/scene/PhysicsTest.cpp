@@ -80,7 +80,8 @@ TEST_F(Triggers, ContactsOnOneLineAreToldInRegistrationOrderWhateverLeftBefore) 
 TEST_F(Triggers, BottomEdgesOfPlusAndMinusZeroAreOneLine) {
     Box("monster", "Monster", {0, 0, 0}, false, {1, 2});
     Box("early", "Player", {0, 0.0f, 0}, true, {1, 0});
-    auto& late = Box("late", "Player", {0, -0.0f, 0}, true, {1, 0}).RequireComponent<BoxCollider2D>();
+    auto& late =
+        Box("late", "Player", {0, -0.0f, 0}, true, {1, 0}).RequireComponent<BoxCollider2D>();
     late.offset = {-0.0f, -0.0f};
     ASSERT_TRUE(std::signbit(late.WorldBounds().minY));
     world.StepFixed();

@@ -182,8 +182,7 @@ bool Physics2D::SitsOutAsBefore(const Proxy& proxy, const BoxCollider2D& collide
 
 // Nothing its box, layer or trigger were worked out from changed, and its entries are in the rows
 // it reaches: what BuildProxy would leave as it is.
-bool Physics2D::StandsAsListed(const Proxy& proxy, const BoxCollider2D& collider,
-                               int layer) const {
+bool Physics2D::StandsAsListed(const Proxy& proxy, const BoxCollider2D& collider, int layer) const {
     return BoxUpToDate(proxy, collider) && proxy.layer == layer &&
            proxy.meets == meet_[static_cast<size_t>(layer)] &&
            proxy.trigger == collider.isTrigger && ListedAsNow(proxy);
@@ -463,8 +462,12 @@ Physics2D::NewPair Physics2D::PairOf(uint32_t a, uint32_t b) const {
                                                               : first.life < second.life;
     const Proxy& lower = firstLower ? first : second;
     const Proxy& upper = firstLower ? second : first;
-    return {BottomEdgeBits(lower.box.minY), BottomEdgeBits(upper.box.minY), lower.life, upper.life,
-            firstLower ? a : b, firstLower ? b : a};
+    return {BottomEdgeBits(lower.box.minY),
+            BottomEdgeBits(upper.box.minY),
+            lower.life,
+            upper.life,
+            firstLower ? a : b,
+            firstLower ? b : a};
 }
 
 // By the lower proxy's place in the sweep along y, then the upper one's (lives are unique, so a

@@ -68,7 +68,7 @@ class Physics2D {
     struct Proxy {
         Aabb box;
         BoxCollider2D* collider = nullptr;
-        uint64_t life = 0;   // 0: no collider takes part under this number in this pass
+        uint64_t life = 0;  // 0: no collider takes part under this number in this pass
         // The box's edges as numbers whose unsigned order is that of the floats (OrderedBits).
         uint32_t leftEdge = 0;
         uint32_t rightEdge = 0;
