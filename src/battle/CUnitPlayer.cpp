@@ -1,6 +1,7 @@
 #include "battle/CUnitPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "battle/BattleContext.h"
@@ -47,14 +48,29 @@ const Decimal kShotCoolTimeValue = Decimal::FromParts(15, 0, 0, false, 1);  // 1
 
 bool IsOddFloor(int floor) { return floor % 2 != 0; }
 
-// An active skill value as a fraction (percent / 100). Units ask for several every frame and
-// most skills are not active, so the fraction of an inactive one is worked out once.
-Decimal SkillPercent(const char* code) {
+// The fraction of a skill that is not active. Units ask for several every frame and most
+// skills are not active, so it is worked out once.
+const Decimal& InactivePercent() {
     static const Decimal kInactive = Decimal::Zero / kHundred;
+    return kInactive;
+}
+
+// An active skill value as a fraction (percent / 100).
+Decimal SkillPercent(const char* code) {
     const StringKeyMap<Decimal>& active = CCommon::activeSkillCodeValue;
-    if (active.empty()) return kInactive;
+    if (active.empty()) return InactivePercent();
     const auto found = active.find(std::string_view(code));
-    return found == active.end() ? kInactive : found->second / kHundred;
+    return found == active.end() ? InactivePercent() : found->second / kHundred;
+}
+
+// 1 plus the fractions of four skills, summed left to right. Asked on every hit: while no skill
+// is active every fraction is the inactive one, so that sum is kept.
+Decimal OnePlusPercents(const std::array<const char*, 4>& codes) {
+    static const Decimal kUnboosted = Decimal::One + InactivePercent() + InactivePercent() +
+                                      InactivePercent() + InactivePercent();
+    if (CCommon::activeSkillCodeValue.empty()) return kUnboosted;
+    return Decimal::One + SkillPercent(codes[0]) + SkillPercent(codes[1]) + SkillPercent(codes[2]) +
+           SkillPercent(codes[3]);
 }
 
 // A live monster unit on an active object, or nullptr.
@@ -85,13 +101,11 @@ float CUnitPlayer::FloorLineY(int floor) {
 }
 
 Decimal CUnitPlayer::GetPowerValue() const {
-    return Decimal::One + SkillPercent("unit_power") + SkillPercent("all_power") +
-           SkillPercent("unit_boost") + SkillPercent("all_boost");
+    return OnePlusPercents({"unit_power", "all_power", "unit_boost", "all_boost"});
 }
 
 Decimal CUnitPlayer::GetArmorValue() const {
-    return Decimal::One + SkillPercent("unit_armor") + SkillPercent("all_armor") +
-           SkillPercent("unit_boost") + SkillPercent("all_boost");
+    return OnePlusPercents({"unit_armor", "all_armor", "unit_boost", "all_boost"});
 }
 
 Decimal CUnitPlayer::GetHPValue() const {
@@ -102,7 +116,12 @@ Decimal CUnitPlayer::GetAtkSpeedValue() const {
     return Decimal::One + SkillPercent("unit_atk_speed");
 }
 
-Decimal CUnitPlayer::GetDamageRate() const { return Decimal::One - SkillPercent("unit_damage"); }
+Decimal CUnitPlayer::GetDamageRate() const {
+    // Asked on every hit taken; without an active skill the rate is a constant.
+    static const Decimal kUnboosted = Decimal::One - InactivePercent();
+    if (CCommon::activeSkillCodeValue.empty()) return kUnboosted;
+    return Decimal::One - SkillPercent("unit_damage");
+}
 
 float CUnitPlayer::GetSpeedValue() const {
     // Asked by every soldier every frame; without an active skill the factor is exactly 1.

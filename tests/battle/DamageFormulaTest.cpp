@@ -107,6 +107,29 @@ TEST_F(DamageFormula, SoldiersTakeTheirDamageShareAndArmourBoosts) {
     EXPECT_EQ(soldier.lastDamage, 20);
 }
 
+// Without an active skill the soldiers' boost factors are kept constants: they must be exactly
+// (value and scale) the sums worked out with skills, and give way to a skill at once.
+TEST_F(DamageFormula, UnboostedFactorsAreTheSumsWithoutSkills) {
+    const CUnitPlayer& soldier = MakeSoldier(1, {.armor = 5, .maxHP = 1000});
+    const auto expectExactly = [](const Decimal& got, const Decimal& want) {
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(got.Scale(), want.Scale()) << got.ToString();
+    };
+    const Decimal none = Decimal::Zero / 100;
+    CCommon::activeSkillCodeValue.clear();
+    expectExactly(soldier.GetPowerValue(), Decimal::One + none + none + none + none);
+    expectExactly(soldier.GetArmorValue(), Decimal::One + none + none + none + none);
+    expectExactly(soldier.GetDamageRate(), Decimal::One - none);
+
+    CCommon::activeSkillCodeValue["all_boost"] = 50;
+    CCommon::activeSkillCodeValue["unit_damage"] = 20;
+    expectExactly(soldier.GetPowerValue(), Decimal::Parse("1.5"));
+    expectExactly(soldier.GetArmorValue(), Decimal::Parse("1.5"));
+    expectExactly(soldier.GetDamageRate(), Decimal::Parse("0.8"));
+    CCommon::activeSkillCodeValue.clear();
+    expectExactly(soldier.GetPowerValue(), Decimal::One + none + none + none + none);
+}
+
 // The defence rate is kept from the last hit while its inputs stay the same; it must always be
 // exactly (value and scale) what the formula gives for the current armour, boost and level.
 TEST_F(DamageFormula, RememberedDefenceRateIsAlwaysTheFormulas) {
