@@ -15,6 +15,7 @@
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/time/FrameTime.h"
 #include "engine/util/Decimal.h"
 
 namespace gs {
@@ -129,7 +130,8 @@ class CUnitBase : public CBehaviour {
     void OnEnable() override;
     void Update() override;
 
-    float FrameDelta() const;
+    // This frame's smoothed game delta, read every frame by every unit.
+    float FrameDelta() const { return frameTime_->SmoothDeltaTime(); }
     // Sets the drawing colour of the unit's sprite (when it has one).
     void SetSpriteColor(Color color);
     Color SpriteColor() const;
@@ -146,6 +148,7 @@ class CUnitBase : public CBehaviour {
 
     BoxCollider2D* collider_ = nullptr;
     SpriteRenderer* sprite_ = nullptr;
+    const FrameTime* frameTime_ = nullptr;  // the World's, from Awake on
 };
 
 }  // namespace gs

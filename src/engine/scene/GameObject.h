@@ -164,7 +164,7 @@ class GameObject {
     template <class T>
     static T* Cast(Component* component) {
         if (component->type_ == TypeKey<T>()) return static_cast<T*>(component);
-        return dynamic_cast<T*>(component);
+        return component->template As<T>();
     }
     void Attach(std::unique_ptr<Component> component, uint8_t hooks, TypeKeyValue type);
     [[noreturn]] void ThrowMissingComponent(const char* typeName) const;
