@@ -155,7 +155,7 @@ TEST_F(SchedulerTest, NonPositivePeriodIsRejected) {
 }
 
 // The rules above as a plain pass over every call in the order scheduled, to check the
-// scheduler's queues against: the same calls, in the same order, in the same frames.
+// scheduler against: the same calls, in the same order, in the same frames.
 class PlainScheduler {
   public:
     explicit PlainScheduler(const FrameTime& time) : time_(time) {}
@@ -246,9 +246,9 @@ class RandomCalls {
     std::vector<int> runsOf_;
 };
 
-class QueuedCalls : public RandomCalls {
+class SchedulerCalls : public RandomCalls {
   public:
-    explicit QueuedCalls(uint32_t seed) : RandomCalls(seed) {
+    explicit SchedulerCalls(uint32_t seed) : RandomCalls(seed) {
         scheduler_.SetMaxRunsPerFrame(kMaxRuns);
     }
     void Run() override { scheduler_.Run(); }
@@ -284,10 +284,10 @@ class PlainCalls : public RandomCalls {
     PlainScheduler plain_{time};
 };
 
-TEST(SchedulerQueues, RunTheSameCallsInTheSameOrderAsAPassOverEveryCall) {
+TEST(SchedulerPass, RunsTheSameCallsInTheSameOrderAsAPlainPassOverEveryCall) {
     constexpr float kScales[] = {1, 1, 0, 2, 10};
     for (uint32_t seed = 1; seed <= 10; ++seed) {
-        QueuedCalls queued(seed);
+        SchedulerCalls queued(seed);
         PlainCalls plain(seed);
         std::minstd_rand rng(seed);
         for (int frame = 0; frame < 300; ++frame) {

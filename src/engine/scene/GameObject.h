@@ -83,7 +83,13 @@ class GameObject {
     uint32_t TransformVersion() const { return transformVersion_; }
     // World-space transform (through every parent).
     Vec3 Position() const;
-    void SetPosition(Vec3 position);
+    void SetPosition(Vec3 position) {
+        if (parent_ == nullptr) {
+            SetLocalPosition(position);
+        } else {
+            SetPositionUnderParent(position);
+        }
+    }
     float Rotation() const {
         return parent_ != nullptr ? parent_->Rotation() + localRotation_ : localRotation_;
     }
@@ -170,6 +176,7 @@ class GameObject {
     [[noreturn]] void ThrowMissingComponent(const char* typeName) const;
     void DetachFromParent();
     void TransformChanged();
+    void SetPositionUnderParent(Vec3 position);
     template <class T>
     static bool SameBits(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof(T)) == 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -37,15 +37,9 @@ TaskId Scheduler::Add(Component* owner, NameId name, double delay, double period
     task.options = options;
     if (owner != nullptr) owner->taskIds_.push_back(task.id);
     ++live_;
-    Enqueue(task);
+    dues_.push_back(task.due);
     tasks_.push_back(std::move(task));
     return tasks_.back().id;
-}
-
-void Scheduler::Enqueue(const Task& task) {
-    std::vector<DueEntry>& queue = QueueOf(task.options.clock);
-    queue.push_back({task.due, task.id.value});
-    std::ranges::push_heap(queue, Later{});
 }
 
 double Scheduler::Now(TimeBase clock) const {
@@ -55,6 +49,7 @@ double Scheduler::Now(TimeBase clock) const {
 void Scheduler::Finish(Task& task) {
     if (task.done) return;
     task.done = true;
+    dues_[static_cast<size_t>(&task - tasks_.data())] = std::numeric_limits<double>::infinity();
     ++finishedKept_;
     task.call = nullptr;
     if (task.owner != nullptr) std::erase(task.owner->taskIds_, task.id);
@@ -124,64 +119,23 @@ bool Scheduler::IsScheduled(const Component* owner, NameId name) const {
     });
 }
 
-// Only the calls whose time came are visited: they are taken from the queues and run in the
-// order they were scheduled, as a pass over every call would run them. Calls scheduled during
-// the pass wait for the next one.
+// A call is due by its own clock; neither clock is later than the later of the two, so a call
+// due after that is passed over without reading it. Finished calls are swept away once they are
+// a quarter of the list, so a frame in which a few calls end does not move every call after them.
 void Scheduler::Run() {
-    std::vector<uint64_t> taken = std::move(dueIds_);
-    taken.clear();
-    TakeDue(gameQueue_, Now(TimeBase::Game), taken);
-    TakeDue(unscaledQueue_, Now(TimeBase::Unscaled), taken);
-    std::ranges::sort(taken);
-    RunTaken(taken);
-    dueIds_ = std::move(taken);
+    const double latest = std::max(Now(TimeBase::Game), Now(TimeBase::Unscaled)) + kEpsilon;
+    const size_t count = tasks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (dues_[i] <= latest && IsDue(tasks_[i])) RunDue(i);
+    }
+    if (finishedKept_ * 4 <= tasks_.size()) return;
     SweepFinished();
 }
 
-void Scheduler::TakeDue(std::vector<DueEntry>& queue, double now, std::vector<uint64_t>& taken) {
-    while (!queue.empty() && queue.front().due <= now + kEpsilon) {
-        taken.push_back(queue.front().id);
-        std::ranges::pop_heap(queue, Later{});
-        queue.pop_back();
-    }
-}
-
-// A call that throws is finished; the calls after it in this pass go back to their queues.
-void Scheduler::RunTaken(const std::vector<uint64_t>& taken) {
-    for (size_t i = 0; i < taken.size(); ++i) {
-        const Task* task = Find(TaskId{taken[i]});
-        if (task == nullptr || !IsDue(*task)) continue;
-        const auto index = static_cast<size_t>(task - tasks_.data());
-        try {
-            RunDue(index);
-        } catch (...) {
-            Requeue(std::span(taken).subspan(i + 1));
-            throw;
-        }
-        if (!tasks_[index].done) Enqueue(tasks_[index]);
-    }
-}
-
-void Scheduler::Requeue(std::span<const uint64_t> ids) {
-    for (const uint64_t id : ids) {
-        const Task* task = Find(TaskId{id});
-        if (task != nullptr && !task->done) Enqueue(*task);
-    }
-}
-
-// Finished calls are swept away once they are a quarter of the list, so a frame in which a few
-// calls end does not move every call after them; the queues are rebuilt when the entries that
-// finished calls left behind outnumber the live ones.
 void Scheduler::SweepFinished() {
-    if (gameQueue_.size() + unscaledQueue_.size() > 2 * live_ + 64) {
-        gameQueue_.clear();
-        unscaledQueue_.clear();
-        for (const Task& task : tasks_) {
-            if (!task.done) Enqueue(task);
-        }
-    }
-    if (finishedKept_ * 4 <= tasks_.size()) return;
     std::erase_if(tasks_, [](const Task& task) { return task.done; });
+    dues_.clear();
+    for (const Task& task : tasks_) dues_.push_back(task.due);
     finishedKept_ = 0;
 }
 
@@ -201,6 +155,7 @@ void Scheduler::RunDue(size_t index) {
     for (int runs = 0; IsDue(tasks_[index]); ++runs) {
         if (runs == maxRunsPerFrame_) {
             SkipMissedPeriods(tasks_[index]);
+            dues_[index] = tasks_[index].due;
             return;
         }
         Task& task = tasks_[index];
@@ -208,6 +163,7 @@ void Scheduler::RunDue(size_t index) {
         const bool repeating = task.period > 0;
         if (repeating) {
             task.due += task.period;
+            dues_[index] = task.due;
         } else {
             Finish(task);
         }

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "engine/scene/NameId.h"
@@ -62,19 +61,6 @@ class Scheduler {
   private:
     static constexpr double kEpsilon = 1e-6;
 
-    // A task's due time in the queue of its clock; the queue's top is the earliest (then the
-    // oldest). A task that is still scheduled has exactly one entry; finished ones leave theirs
-    // behind until it comes up or the queues are rebuilt.
-    struct DueEntry {
-        double due = 0;
-        uint64_t id = 0;
-    };
-    struct Later {
-        bool operator()(const DueEntry& a, const DueEntry& b) const {
-            return a.due != b.due ? a.due > b.due : a.id > b.id;
-        }
-    };
-
     struct Task {
         TaskId id;
         Component* owner = nullptr;
@@ -97,21 +83,13 @@ class Scheduler {
     bool IsDue(const Task& task) const;
     void SkipMissedPeriods(Task& task) const;
     void RunDue(size_t index);
-    std::vector<DueEntry>& QueueOf(TimeBase clock) {
-        return clock == TimeBase::Game ? gameQueue_ : unscaledQueue_;
-    }
-    void Enqueue(const Task& task);
-    // Moves the ids of the queue's calls due by `now` to `taken`.
-    static void TakeDue(std::vector<DueEntry>& queue, double now, std::vector<uint64_t>& taken);
-    void RunTaken(const std::vector<uint64_t>& taken);
-    void Requeue(std::span<const uint64_t> ids);
     void SweepFinished();
 
     const FrameTime& time_;
     std::vector<Task> tasks_;
-    std::vector<DueEntry> gameQueue_;
-    std::vector<DueEntry> unscaledQueue_;
-    std::vector<uint64_t> dueIds_;  // storage for the ids a pass takes
+    // tasks_[i].due for each call that has not finished, infinity for one that has: the pass
+    // looks through this short list and reads a call only when its time may have come.
+    std::vector<double> dues_;
     uint64_t nextId_ = 1;
     size_t live_ = 0;
     size_t finishedKept_ = 0;  // finished calls not yet swept out of tasks_
