@@ -9,7 +9,10 @@
 
 namespace gs {
 
-void SaveRecordWriter::Int(long long value) { Token(fmt::format("{}", value)); }
+void SaveRecordWriter::Int(long long value) {
+    const fmt::format_int text(value);
+    Token(std::string_view(text.data(), text.size()));
+}
 
 void SaveRecordWriter::Dec(const Decimal& value) { Token(value.ToString()); }
 

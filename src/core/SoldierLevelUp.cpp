@@ -6,13 +6,14 @@ namespace gs::SoldierLevelUp {
 
 bool PaysWithGems(size_t row) {
     return row >= kFirstGemRow && row < CCommon::unit.size() &&
-           CCommon::unit[row].level <= Decimal::Zero;
+           CCommon::unit[row].level.Sign() <= 0;
 }
 
 bool CanPay(size_t row) {
     if (row >= CCommon::unit.size()) return false;
     const Decimal& price = CCommon::unit[row].price;
-    if (PaysWithGems(row)) return !price.IsSaturated() && price <= Decimal(CCommon::curGem);
+    if (PaysWithGems(row))
+        return !CCommon::IsHeldAtLimit(price) && price <= Decimal(CCommon::curGem);
     return CCommon::CanAfford(price);
 }
 

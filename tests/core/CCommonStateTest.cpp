@@ -102,6 +102,23 @@ TEST_F(StateTest, ASaturatedPriceIsNeverAffordable) {
     CCommon::curGold = Decimal::Max;
     EXPECT_TRUE(CCommon::CanAfford(Decimal::Max - Decimal(1)));
     EXPECT_FALSE(CCommon::CanAfford(Decimal::Max));
+    EXPECT_FALSE(CCommon::CanAfford(Decimal::Min));
+    EXPECT_TRUE(CCommon::CanAfford(Decimal::Min + Decimal(1)));
+}
+
+TEST_F(StateTest, HeldAtLimitIsSaturated) {
+    const Decimal cases[] = {Decimal::Max,
+                             Decimal::Min,
+                             Decimal::Max - Decimal(1),
+                             Decimal::Zero,
+                             -Decimal::Zero,
+                             Decimal::Parse("7922816251426433759354395033.5"),
+                             Decimal::Parse("-7922816251426433759354395033.5"),
+                             Decimal::Parse("1.000")};
+    for (const Decimal& value : cases) {
+        SCOPED_TRACE(value.ToString());
+        EXPECT_EQ(CCommon::IsHeldAtLimit(value), value.IsSaturated());
+    }
 }
 
 }  // namespace

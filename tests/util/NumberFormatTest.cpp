@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
 #include <iomanip>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "engine/util/NumberFormat.h"
@@ -129,6 +132,56 @@ INSTANTIATE_TEST_SUITE_P(
             16777215.0F,
             {"16,777,220.0", "16,777,220.00", "16777220.0", "16777220.00", "16,777,220"}},
         FormatCase<float>{0.00001F, {"0.0", "0.00", "0.0", "0.00", "0"}}));
+
+// The float's exact decimal expansion cut to seven significant digits (half up), as a Decimal.
+Decimal SevenDigitReference(float value) {
+    char buffer[200];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                   std::chars_format::scientific, 120)
+                         .ptr;
+    const std::string text(buffer, end);
+    const bool negative = text[0] == '-';
+    const size_t first = negative ? 1 : 0;
+    std::string digits = text.substr(first, 1) + text.substr(first + 2, 7);  // d1 . d2..d8
+    const int exponent = std::stoi(text.substr(text.find('e') + 1));
+    long long seven = std::stoll(digits.substr(0, 7)) + (digits[7] >= '5' ? 1 : 0);
+    // seven * 10^(exponent - 6), written out as plain text for the parser.
+    const int shift = exponent - 6;
+    std::string plain = std::to_string(seven);
+    if (shift >= 0) {
+        plain += std::string(static_cast<size_t>(shift), '0');
+    } else {
+        const size_t fraction = static_cast<size_t>(-shift);
+        if (plain.size() <= fraction) plain.insert(0, fraction + 1 - plain.size(), '0');
+        plain.insert(plain.size() - fraction, ".");
+    }
+    return Decimal::Parse((negative ? "-" : "") + plain);
+}
+
+// Floats of every size the game shows, from random bits, against the plain route through their
+// exact digits.
+TEST(NumberFormat, FloatsMatchTheirExactSevenDigits) {
+    std::mt19937 random(20261226);
+    std::uniform_int_distribution<uint32_t> bits;
+    int checked = 0;
+    while (checked < 20000) {
+        const auto value = std::bit_cast<float>(bits(random));
+        if (!std::isfinite(value) || std::fabs(value) > 1e20F || std::fabs(value) < 1e-20F)
+            continue;
+        ++checked;
+        const Decimal reference = SevenDigitReference(value);
+        for (const char* format : {"N1", "F2", "#,##0"}) {
+            SCOPED_TRACE(::testing::Message() << std::setprecision(9) << value << " " << format);
+            const std::string expected = FormatNumber(reference, format);
+            ASSERT_EQ(FormatNumber(value, format), expected);
+        }
+    }
+    // A count-down as the soldier rows show it, frame by frame.
+    for (float left = 10; left > 0; left -= 1.0F / 60) {
+        SCOPED_TRACE(::testing::Message() << std::setprecision(9) << left);
+        ASSERT_EQ(FormatNumber(left, "N1"), FormatNumber(SevenDigitReference(left), "N1"));
+    }
+}
 
 TEST(NumberFormat, NonFiniteFloatsAndUnknownFormats) {
     EXPECT_EQ(FormatNumber(std::numeric_limits<float>::quiet_NaN(), "N2"), "NaN");

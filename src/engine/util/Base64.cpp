@@ -24,17 +24,17 @@ constexpr std::array<int8_t, 256> kDecodeTable = MakeDecodeTable();
 bool IsSkippedSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string Encode(const uint8_t* data, size_t size) {
-    std::string text;
-    text.reserve((size + 2) / 3 * 4);
-    for (size_t i = 0; i < size; i += 3) {
+    std::string text((size + 2) / 3 * 4, '=');  // written in place: a save enciphers kilobytes
+    char* out = text.data();
+    for (size_t i = 0; i < size; i += 3, out += 4) {
         const size_t left = size - i;
         const uint32_t group = static_cast<uint32_t>(data[i]) << 16 |
                                (left > 1 ? static_cast<uint32_t>(data[i + 1]) << 8 : 0u) |
                                (left > 2 ? static_cast<uint32_t>(data[i + 2]) : 0u);
-        text += kAlphabet[(group >> 18) & 0x3f];
-        text += kAlphabet[(group >> 12) & 0x3f];
-        text += left > 1 ? kAlphabet[(group >> 6) & 0x3f] : '=';
-        text += left > 2 ? kAlphabet[group & 0x3f] : '=';
+        out[0] = kAlphabet[(group >> 18) & 0x3f];
+        out[1] = kAlphabet[(group >> 12) & 0x3f];
+        if (left > 1) out[2] = kAlphabet[(group >> 6) & 0x3f];
+        if (left > 2) out[3] = kAlphabet[group & 0x3f];
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "engine/util/NumberFormat.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -124,6 +125,8 @@ constexpr uint64_t kSevenDigitsLow = 1'000'000, kSevenDigitsHigh = 10'000'000;
 constexpr int kMostScale = 28;  // 10^28 times a 24-bit significand still fits 128 bits
 constexpr int kMostShift = 100;
 constexpr int kSignificandBits = 24;
+constexpr int kLog10Of2Times2To18 = 78913;  // floor(log10(2) * 2^18): (e * it) >> 18 is
+                                            // floor(e * log10 2) for |e| below 2^11
 
 // |value| * 10^scale as a whole part and whether the dropped fraction is at least one half, for
 // |value| = significand * 2^binaryExponent; nullopt when 128 bits do not hold the step exactly.
@@ -159,12 +162,17 @@ struct SevenDigits {
 // digits fits 128 bits (about 1e-21 to 1e26); nullopt for the others.
 std::optional<SevenDigits> SevenDigitsExactly(float value) {
     if (value == 0.0F) return SevenDigits{};
-    int binaryExponent = 0;
-    const float fraction = std::frexp(std::fabs(value), &binaryExponent);
-    const auto significand = static_cast<uint64_t>(std::ldexp(fraction, kSignificandBits));
-    binaryExponent -= kSignificandBits;
-    // Integer digits of |value|, guessed from the logarithm and corrected on the exact digits.
-    int point = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value))))) + 1;
+    // |value| = significand * 2^binaryExponent, read from the bits: a normal float's 23 stored
+    // bits under its implicit leading one. A subnormal's scaling is beyond reach (below 2^-100).
+    const auto bits = std::bit_cast<uint32_t>(value);
+    const int biasedExponent = static_cast<int>((bits >> 23) & 0xff);
+    if (biasedExponent == 0) return std::nullopt;
+    const uint64_t significand = (bits & 0x7fffff) | (uint64_t{1} << (kSignificandBits - 1));
+    const int binaryExponent = biasedExponent - 150;  // bias 127, 23 bits below the point
+    // Integer digits of |value|, guessed from the power of two (|value| < 2^e for e below:
+    // floor(e * log10 2) + 1 is the count or one more) and corrected on the exact digits.
+    const int powerOfTwo = binaryExponent + kSignificandBits;
+    int point = ((powerOfTwo * kLog10Of2Times2To18) >> 18) + 1;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const auto scaled = ScaledHalfUp(significand, binaryExponent, kFloatDigits - point);
         if (!scaled) return std::nullopt;

@@ -120,35 +120,77 @@ void SubBytes(Block& state, const std::array<uint8_t, 256>& box) {
     for (uint8_t& byte : state) byte = box[byte];
 }
 
-void ShiftRows(Block& state, bool inverse) {
+// Row r rotated right by kRowShift[r] columns: the inverse of the encryption's row shift.
+void InverseShiftRows(Block& state) {
     for (int row = 1; row < 4; ++row) {
         uint8_t rotated[kColumns];
-        for (int column = 0; column < kColumns; ++column) {
-            const int source = inverse ? (column - kRowShift[row] + kColumns) % kColumns
-                                       : (column + kRowShift[row]) % kColumns;
-            rotated[column] = At(state, row, source);
-        }
+        for (int column = 0; column < kColumns; ++column)
+            rotated[column] = At(state, row, (column - kRowShift[row] + kColumns) % kColumns);
         for (int column = 0; column < kColumns; ++column) At(state, row, column) = rotated[column];
     }
 }
 
-// Each column times the fixed polynomial {03}x^3 + {01}x^2 + {01}x + {02} (or its inverse,
-// {0b}x^3 + {0d}x^2 + {09}x + {0e}) modulo x^4 + 1.
-void MixColumns(Block& state, bool inverse) {
-    const uint8_t coefficients[4] = {
-        static_cast<uint8_t>(inverse ? 0x0e : 0x02), static_cast<uint8_t>(inverse ? 0x0b : 0x03),
-        static_cast<uint8_t>(inverse ? 0x0d : 0x01), static_cast<uint8_t>(inverse ? 0x09 : 0x01)};
+// Each column times {0b}x^3 + {0d}x^2 + {09}x + {0e} modulo x^4 + 1, the inverse of the
+// encryption's {03}x^3 + {01}x^2 + {01}x + {02}.
+void InverseMixColumns(Block& state) {
+    constexpr uint8_t kCoefficients[4] = {0x0e, 0x0b, 0x0d, 0x09};
     for (int column = 0; column < kColumns; ++column) {
         uint8_t original[4];
         for (int row = 0; row < 4; ++row) original[row] = At(state, row, column);
         for (int row = 0; row < 4; ++row) {
             uint8_t mixed = 0;
-            for (int term = 0; term < 4; ++term) {
-                mixed ^= kProducts[coefficients[term]][original[(row + term) % 4]];
-            }
+            for (int term = 0; term < 4; ++term)
+                mixed ^= kProducts[kCoefficients[term]][original[(row + term) % 4]];
             At(state, row, column) = mixed;
         }
     }
+}
+
+// Encryption works on whole columns (row 0 in the top byte): one round's SubBytes and
+// MixColumns for a byte in row r are a lookup in kRoundTables[r], whose entry is the mixed
+// column that byte alone contributes (coefficients 02 01 01 03 down the column for row 0,
+// rotated one row further for each next row).
+using RoundTables = std::array<std::array<uint32_t, 256>, 4>;
+constexpr RoundTables MakeRoundTables() {
+    RoundTables tables{};
+    for (int v = 0; v < 256; ++v) {
+        const uint8_t s = kSBoxes.forward[static_cast<size_t>(v)];
+        const uint32_t column = static_cast<uint32_t>(kProducts[2][s]) << 24 |
+                                static_cast<uint32_t>(s) << 16 | static_cast<uint32_t>(s) << 8 |
+                                kProducts[3][s];
+        for (size_t row = 0; row < 4; ++row) {
+            const unsigned shift = static_cast<unsigned>(8 * row);
+            tables[row][static_cast<size_t>(v)] =
+                shift == 0 ? column : (column >> shift) | (column << (32 - shift));
+        }
+    }
+    return tables;
+}
+constexpr RoundTables kRoundTables = MakeRoundTables();
+
+using Columns = std::array<uint32_t, kColumns>;
+
+// Byte of row r (0 = top) of a column.
+constexpr size_t RowByte(uint32_t column, int row) { return (column >> (24 - 8 * row)) & 0xff; }
+
+// Column c of the next state: the shifted rows' bytes looked up and mixed, plus the round key.
+uint32_t RoundColumn(const Columns& state, int c, uint32_t roundKey) {
+    uint32_t mixed = roundKey;
+    for (int row = 0; row < 4; ++row) {
+        const uint32_t source = state[static_cast<size_t>((c + kRowShift[row]) % kColumns)];
+        mixed ^= kRoundTables[static_cast<size_t>(row)][RowByte(source, row)];
+    }
+    return mixed;
+}
+
+// The last round has no MixColumns: the substituted bytes of the shifted rows, plus the key.
+uint32_t LastRoundColumn(const Columns& state, int c, uint32_t roundKey) {
+    uint32_t column = 0;
+    for (int row = 0; row < 4; ++row) {
+        const uint32_t source = state[static_cast<size_t>((c + kRowShift[row]) % kColumns)];
+        column |= static_cast<uint32_t>(kSBoxes.forward[RowByte(source, row)]) << (24 - 8 * row);
+    }
+    return column ^ roundKey;
 }
 
 void XorInto(Block& target, const uint8_t* other) {
@@ -187,16 +229,26 @@ Rijndael256::Rijndael256(std::string_view key, std::string_view iv) {
 }
 
 void Rijndael256::EncryptBlock(const uint8_t in[32], uint8_t out[32]) const {
-    Block state;
-    std::memcpy(state.data(), in, state.size());
-    AddRoundKey(state, roundKeys_[0]);
-    for (int round = 1; round <= kRounds; ++round) {
-        SubBytes(state, kSBoxes.forward);
-        ShiftRows(state, false);
-        if (round != kRounds) MixColumns(state, false);
-        AddRoundKey(state, roundKeys_[static_cast<size_t>(round)]);
+    Columns state;
+    for (size_t c = 0; c < state.size(); ++c) {
+        const uint8_t* bytes = in + 4 * c;
+        state[c] = (static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
+                    static_cast<uint32_t>(bytes[2]) << 8 | bytes[3]) ^
+                   roundKeys_[0][c];
     }
-    std::memcpy(out, state.data(), state.size());
+    for (int round = 1; round < kRounds; ++round) {
+        Columns next;
+        for (int c = 0; c < kColumns; ++c)
+            next[static_cast<size_t>(c)] = RoundColumn(
+                state, c, roundKeys_[static_cast<size_t>(round)][static_cast<size_t>(c)]);
+        state = next;
+    }
+    for (int c = 0; c < kColumns; ++c) {
+        const uint32_t column =
+            LastRoundColumn(state, c, roundKeys_[kRounds][static_cast<size_t>(c)]);
+        for (int row = 0; row < 4; ++row)
+            out[4 * c + row] = static_cast<uint8_t>(RowByte(column, row));
+    }
 }
 
 void Rijndael256::DecryptBlock(const uint8_t in[32], uint8_t out[32]) const {
@@ -204,10 +256,10 @@ void Rijndael256::DecryptBlock(const uint8_t in[32], uint8_t out[32]) const {
     std::memcpy(state.data(), in, state.size());
     AddRoundKey(state, roundKeys_[kRounds]);
     for (int round = kRounds - 1; round >= 0; --round) {
-        ShiftRows(state, true);
+        InverseShiftRows(state);
         SubBytes(state, kSBoxes.inverse);
         AddRoundKey(state, roundKeys_[static_cast<size_t>(round)]);
-        if (round != 0) MixColumns(state, true);
+        if (round != 0) InverseMixColumns(state);
     }
     std::memcpy(out, state.data(), state.size());
 }

@@ -35,6 +35,7 @@ class CSoldierListItem;
 class CGameHeroInfo;
 struct CPlayerHero;
 class CToolTip;
+class CUnitBase;
 class CUseSkillBtn;
 class UIButton;
 class UIGauge;
@@ -216,6 +217,7 @@ class CGameUI : public Component, public BoostRenewalTarget {
     void UpdateFloorCounters();
     void UpdateMoney();
     void UpdateHero();
+    float HeroLifeRatio();
     void UpdateReviveState(const CPlayerHero& hero);
     void UpdateExperience(const CPlayerHero& hero);
     void UpdateSeal();
@@ -262,6 +264,7 @@ class CGameUI : public Component, public BoostRenewalTarget {
     RefreshTexts shown_;
     std::vector<BoostedStats> soldierStats_;  // one per soldier row
     ShownExperience shownExp_;
+    ComponentRef<CUnitBase> heroUnit_;  // the selected hero's unit, found once per hero object
     int shownHeroIndex_ = -1;
     Decimal shownHeroLevel_;
     bool autoSealMissingLogged_ = false;

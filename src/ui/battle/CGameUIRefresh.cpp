@@ -49,12 +49,6 @@ CPlayerHero* SelectedHero() {
     return &CCommon::hero[static_cast<size_t>(index)];
 }
 
-float HeroLifeRatio() {
-    GameObject* hero = BattleContext::Current().HeroObject();
-    const CUnitBase* unit = hero != nullptr ? hero->GetComponent<CUnitBase>() : nullptr;
-    return unit != nullptr ? unit->GetHPRate() : 0.0f;
-}
-
 }  // namespace
 
 void CGameUI::UpdateUI() {
@@ -95,6 +89,18 @@ void CGameUI::UpdateMoney() {
     const int gems = CCommon::curGem;
     shown_.gems.Show(
         curGemTxt, [gems] { return FormatNumber(static_cast<long long>(gems), "#,##0"); }, gems);
+}
+
+// The hero's unit is looked up once per hero object (a lookup walks the object's components).
+float CGameUI::HeroLifeRatio() {
+    GameObject* hero = BattleContext::Current().HeroObject();
+    if (hero == nullptr) return 0.0f;
+    const CUnitBase* unit = heroUnit_.Get();
+    if (unit == nullptr || &unit->Owner() != hero) {
+        heroUnit_ = hero->GetComponent<CUnitBase>();
+        unit = heroUnit_.Get();
+    }
+    return unit != nullptr ? unit->GetHPRate() : 0.0f;
 }
 
 void CGameUI::UpdateHero() {

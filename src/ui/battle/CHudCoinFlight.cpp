@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "battle/CCoinDrop.h"
 #include "engine/resources/FieldVisitor.h"
@@ -107,12 +108,16 @@ GameObject& CHudCoinFlight::FreeSprite() {
 // A flight follows a bow from its start to the counter, speeding up towards the end.
 void CHudCoinFlight::Fly(float seconds) {
     const float duration = std::max(flightTime, 0.01f);
+    // The counters stay put while the coins move: each target is placed once a frame.
+    std::optional<PointF> targets[2];
     std::erase_if(flights_, [&](Flight& flight) {
         GameObject* sprite = flight.sprite.Get();
         if (sprite == nullptr) return true;
         flight.age += seconds;
         const float t = std::min(flight.age / duration, 1.0f);
-        const PointF to = TargetOf(flight.gem);
+        std::optional<PointF>& target = targets[flight.gem ? 1 : 0];
+        if (!target) target = TargetOf(flight.gem);
+        const PointF to = *target;
         const PointF bend{(flight.from.x + to.x) * 0.5f, std::max(flight.from.y, to.y) + arcHeight};
         const float e = EaseInOut(t);
         const PointF at = Lerp(Lerp(flight.from, bend, e), Lerp(bend, to, e), e);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};
+constexpr std::string_view kGemIcon = "gem", kCoinIcon = "coin";
 constexpr int kTenLevels = 10;
 constexpr int kHundredLevels = 100;
 
@@ -129,7 +130,7 @@ void CSoldierListItem::UpdateSoldierListItem(const Decimal& lv, float delay, con
     SetPriceTxt(price);
     level = lv;
     const size_t row = static_cast<size_t>(unitIndex);
-    SetPriceIcon(SoldierLevelUp::PaysWithGems(row) ? "gem" : "coin");
+    SetPriceIcon(SoldierLevelUp::PaysWithGems(row) ? kGemIcon : kCoinIcon);
     SetUpBtnStat(SoldierLevelUp::CanPay(row));
 }
 
@@ -230,10 +231,19 @@ void CSoldierListItem::SetLvTxt(const Decimal& lv) {
 }
 
 void CSoldierListItem::SetApearSpeedTxt(float delay) {
+    const uint64_t revision = CDataBase::TextRevision();
     apearSpeedShown_.Show(
         apearSpeedTxt,
-        [delay] { return CDataBase::GetText("uiapeartime") + FormatNumber(delay, "N1"); }, delay,
-        CDataBase::TextRevision());
+        [this, delay, revision] {
+            // The count-down changes the text every tenth of a second; its caption only with
+            // the language.
+            if (!apearCaption_.Holds(revision)) {
+                apearCaptionText_ = CDataBase::GetText("uiapeartime");
+                apearCaption_.Keep(revision);
+            }
+            return apearCaptionText_ + FormatNumber(delay, "N1");
+        },
+        delay, revision);
 }
 
 void CSoldierListItem::SetDmgValueTxt(const Decimal& dmg) {

@@ -5,6 +5,7 @@
 // hundred levels for 5 s of game time while the gold covers ten or a hundred times the new price.
 // The HUD makes one row per soldier type and pushes the values every 0.1 s.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/NumberNotation.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/ShownText.h"
 #include "engine/util/Decimal.h"
+#include "engine/util/SameInputs.h"
 
 namespace gs {
 
@@ -98,6 +100,8 @@ class CSoldierListItem : public Component {
     // What each value label was last built from (the refresh formats only what changed).
     ShownText<Decimal> lvShown_, dmgShown_, lifeShown_;
     ShownText<float, uint64_t> apearSpeedShown_;  // the delay and the text revision
+    SameInputs<uint64_t> apearCaption_;           // the text revision of apearCaptionText_
+    std::string apearCaptionText_;
     ShownText<float> movSpdShown_;
     ShownText<Decimal, NumberNotation> priceShown_;
     ShownText<int, int> limitShown_;
