@@ -140,18 +140,36 @@ void CUnitBase::SetSpriteJitter(float x) {
     if (sprite_ != nullptr) sprite_->drawOffset = {x, 0};
 }
 
-Decimal CUnitBase::GetDefenseRate(const CDamageData& packet) const {
-    const Decimal defence = Decimal::SaturatingMul(armor, GetArmorValue());
+Decimal CUnitBase::DefenseRateOf(const Decimal& unitArmor, const Decimal& armorValue,
+                                 const Decimal& attackerLevel) {
+    const Decimal defence = Decimal::SaturatingMul(unitArmor, armorValue);
     // A level-0 packet would divide by zero; it is met as the limit of a very weak attacker.
-    if (packet.level <= Decimal::Zero)
+    if (attackerLevel <= Decimal::Zero)
         return defence > Decimal::Zero ? kMinDefenseRate : Decimal::One;
-    const Decimal rate = Decimal::One - defence / Decimal::SaturatingMul(packet.level, kTen);
+    const Decimal rate = Decimal::One - defence / Decimal::SaturatingMul(attackerLevel, kTen);
     return std::clamp(rate, kMinDefenseRate, Decimal::One);
+}
+
+// The rate is a pure function of its three inputs, so a memo of the last inputs (value and
+// scale) returns exactly what the formula would: a unit meets attackers of one level again and
+// again.
+Decimal CUnitBase::GetDefenseRate(const CDamageData& packet) const {
+    const Decimal armorValue = GetArmorValue();
+    DefenseMemo& memo = defenseMemo_;
+    if (!memo.valid || !memo.armor.IsIdentical(armor) || !memo.armorValue.IsIdentical(armorValue) ||
+        !memo.attackerLevel.IsIdentical(packet.level)) {
+        memo.rate = DefenseRateOf(armor, armorValue, packet.level);
+        memo.armor = armor;
+        memo.armorValue = armorValue;
+        memo.attackerLevel = packet.level;
+        memo.valid = true;
+    }
+    return memo.rate;
 }
 
 void CUnitBase::SetDamage(const CDamageData& packet) {
     // A unit already dying (healed or dismissed while its death plays) dies only once.
-    if (curHP <= Decimal::Zero || IsDead()) return;
+    if (curHP.Sign() <= 0 || IsDead()) return;
     if (packet.push) {
         hitReaction = kHitReactionTime;
         SetPush(kHitPush);
@@ -166,7 +184,7 @@ void CUnitBase::SetDamage(const CDamageData& packet) {
     lastDamage = std::min(dmg, maxHP);
     curHP = Decimal::SaturatingSub(curHP, dmg);
     RefreshHPRate();
-    if (curHP <= Decimal::Zero) StartDying(kDeathTime);
+    if (curHP.Sign() <= 0) StartDying(kDeathTime);
 }
 
 void CUnitBase::SetDamageByBullet(const CDamageData& packet) {
@@ -189,9 +207,7 @@ void CUnitBase::StartDying(float time) {
     DoWhenDie();
 }
 
-void CUnitBase::RefreshHPRate() {
-    hpRate = maxHP > Decimal::Zero ? (curHP / maxHP).ToFloat() : 0.0f;
-}
+void CUnitBase::RefreshHPRate() { hpRate = maxHP.Sign() > 0 ? (curHP / maxHP).ToFloat() : 0.0f; }
 
 void CUnitBase::HealRate(const Decimal& rate) {
     if (curHP >= maxHP) return;

@@ -112,6 +112,9 @@ class CUnitBase : public CBehaviour {
     void MoveToFloor(int floor);
     // The share of a hit's raw damage that passes this unit's defence, 0.05 .. 1.
     Decimal GetDefenseRate(const CDamageData& packet) const;
+    // The formula itself: armour times its boost factor against ten times the attacker's level.
+    static Decimal DefenseRateOf(const Decimal& unitArmor, const Decimal& armorValue,
+                                 const Decimal& attackerLevel);
 
     void Curse(float time) { curseTime = time; }
     float GetCurseTime() const { return curseTime; }
@@ -149,6 +152,15 @@ class CUnitBase : public CBehaviour {
     BoxCollider2D* collider_ = nullptr;
     SpriteRenderer* sprite_ = nullptr;
     const FrameTime* frameTime_ = nullptr;  // the World's, from Awake on
+    // The inputs of the last defence rate worked out, and the rate.
+    struct DefenseMemo {
+        Decimal armor;
+        Decimal armorValue;
+        Decimal attackerLevel;
+        Decimal rate;
+        bool valid = false;
+    };
+    mutable DefenseMemo defenseMemo_;
 };
 
 }  // namespace gs

@@ -64,6 +64,13 @@ CUnitMonster* LivingMonster(GameObject* object) {
     return monster != nullptr && !monster->IsDead() ? monster : nullptr;
 }
 
+// Whether an active skill's value is above zero; none is while no skill is active, and then the
+// table is not asked.
+bool ActiveSkillOn(std::string_view code) {
+    return !CCommon::activeSkillCodeValue.empty() &&
+           CCommon::GetActiveSkillCodeValue(code) > Decimal::Zero;
+}
+
 void DismissAll(std::vector<ComponentRef<CUnitPlayer>>& summons) {
     for (const ComponentRef<CUnitPlayer>& summon : summons) {
         if (summon) summon->SummonDie();
@@ -242,8 +249,7 @@ void CUnitPlayer::HealAlly() {
 
 void CUnitPlayer::OnTriggerEnter(BoxCollider2D& other) {
     GameObject& target = other.Owner();
-    if (curHP <= Decimal::Zero || IsDead() || hitReaction > 0 || !target.ActiveInHierarchy())
-        return;
+    if (curHP.Sign() <= 0 || IsDead() || hitReaction > 0 || !target.ActiveInHierarchy()) return;
     ContactAttack(target);
 }
 
@@ -271,10 +277,7 @@ void CUnitPlayer::StealLife(const Decimal& damage) {
 }
 
 void CUnitPlayer::SetDamage(const CDamageData& packet) {
-    if (CCommon::GetActiveSkillCodeValue("unit_god") > Decimal::Zero ||
-        CCommon::GetActiveSkillCodeValue("all_god") > Decimal::Zero) {
-        return;
-    }
+    if (ActiveSkillOn("unit_god") || ActiveSkillOn("all_god")) return;
     const int dodgeLevel = CCommon::betterArtifact1LV;
     const bool dodged = !isHero && dodgeLevel > 0 &&
                         Battle().GameRandom().Value() < static_cast<float>(dodgeLevel + 1) * 0.01f;
@@ -285,6 +288,7 @@ void CUnitPlayer::SetDamage(const CDamageData& packet) {
 }
 
 void CUnitPlayer::ReturnDamage(const CDamageData& packet) {
+    if (CCommon::activeSkillCodeValue.empty()) return;
     const Decimal returned = CCommon::GetActiveSkillCodeValue("all_damage_return");
     GameObject* attacker = packet.from.Get();
     if (returned <= Decimal::Zero || attacker == nullptr || !damageData.from) return;

@@ -2,6 +2,9 @@
 // critical hits, the cap of lastDamage and the soldiers' damage share.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "battle/UnitTestWorld.h"
 
 namespace gs::test {
@@ -102,6 +105,38 @@ TEST_F(DamageFormula, SoldiersTakeTheirDamageShareAndArmourBoosts) {
     CCommon::activeSkillCodeValue["all_armor"] = 60;  // armour 5 x 1.6 = 8 of 10
     soldier.SetDamage(Packet(100));
     EXPECT_EQ(soldier.lastDamage, 20);
+}
+
+// The defence rate is kept from the last hit while its inputs stay the same; it must always be
+// exactly (value and scale) what the formula gives for the current armour, boost and level.
+TEST_F(DamageFormula, RememberedDefenceRateIsAlwaysTheFormulas) {
+    CUnitPlayer& soldier = MakeSoldier(1, {.armor = 5, .maxHP = 1000});
+    const Decimal armours[] = {0, 5, Decimal::Parse("5.0"), Decimal::Parse("12.25"), 1000000};
+    const Decimal levels[] = {0, 1, Decimal::Parse("1.0"), 3, Decimal::Parse("7.5"), 1000};
+    const Decimal boosts[] = {0, 20, Decimal::Parse("60.0")};
+    std::mt19937 pick(7);
+    const auto any = [&pick](const auto& table) { return table[pick() % std::size(table)]; };
+    for (int step = 0; step < 3000; ++step) {
+        switch (pick() % 4) {
+            case 0:
+                soldier.armor = any(armours);
+                break;
+            case 1:
+                CCommon::activeSkillCodeValue["all_armor"] = any(boosts);
+                break;
+            case 2:
+                CCommon::activeSkillCodeValue.clear();
+                break;
+            default:
+                break;
+        }
+        const CDamageData packet = Packet(100, any(levels));
+        const Decimal expected =
+            CUnitBase::DefenseRateOf(soldier.armor, soldier.GetArmorValue(), packet.level);
+        const Decimal rate = soldier.GetDefenseRate(packet);
+        ASSERT_TRUE(rate.IsIdentical(expected))
+            << "step " << step << ": " << rate << " for " << expected;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "Recorder.h"
@@ -73,6 +74,19 @@ TEST_F(Triggers, ContactsOnOneLineAreToldInRegistrationOrderWhateverLeftBefore) 
     world.StepFixed();
     EXPECT_EQ(Contacts(), (EventLog{"monster.Enter u1", "u1.Enter monster", "monster.Enter u2",
                                     "u2.Enter monster", "monster.Enter u3", "u3.Enter monster"}));
+}
+
+// Flat boxes whose bottom edges are +0 and -0 stand on one line: registration order decides.
+TEST_F(Triggers, BottomEdgesOfPlusAndMinusZeroAreOneLine) {
+    Box("monster", "Monster", {0, 0, 0}, false, {1, 2});
+    Box("early", "Player", {0, 0.0f, 0}, true, {1, 0});
+    auto& late =
+        Box("late", "Player", {0, -0.0f, 0}, true, {1, 0}).RequireComponent<BoxCollider2D>();
+    late.offset = {-0.0f, -0.0f};
+    ASSERT_TRUE(std::signbit(late.WorldBounds().minY));
+    world.StepFixed();
+    EXPECT_EQ(Contacts(), (EventLog{"monster.Enter early", "early.Enter monster",
+                                    "monster.Enter late", "late.Enter monster"}));
 }
 
 TEST_F(Triggers, OnlyLayersThatMeetAndPairsWithATriggerTouch) {

@@ -19,6 +19,17 @@ constexpr uint64_t kRowBits = ~uint64_t{0xFFFFFFFFu};
 // The row of key `a` is below that of key `b`.
 bool RowBelow(uint64_t a, uint64_t b) { return (a & kRowBits) < (b & kRowBits); }
 
+// The float's bits turned so that unsigned order is the floats' order (negative floats have their
+// bits flipped). The float is finite here.
+uint32_t OrderedBits(float x) {
+    constexpr uint32_t kSign = 0x80000000u;
+    const auto bits = std::bit_cast<uint32_t>(x);
+    return (bits & kSign) != 0 ? ~bits : bits | kSign;
+}
+
+// The ordered bits of a bottom edge, -0 taken as +0: sweeps along y see them as one line.
+uint32_t BottomEdgeBits(float minY) { return OrderedBits(minY == 0 ? 0.0f : minY); }
+
 // The row of a row list key.
 int32_t RowOfKey(uint64_t key) {
     return static_cast<int32_t>(static_cast<uint32_t>(key >> 32) ^ 0x80000000u);
@@ -96,6 +107,7 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
 
     std::vector<BoxCollider2D::Contact> contacts = std::move(collider.contacts_);
     collider.contacts_.clear();
+    contactRecords_ -= contacts.size();
     for (const BoxCollider2D::Contact& contact : contacts) {
         BoxCollider2D& partner = *contact.other;
         auto& theirs = partner.contacts_;
@@ -106,6 +118,7 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
         if (back == theirs.end()) continue;
         const bool announced = back->announced;
         theirs.erase(back);
+        --contactRecords_;
         if (announced) Send(partner, collider, &Component::OnTriggerExit);
     }
     contacts.clear();
@@ -114,6 +127,7 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
 
 void Physics2D::Step() {
     ++pass_;
+    seenRecords_ = 0;
     BuildProxies();
     FillRows();
     SweepRows();
@@ -136,34 +150,56 @@ int32_t Physics2D::RowOf(float y) {
     return static_cast<int32_t>(std::clamp(std::floor(scaled), -kLimit, kLimit));
 }
 
-// The row in the high half, the edge's bits in the low half, both turned so that unsigned order
-// is their order (negative floats have their bits flipped). Edges are finite here.
-uint64_t Physics2D::KeyOf(int32_t row, float x) {
+// The row in the high half (turned so that unsigned order is its order), the edge's ordered bits
+// in the low half.
+uint64_t Physics2D::KeyOf(int32_t row, uint32_t edge) {
     constexpr uint32_t kSign = 0x80000000u;
-    const auto bits = std::bit_cast<uint32_t>(x);
-    const uint32_t edge = (bits & kSign) != 0 ? ~bits : bits | kSign;
     return (static_cast<uint64_t>(static_cast<uint32_t>(row) ^ kSign) << 32) | edge;
 }
 
 void Physics2D::BuildProxies() {
     for (LayerRows& rows : rows_) rows.added.clear();
     tall_.clear();
-    for (BoxCollider2D* collider : colliders_) BuildProxy(*collider);
+    for (BoxCollider2D* collider : colliders_) {
+        Proxy& proxy = proxies_[collider->proxy_];
+        const int layer = collider->Owner().Layer();
+        if (SitsOutAsBefore(proxy, *collider, layer)) continue;
+        if (StandsAsListed(proxy, *collider, layer)) {
+            proxy.refresh = false;
+            proxy.keepsEntries = true;
+        } else {
+            BuildProxy(*collider, layer);
+        }
+    }
+}
+
+// It sat out the last pass because its layer meets none, and still does: nothing to do.
+bool Physics2D::SitsOutAsBefore(const Proxy& proxy, const BoxCollider2D& collider,
+                                int layer) const {
+    return proxy.meets == 0 && proxy.collider == &collider && proxy.layer == layer &&
+           meet_[static_cast<size_t>(layer)] == 0;
+}
+
+// Nothing its box, layer or trigger were worked out from changed, and its entries are in the rows
+// it reaches: what BuildProxy would leave as it is.
+bool Physics2D::StandsAsListed(const Proxy& proxy, const BoxCollider2D& collider, int layer) const {
+    return BoxUpToDate(proxy, collider) && proxy.layer == layer &&
+           proxy.meets == meet_[static_cast<size_t>(layer)] &&
+           proxy.trigger == collider.isTrigger && ListedAsNow(proxy);
 }
 
 // A box whose layer meets none is not even worked out; one whose object, size and offset stayed
 // as they were keeps its box.
-void Physics2D::BuildProxy(BoxCollider2D& collider) {
+void Physics2D::BuildProxy(BoxCollider2D& collider, int layer) {
     const uint32_t index = collider.proxy_;
     Proxy& proxy = proxies_[index];
     proxy.collider = &collider;
-    const int layer = collider.Owner().Layer();
     proxy.meets = meet_[static_cast<size_t>(layer)];
+    proxy.layer = layer;
     if (proxy.meets == 0) return SitOut(proxy);
     proxy.refresh = proxy.trigger != collider.isTrigger;
     proxy.trigger = collider.isTrigger;
     proxy.layerBit = 1u << layer;
-    proxy.layer = layer;
     if (BoxUpToDate(proxy, collider) && ListedAsNow(proxy)) {
         proxy.keepsEntries = true;  // listed in the rows it reaches, last pass and now
         if (proxy.refresh) MarkListChanged(proxy);
@@ -206,6 +242,8 @@ bool Physics2D::MeasureBox(Proxy& proxy, const BoxCollider2D& collider) {
         proxy.life == collider.life_ && proxy.box.minY == box.minY && proxy.box.maxY == box.maxY;
     proxy.life = collider.life_;
     proxy.box = box;
+    proxy.leftEdge = OrderedBits(box.minX);
+    proxy.rightEdge = OrderedBits(box.maxX);
     if (!sameRows) {
         proxy.firstRow = RowOf(box.minY);
         proxy.lastRow = RowOf(box.maxY);
@@ -250,7 +288,7 @@ void Physics2D::ListRows(uint32_t index, Proxy& proxy) {
 }
 
 Physics2D::RowEntry Physics2D::EntryOf(const Proxy& proxy, uint32_t index, int32_t row) {
-    return {KeyOf(row, proxy.box.minX), KeyOf(row, proxy.box.maxX), index, proxy.firstRow,
+    return {KeyOf(row, proxy.leftEdge), KeyOf(row, proxy.rightEdge), index, proxy.firstRow,
             proxy.trigger};
 }
 
@@ -409,24 +447,37 @@ void Physics2D::Touch(uint32_t a, uint32_t b) {
     if (auto mine = find(first, second); mine != first.contacts_.end()) {
         mine->seenPass = pass_;
         find(second, first)->seenPass = pass_;
+        seenRecords_ += 2;
         return;
     }
-    newPairs_.push_back(SweptEarlier(a, b) ? NewPair{a, b} : NewPair{b, a});
+    newPairs_.push_back(PairOf(a, b));
 }
 
 // Lower edges first, colliders on one line in registration order: the order does not depend on
 // the history of the list.
-bool Physics2D::SweptEarlier(uint32_t a, uint32_t b) const {
+Physics2D::NewPair Physics2D::PairOf(uint32_t a, uint32_t b) const {
     const Proxy& first = proxies_[a];
     const Proxy& second = proxies_[b];
-    if (first.box.minY != second.box.minY) return first.box.minY < second.box.minY;
-    return first.life < second.life;
+    const bool firstLower = first.box.minY != second.box.minY ? first.box.minY < second.box.minY
+                                                              : first.life < second.life;
+    const Proxy& lower = firstLower ? first : second;
+    const Proxy& upper = firstLower ? second : first;
+    return {BottomEdgeBits(lower.box.minY),
+            BottomEdgeBits(upper.box.minY),
+            lower.life,
+            upper.life,
+            firstLower ? a : b,
+            firstLower ? b : a};
 }
 
+// By the lower proxy's place in the sweep along y, then the upper one's (lives are unique, so a
+// bottom edge and a life name one proxy).
 void Physics2D::PairNewContacts() {
-    std::sort(newPairs_.begin(), newPairs_.end(), [this](const NewPair& x, const NewPair& y) {
-        if (x.lower != y.lower) return SweptEarlier(x.lower, y.lower);
-        return SweptEarlier(x.upper, y.upper);
+    std::sort(newPairs_.begin(), newPairs_.end(), [](const NewPair& x, const NewPair& y) {
+        if (x.lowerBottom != y.lowerBottom) return x.lowerBottom < y.lowerBottom;
+        if (x.lowerLife != y.lowerLife) return x.lowerLife < y.lowerLife;
+        if (x.upperBottom != y.upperBottom) return x.upperBottom < y.upperBottom;
+        return x.upperLife < y.upperLife;
     });
     enters_.clear();
     for (const NewPair& pair : newPairs_) {
@@ -434,14 +485,18 @@ void Physics2D::PairNewContacts() {
         BoxCollider2D& b = *proxies_[pair.upper].collider;
         a.contacts_.push_back({&b, b.life_, pass_, false});
         b.contacts_.push_back({&a, a.life_, pass_, false});
-        enters_.push_back({&a, a.life_, &b});
-        enters_.push_back({&b, b.life_, &a});
+        enters_.push_back({&a, a.life_, &b, b.life_});
+        enters_.push_back({&b, b.life_, &a, a.life_});
     }
+    contactRecords_ += 2 * newPairs_.size();
+    seenRecords_ += 2 * newPairs_.size();
     newPairs_.clear();
 }
 
+// Only when some contact went unseen in this pass are the lists gone over.
 void Physics2D::CollectExits() {
     exits_.clear();
+    if (seenRecords_ == contactRecords_) return;
     for (BoxCollider2D* collider : colliders_) {
         auto& contacts = collider->contacts_;
         for (size_t i = 0; i < contacts.size();) {
@@ -450,13 +505,15 @@ void Physics2D::CollectExits() {
                 continue;
             }
             if (contacts[i].announced)
-                exits_.push_back({collider, collider->life_, contacts[i].other});
+                exits_.push_back(
+                    {collider, collider->life_, contacts[i].other, contacts[i].other->life_});
             contacts.erase(contacts.begin() + static_cast<std::ptrdiff_t>(i));
+            --contactRecords_;
         }
     }
     std::sort(exits_.begin(), exits_.end(), [](const Event& a, const Event& b) {
-        if (a.receiver != b.receiver) return RegisteredEarlier(a.receiver, b.receiver);
-        return RegisteredEarlier(a.other, b.other);
+        if (a.receiverLife != b.receiverLife) return a.receiverLife < b.receiverLife;
+        return a.otherLife < b.otherLife;
     });
 }
 

@@ -68,7 +68,10 @@ class Physics2D {
     struct Proxy {
         Aabb box;
         BoxCollider2D* collider = nullptr;
-        uint64_t life = 0;   // 0: no collider takes part under this number in this pass
+        uint64_t life = 0;  // 0: no collider takes part under this number in this pass
+        // The box's edges as numbers whose unsigned order is that of the floats (OrderedBits).
+        uint32_t leftEdge = 0;
+        uint32_t rightEdge = 0;
         uint32_t meets = 0;  // layers this one's layer meets
         uint32_t layerBit = 0;
         int32_t firstRow = 0;
@@ -104,8 +107,13 @@ class Physics2D {
         // Some proxy listed here moved, left or changed: the list is gone over and re-sorted.
         bool changed = false;
     };
-    // Proxies that began to overlap this pass, `lower` the one a sweep along y meets first.
+    // Proxies that began to overlap this pass, `lower` the one a sweep along y meets first, with
+    // what orders them (bottom edge, then life, of each) held in place for the sort.
     struct NewPair {
+        uint32_t lowerBottom;
+        uint32_t upperBottom;
+        uint64_t lowerLife;
+        uint64_t upperLife;
         uint32_t lower;
         uint32_t upper;
     };
@@ -113,6 +121,7 @@ class Physics2D {
         BoxCollider2D* receiver;
         uint64_t receiverLife;
         BoxCollider2D* other;
+        uint64_t otherLife;
     };
 
     static bool RegisteredEarlier(const BoxCollider2D* a, const BoxCollider2D* b);
@@ -120,9 +129,11 @@ class Physics2D {
     void Unregister(BoxCollider2D& collider);
 
     static int32_t RowOf(float y);
-    static uint64_t KeyOf(int32_t row, float x);
+    static uint64_t KeyOf(int32_t row, uint32_t edge);
     void BuildProxies();
-    void BuildProxy(BoxCollider2D& collider);
+    bool SitsOutAsBefore(const Proxy& proxy, const BoxCollider2D& collider, int layer) const;
+    bool StandsAsListed(const Proxy& proxy, const BoxCollider2D& collider, int layer) const;
+    void BuildProxy(BoxCollider2D& collider, int layer);
     void ListRows(uint32_t index, Proxy& proxy);
     static bool BoxUpToDate(const Proxy& proxy, const BoxCollider2D& collider);
     static bool MeasureBox(Proxy& proxy, const BoxCollider2D& collider);
@@ -143,7 +154,7 @@ class Physics2D {
     void Compare(uint32_t a, uint32_t b);
     void TouchIfOverlapping(uint32_t a, uint32_t b);
     void Touch(uint32_t a, uint32_t b);
-    bool SweptEarlier(uint32_t a, uint32_t b) const;
+    NewPair PairOf(uint32_t a, uint32_t b) const;
     void PairNewContacts();
     void CollectExits();
     void DeliverExits();
@@ -162,6 +173,9 @@ class Physics2D {
     std::vector<NewPair> newPairs_;
     std::vector<Event> exits_;
     std::vector<Event> enters_;
+    // Contacts held in all the colliders' lists, and those of them this pass found overlapping.
+    size_t contactRecords_ = 0;
+    size_t seenRecords_ = 0;
     uint64_t nextLife_ = 1;
     uint32_t pass_ = 0;
     size_t lastPairChecks_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/util/Decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/util/DecimalWide.h"
@@ -10,6 +11,7 @@ namespace gs {
 using decimal_detail::kCoefficientLimit;
 using decimal_detail::kMaxScale;
 using decimal_detail::kPow10;
+using decimal_detail::kPow10U32;
 using decimal_detail::U128;
 using decimal_detail::WideInt;
 
@@ -45,9 +47,19 @@ bool FinishWide(WideInt& value, int scale, bool negative, Decimal& out) {
     return true;
 }
 
+// value * 10^k (k <= 9) for a coefficient: one 64-bit product when it fits 64 bits.
+U128 ScaleUp(U128 value, int k) {
+    if ((value >> 64) != 0) return value * kPow10[k];
+    return U128(static_cast<uint64_t>(value)) * kPow10U32[static_cast<size_t>(k)];
+}
+
 // a + b (b negated when `subtract`): exact at the larger scale, then as few digits dropped as the
 // 96-bit coefficient needs. Returns false on overflow with `out` saturated.
 bool AddCore(const Decimal& left, const Decimal& right, bool subtract, Decimal& out) {
+    if (right.LeavesUnchanged(left)) {
+        out = left;  // nothing added and no scale gained
+        return true;
+    }
     Parts a = Split(left);
     Parts b = Split(right);
     b.negative = b.negative != subtract;
@@ -73,7 +85,7 @@ bool AddCore(const Decimal& left, const Decimal& right, bool subtract, Decimal& 
         return FinishWide(value, scale, negative, out);
     }
     // a * 10^9 + b stays below 2^127.
-    const U128 scaled = a.coefficient * kPow10[shift];
+    const U128 scaled = ScaleUp(a.coefficient, shift);
     U128 magnitude;
     bool negative;
     if (a.negative == b.negative) {
@@ -153,11 +165,33 @@ bool MulCore(const Decimal& left, const Decimal& right, Decimal& out) {
 
 enum class DivideStatus { Ok, Overflow, DivideByZero };
 
+// kRoomBound[k] = ceil(2^96 / 10^k): quotient * 10^k < 2^96 exactly when quotient < it (10^k
+// never divides 2^96 for k >= 1).
+constexpr std::array<U128, 10> MakeRoomBounds() {
+    std::array<U128, 10> bounds{};
+    for (size_t k = 0; k < bounds.size(); ++k)
+        bounds[k] = (kCoefficientLimit + kPow10[k] - 1) / kPow10[k];
+    return bounds;
+}
+constexpr std::array<U128, 10> kRoomBound = MakeRoomBounds();
+
 // The largest k <= 9 (and scale + k <= 28) for which quotient * 10^k still fits 96 bits.
 int ScaleRoom(U128 quotient, int scale) {
     int k = std::min(9, kMaxScale - scale);
-    while (k > 0 && quotient * kPow10[k] >= kCoefficientLimit) --k;
+    while (k > 0 && quotient >= kRoomBound[static_cast<size_t>(k)]) --k;
     return k;
+}
+
+// value / divisor, the rest in `rest`; in 64 bits when both fit them (most do).
+U128 DivideWithRest(U128 value, U128 divisor, U128& rest) {
+    if (((value | divisor) >> 64) == 0) {
+        const auto narrow = static_cast<uint64_t>(value);
+        const auto by = static_cast<uint64_t>(divisor);
+        rest = narrow % by;
+        return narrow / by;
+    }
+    rest = value % divisor;
+    return value / divisor;
 }
 
 // A quotient that reached 2^96 loses its last digit (half to even, `sticky` for a non-zero rest).
@@ -168,9 +202,20 @@ bool DropOverflowDigit(U128& quotient, int& scale, bool sticky) {
     return true;
 }
 
-// Removes trailing zeros down to scale 0 (a zero quotient ends at scale 0), eight at a time first.
+// Removes trailing zeros down to scale 0 (a zero quotient ends at scale 0); a wide coefficient
+// loses eight at a time first.
 void StripTrailingZeros(U128& coefficient, int& scale) {
     if (decimal_detail::LastDigit(coefficient) != 0) return;
+    if ((coefficient >> 64) == 0) {
+        // In 64 bits one digit at a time is cheaper than trial divisions.
+        auto narrow = static_cast<uint64_t>(coefficient);
+        while (scale > 0 && narrow % 10 == 0) {
+            narrow /= 10;
+            --scale;
+        }
+        coefficient = narrow;
+        return;
+    }
     for (const int digits : {8, 4, 2, 1}) {
         while (scale >= digits) {
             U128 reduced = coefficient;
@@ -189,8 +234,8 @@ DivideStatus DivCore(const Decimal& left, const Decimal& right, Decimal& out) {
     if (b.coefficient == 0) return DivideStatus::DivideByZero;
     const bool negative = a.negative != b.negative;
     int scale = a.scale - b.scale;
-    U128 quotient = a.coefficient / b.coefficient;
-    U128 remainder = a.coefficient % b.coefficient;
+    U128 remainder = 0;
+    U128 quotient = DivideWithRest(a.coefficient, b.coefficient, remainder);
     bool developed = false;
     auto overflow = [&] {
         out = Saturated(negative);
@@ -218,9 +263,8 @@ DivideStatus DivCore(const Decimal& left, const Decimal& right, Decimal& out) {
             break;
         }
         const U128 power = kPow10[k];
-        const U128 scaledRemainder = remainder * power;
-        quotient = quotient * power + scaledRemainder / b.coefficient;
-        remainder = scaledRemainder % b.coefficient;
+        quotient =
+            quotient * power + DivideWithRest(ScaleUp(remainder, k), b.coefficient, remainder);
         scale += k;
         if (quotient >= kCoefficientLimit) {
             if (!DropOverflowDigit(quotient, scale, remainder != 0)) return overflow();
@@ -239,29 +283,44 @@ U128 ScaledModulo(U128 value, int shift, U128 divisor) {
     return rest;
 }
 
-int CompareMagnitude(Parts a, Parts b) {
-    bool swapped = false;
-    if (a.scale > b.scale) {
-        std::swap(a, b);
-        swapped = true;
+// a's coefficient brought up by 10^shift against b's. Each step stays within 128 bits (64 bits
+// times 10^19, or 96 bits times 10^9); a value past 2^96 is already the larger.
+int CompareScaledUp(U128 a, int shift, U128 b) {
+    while (shift > 0) {
+        const bool narrow = (a >> 64) == 0;
+        const int step = std::min(shift, narrow ? 19 : 9);
+        const auto power = static_cast<uint64_t>(kPow10[step]);
+        a = narrow ? U128(static_cast<uint64_t>(a)) * power : a * power;
+        if (a >= kCoefficientLimit) return 1;
+        shift -= step;
     }
-    // Scale a up to b's scale; once it passes 96 bits it is the larger.
-    int result = 0;
-    for (int shift = b.scale - a.scale; shift > 0 && result == 0; shift -= 9) {
-        a.coefficient *= kPow10[std::min(shift, 9)];
-        if (a.coefficient >= kCoefficientLimit) result = 1;
-    }
-    if (result == 0)
-        result = a.coefficient < b.coefficient ? -1 : (a.coefficient > b.coefficient ? 1 : 0);
-    return swapped ? -result : result;
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int CompareMagnitude(const Parts& a, const Parts& b) {
+    if (a.scale <= b.scale) return CompareScaledUp(a.coefficient, b.scale - a.scale, b.coefficient);
+    return -CompareScaledUp(b.coefficient, a.scale - b.scale, a.coefficient);
+}
+
+// The coefficients alone: the high word, then the middle and low words together.
+int CompareCoefficients(const Decimal& a, const Decimal& b) {
+    if (a.Hi() != b.Hi()) return a.Hi() < b.Hi() ? -1 : 1;
+    const uint64_t low = (uint64_t{a.Mid()} << 32) | a.Lo();
+    const uint64_t otherLow = (uint64_t{b.Mid()} << 32) | b.Lo();
+    return low < otherLow ? -1 : (low > otherLow ? 1 : 0);
 }
 
 int Compare(const Decimal& left, const Decimal& right) {
-    const Parts a = Split(left);
-    const Parts b = Split(right);
-    if (a.negative != b.negative) return a.negative ? -1 : 1;  // zero is never negative
-    const int magnitude = CompareMagnitude(a, b);
-    return a.negative ? -magnitude : magnitude;
+    const bool negative = left.IsNegative();
+    if (negative != right.IsNegative()) return negative ? -1 : 1;  // zero is never negative
+    int magnitude = 0;
+    if (left.Scale() == right.Scale() || left.IsZero() || right.IsZero()) {
+        // At one scale (and against zero at any) the coefficients compare as they are.
+        magnitude = CompareCoefficients(left, right);
+    } else {
+        magnitude = CompareMagnitude(Split(left), Split(right));
+    }
+    return negative ? -magnitude : magnitude;
 }
 
 enum class RoundMode { ToEven, AwayFromZero, TowardZero, Floor, Ceiling };
@@ -307,15 +366,9 @@ Decimal Decimal::FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative
     return Decimal(lo, mid, hi, scale, negative);
 }
 
-Decimal operator+(const Decimal& a, const Decimal& b) {
+Decimal Decimal::Sum(const Decimal& a, const Decimal& b, bool subtract) {
     Decimal out;
-    if (!AddCore(a, b, false, out)) ThrowOverflow("addition");
-    return out;
-}
-
-Decimal operator-(const Decimal& a, const Decimal& b) {
-    Decimal out;
-    if (!AddCore(a, b, true, out)) ThrowOverflow("subtraction");
+    if (!AddCore(a, b, subtract, out)) ThrowOverflow(subtract ? "subtraction" : "addition");
     return out;
 }
 

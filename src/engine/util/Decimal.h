@@ -71,10 +71,17 @@ class Decimal {
     bool IsNegative() const { return negative_; }
     bool IsZero() const { return lo_ == 0 && mid_ == 0 && hi_ == 0; }
     int Sign() const { return IsZero() ? 0 : (negative_ ? -1 : 1); }
+    // Adding or subtracting this leaves `other` as it is (value and scale).
+    bool LeavesUnchanged(const Decimal& other) const { return IsZero() && scale_ <= other.scale_; }
 
     // Arithmetic throws DecimalOverflow / DecimalDivideByZero; the Checked forms return nullopt.
-    friend Decimal operator+(const Decimal& a, const Decimal& b);
-    friend Decimal operator-(const Decimal& a, const Decimal& b);
+    // A zero of no larger scale is answered here: sums of boosts mostly add zeros.
+    friend Decimal operator+(const Decimal& a, const Decimal& b) {
+        return b.LeavesUnchanged(a) ? a : Sum(a, b, false);
+    }
+    friend Decimal operator-(const Decimal& a, const Decimal& b) {
+        return b.LeavesUnchanged(a) ? a : Sum(a, b, true);
+    }
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     friend Decimal operator/(const Decimal& a, const Decimal& b);
     friend Decimal operator%(const Decimal& a, const Decimal& b);
@@ -123,6 +130,9 @@ class Decimal {
 
   private:
     friend struct DecimalAccess;  // the arithmetic helpers of the Decimal sources
+
+    // a + b or a - b; throws DecimalOverflow.
+    static Decimal Sum(const Decimal& a, const Decimal& b, bool subtract);
 
     constexpr Decimal(uint32_t lo, uint32_t mid, uint32_t hi, int scale, bool negative)
         : lo_(lo),

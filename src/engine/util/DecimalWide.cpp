@@ -35,7 +35,13 @@ uint32_t WithPowerOfTen(int n, F&& f) {
 }  // namespace
 
 uint32_t DivideByPowerOfTen(U128& value, int n) {
-    return WithPowerOfTen(n, [&value]<uint32_t P>() { return DivideByConstant<P>(value); });
+    return WithPowerOfTen(n, [&value]<uint32_t P>() {
+        if ((value >> 64) != 0) return DivideByConstant<P>(value);
+        // Most coefficients fit 64 bits: one step instead of four.
+        const auto narrow = static_cast<uint64_t>(value);
+        value = narrow / P;
+        return static_cast<uint32_t>(narrow % P);
+    });
 }
 
 WideInt::WideInt(U128 value) {
