@@ -46,6 +46,7 @@ void CUnitBase::Fields(FieldVisitor& fields) {
 void CUnitBase::Awake() {
     collider_ = Owner().GetComponent<BoxCollider2D>();
     sprite_ = Owner().GetComponentInChildren<SpriteRenderer>(true);
+    frameTime_ = &Time();
 }
 
 void CUnitBase::OnEnable() {
@@ -87,12 +88,10 @@ void CUnitBase::MoveToFloor(int floor) {
 
 void CUnitBase::SetPosition(Vec3 pos) { position = pos; }
 
-float CUnitBase::FrameDelta() const { return Time().SmoothDeltaTime(); }
-
 void CUnitBase::Update() {
     const float dt = FrameDelta();
     if (IsDead()) {
-        if (Time().TimeScale() > 0) StepDying(dt);
+        if (frameTime_->TimeScale() > 0) StepDying(dt);
         return;
     }
     StepTimers(dt);

@@ -15,6 +15,7 @@
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/time/FrameTime.h"
 #include "engine/util/Decimal.h"
 
 namespace gs {
@@ -132,7 +133,8 @@ class CUnitBase : public CBehaviour {
     void OnEnable() override;
     void Update() override;
 
-    float FrameDelta() const;
+    // This frame's smoothed game delta, read every frame by every unit.
+    float FrameDelta() const { return frameTime_->SmoothDeltaTime(); }
     // Sets the drawing colour of the unit's sprite (when it has one).
     void SetSpriteColor(Color color);
     Color SpriteColor() const;
@@ -149,6 +151,7 @@ class CUnitBase : public CBehaviour {
 
     BoxCollider2D* collider_ = nullptr;
     SpriteRenderer* sprite_ = nullptr;
+    const FrameTime* frameTime_ = nullptr;  // the World's, from Awake on
     // The inputs of the last defence rate worked out, and the rate.
     struct DefenseMemo {
         Decimal armor;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -147,6 +152,163 @@ TEST_F(SchedulerTest, CallsWithoutAnOwnerAreCancelledByTheirId) {
 
 TEST_F(SchedulerTest, NonPositivePeriodIsRejected) {
     EXPECT_THROW(ticker.InvokeRepeating("Tick", 0, 0, &Ticker::Tick), std::invalid_argument);
+}
+
+// The rules above as a plain pass over every call in the order scheduled, to check the
+// scheduler against: the same calls, in the same order, in the same frames.
+class PlainScheduler {
+  public:
+    explicit PlainScheduler(const FrameTime& time) : time_(time) {}
+    void Add(double delay, double period, TimeBase clock) {
+        tasks_.push_back({Now(clock) + std::max(delay, 0.0), period, clock});
+    }
+    void Cancel(size_t label) { tasks_[label].done = true; }
+    size_t Live() const {
+        return static_cast<size_t>(std::ranges::count(tasks_, false, &Task::done));
+    }
+    template <class Call>
+    void Run(int maxRuns, Call call) {
+        const size_t count = tasks_.size();
+        for (size_t i = 0; i < count; ++i) {
+            for (int runs = 0; IsDue(tasks_[i]); ++runs) {
+                Task& task = tasks_[i];
+                if (runs == maxRuns) {
+                    const double behind = Now(task.clock) + 1e-6 - task.due;
+                    task.due += (std::floor(behind / task.period) + 1) * task.period;
+                    break;
+                }
+                if (task.period > 0) {
+                    task.due += task.period;
+                } else {
+                    task.done = true;
+                }
+                call(i);
+            }
+        }
+    }
+
+  private:
+    struct Task {
+        double due;
+        double period;
+        TimeBase clock;
+        bool done = false;
+    };
+    double Now(TimeBase clock) const {
+        return clock == TimeBase::Game ? time_.TimeSinceStart() : time_.UnscaledTimeSinceStart();
+    }
+    bool IsDue(const Task& task) const { return !task.done && task.due <= Now(task.clock) + 1e-6; }
+    const FrameTime& time_;
+    std::vector<Task> tasks_;
+};
+
+// Drives one scheduler with random calls on both clocks (many due in the same frame, some
+// catching up past the bound) which schedule and cancel others while they run. What a call does
+// depends only on which call it is and how often it ran, so two schedulers that run the same
+// calls in the same order see the same actions and keep the same log.
+class RandomCalls {
+  public:
+    static constexpr int kMaxRuns = 3;
+    static constexpr size_t kMostCalls = 600;
+    explicit RandomCalls(uint32_t seed) : seed_(seed) {}
+    virtual ~RandomCalls() = default;
+    RandomCalls(const RandomCalls&) = delete;
+    RandomCalls& operator=(const RandomCalls&) = delete;
+
+    FrameTime time;
+    int frame = 0;
+    std::vector<std::pair<int, size_t>> log;  // (frame, call) of every run
+
+    void Schedule(std::minstd_rand& rng) {
+        constexpr double kDelays[] = {0, 1.0 / 30, 0.05, 0.1, 0.2, 0.5};
+        constexpr double kPeriods[] = {0, 0, 0.01, 1.0 / 30, 0.05, 0.1, 1.0};
+        const double delay = kDelays[rng() % std::size(kDelays)];
+        const double period = kPeriods[rng() % std::size(kPeriods)];
+        const TimeBase clock = rng() % 4 == 0 ? TimeBase::Unscaled : TimeBase::Game;
+        runsOf_.push_back(0);
+        Add(runsOf_.size() - 1, delay, period, clock);
+    }
+    virtual void Run() = 0;
+    virtual size_t Live() const = 0;
+
+  protected:
+    void Act(size_t call) {
+        log.emplace_back(frame, call);
+        std::minstd_rand rng(static_cast<uint32_t>(call * 7919 + runsOf_[call]++ + seed_));
+        if (rng() % 5 == 0 && runsOf_.size() < kMostCalls) Schedule(rng);
+        if (rng() % 6 == 0) Cancel(rng() % runsOf_.size());
+    }
+    virtual void Add(size_t call, double delay, double period, TimeBase clock) = 0;
+    virtual void Cancel(size_t call) = 0;
+
+  private:
+    uint32_t seed_;
+    std::vector<int> runsOf_;
+};
+
+class SchedulerCalls : public RandomCalls {
+  public:
+    explicit SchedulerCalls(uint32_t seed) : RandomCalls(seed) {
+        scheduler_.SetMaxRunsPerFrame(kMaxRuns);
+    }
+    void Run() override { scheduler_.Run(); }
+    size_t Live() const override { return scheduler_.Count(); }
+
+  private:
+    void Add(size_t call, double delay, double period, TimeBase clock) override {
+        auto run = [this, call] { Act(call); };
+        ids_.push_back(period > 0
+                           ? scheduler_.Every(nullptr, "call", delay, period, run, {.clock = clock})
+                           : scheduler_.After(nullptr, "call", delay, run, {.clock = clock}));
+    }
+    void Cancel(size_t call) override { scheduler_.Cancel(ids_[call]); }
+
+    Scheduler scheduler_{time};
+    std::vector<TaskId> ids_;
+};
+
+class PlainCalls : public RandomCalls {
+  public:
+    using RandomCalls::RandomCalls;
+    void Run() override {
+        plain_.Run(kMaxRuns, [this](size_t call) { Act(call); });
+    }
+    size_t Live() const override { return plain_.Live(); }
+
+  private:
+    void Add(size_t /*call*/, double delay, double period, TimeBase clock) override {
+        plain_.Add(delay, period, clock);
+    }
+    void Cancel(size_t call) override { plain_.Cancel(call); }
+
+    PlainScheduler plain_{time};
+};
+
+TEST(SchedulerPass, RunsTheSameCallsInTheSameOrderAsAPlainPassOverEveryCall) {
+    constexpr float kScales[] = {1, 1, 0, 2, 10};
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        SchedulerCalls queued(seed);
+        PlainCalls plain(seed);
+        std::minstd_rand rng(seed);
+        for (int frame = 0; frame < 300; ++frame) {
+            const auto added = static_cast<int>(rng() % 3);
+            const bool rescale = rng() % 40 == 0;
+            const float scale = kScales[rng() % std::size(kScales)];
+            const double step = rng() % 8 == 0 ? 0.3 : FrameTime::kFixedStep;
+            const uint32_t callSeed = rng();
+            for (RandomCalls* calls : std::initializer_list<RandomCalls*>{&queued, &plain}) {
+                std::minstd_rand callRng(callSeed);
+                for (int i = 0; i < added; ++i) calls->Schedule(callRng);
+                if (rescale) calls->time.SetTimeScale(scale);
+                calls->frame = frame;
+                calls->time.Advance(step);
+                calls->Run();
+            }
+        }
+        ASSERT_EQ(queued.log, plain.log) << "seed " << seed;
+        EXPECT_GT(queued.log.size(), 1000u);
+        EXPECT_EQ(queued.Live(), plain.Live()) << "seed " << seed;
+    }
 }
 
 TEST(FrameTime, FixedStepScaledSmoothedAndUnscaled) {

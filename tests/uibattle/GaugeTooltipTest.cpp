@@ -116,7 +116,7 @@ class ToolTipTest : public BattleScreenTest {
     static void Release(GameObject& icon) {
         icon.RequireComponent<UIEventTrigger>().OnPointerUp({});
     }
-    static GameObject& Window() { return *CUiManager::instance->toolTip.Get(); }
+    static GameObject& Window() { return *CUiManager::instance->toolTip; }
     static std::string Shown(const ObjectRef& label) {
         return label->RequireComponent<UILabel>().Text();
     }

@@ -24,6 +24,7 @@
 //       if (id == kSetFloor) { SetFloor(arg.Get<int>()); return true; }
 //       return false;
 //   }
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -123,6 +124,20 @@ class Component {
         return !std::is_same_v<Member, void (Component::*)()>;
     }
 
+    // This component as a T (nullptr when it is not one). The answer never changes for a
+    // component, so the dynamic_cast runs once per type asked for; the last two are remembered.
+    template <class T>
+    T* As() {
+        const TypeKeyValue key = TypeKey<T>();
+        for (const CastMemo& memo : casts_) {
+            if (memo.type == key) return static_cast<T*>(memo.found);
+        }
+        T* found = dynamic_cast<T*>(this);
+        casts_[nextCast_] = {key, found};
+        nextCast_ ^= 1;
+        return found;
+    }
+
     template <class T>
     std::function<void()> Bind(void (T::*method)()) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -136,6 +151,12 @@ class Component {
     int32_t lateUpdateSlot_ = -1;
     int32_t startSlot_ = -1;
     std::vector<TaskId> taskIds_;  // its scheduled calls that have not finished
+    struct CastMemo {
+        TypeKeyValue type = nullptr;
+        void* found = nullptr;
+    };
+    std::array<CastMemo, 2> casts_{};
+    uint8_t nextCast_ = 0;
     uint8_t hooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -141,8 +141,8 @@ Vec3 GameObject::Position() const {
     return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void GameObject::SetPosition(Vec3 position) {
-    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
+void GameObject::SetPositionUnderParent(Vec3 position) {
+    SetLocalPosition(parent_->InverseTransformPoint(position));
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks, TypeKeyValue type) {

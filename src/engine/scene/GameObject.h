@@ -83,7 +83,13 @@ class GameObject {
     uint32_t TransformVersion() const { return transformVersion_; }
     // World-space transform (through every parent).
     Vec3 Position() const;
-    void SetPosition(Vec3 position);
+    void SetPosition(Vec3 position) {
+        if (parent_ == nullptr) {
+            SetLocalPosition(position);
+        } else {
+            SetPositionUnderParent(position);
+        }
+    }
     float Rotation() const {
         return parent_ != nullptr ? parent_->Rotation() + localRotation_ : localRotation_;
     }
@@ -164,12 +170,13 @@ class GameObject {
     template <class T>
     static T* Cast(Component* component) {
         if (component->type_ == TypeKey<T>()) return static_cast<T*>(component);
-        return dynamic_cast<T*>(component);
+        return component->template As<T>();
     }
     void Attach(std::unique_ptr<Component> component, uint8_t hooks, TypeKeyValue type);
     [[noreturn]] void ThrowMissingComponent(const char* typeName) const;
     void DetachFromParent();
     void TransformChanged();
+    void SetPositionUnderParent(Vec3 position);
     template <class T>
     static bool SameBits(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof(T)) == 0;

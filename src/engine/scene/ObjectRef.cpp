@@ -9,18 +9,9 @@ namespace gs {
 
 ObjectRef::ObjectRef(GameObject* object) {
     if (object == nullptr) return;
-    world_ = &object->GetWorld();
+    slots_ = &object->GetWorld().slots_;
     slot_ = object->slot_;
-    generation_ = world_->Generation(slot_);
-}
-
-GameObject* ObjectRef::Get() const {
-    return world_ == nullptr ? nullptr : world_->Resolve(slot_, generation_);
-}
-
-GameObject& ObjectRef::Live() const {
-    if (GameObject* object = Get()) return *object;
-    ThrowDeadHandle("ObjectRef");
+    generation_ = (*slots_)[slot_].generation;
 }
 
 void ThrowDeadHandle(const char* kind) {

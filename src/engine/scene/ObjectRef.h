@@ -6,10 +6,11 @@
 // empty or dead one they throw std::logic_error instead of reading through a null pointer.
 #include <cstdint>
 
+#include "engine/scene/ObjectSlots.h"
+
 namespace gs {
 
-class GameObject;
-class World;
+[[noreturn]] void ThrowDeadHandle(const char* kind);
 
 class ObjectRef {
   public:
@@ -18,21 +19,24 @@ class ObjectRef {
     ObjectRef(GameObject& object) : ObjectRef(&object) {}  // NOLINT
 
     // The object, or nullptr when it was destroyed or the handle is empty.
-    GameObject* Get() const;
+    GameObject* Get() const {
+        return slots_ == nullptr ? nullptr : ResolveSlot(*slots_, slot_, generation_);
+    }
     explicit operator bool() const { return Get() != nullptr; }
     GameObject* operator->() const { return &Live(); }
     GameObject& operator*() const { return Live(); }
     friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
 
   private:
-    GameObject& Live() const;
+    GameObject& Live() const {
+        if (GameObject* object = Get()) return *object;
+        ThrowDeadHandle("ObjectRef");
+    }
 
-    World* world_ = nullptr;
+    const ObjectSlots* slots_ = nullptr;  // the table of the World the object lives in
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };
-
-[[noreturn]] void ThrowDeadHandle(const char* kind);
 
 // A component of a live object; null once its object is destroyed.
 template <class T>

@@ -304,7 +304,7 @@ void World::CallOnDestroy(GameObject& object) {
 void World::ForgetTree(GameObject& object) {
     for (GameObject* child : object.children_) ForgetTree(*child);
     for (const auto& component : object.components_) timers_.CancelAll(component.get());
-    Slot& slot = slots_[object.slot_];
+    ObjectSlot& slot = slots_[object.slot_];
     ++slot.generation;
     freeSlots_.push_back(object.slot_);
     --objectCount_;

@@ -25,6 +25,7 @@
 #include "engine/scene/ComponentList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/scene/ObjectSlots.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TypeKey.h"
 #include "engine/time/FrameTime.h"
@@ -114,10 +115,6 @@ class World {
     friend class ObjectRef;
     friend class SpriteRenderer;
 
-    struct Slot {
-        std::unique_ptr<GameObject> object;
-        uint32_t generation = 1;
-    };
     struct TimedDestroy {
         ObjectRef object;
         double due = 0;
@@ -130,11 +127,6 @@ class World {
         }
         return nullptr;
     }
-    GameObject* Resolve(uint32_t slot, uint32_t generation) const {
-        if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
-        return slots_[slot].object.get();
-    }
-    uint32_t Generation(uint32_t slot) const { return slots_[slot].generation; }
 
     // Lifecycle plumbing used by GameObject and Component.
     void OnAttached(Component& component);
@@ -162,7 +154,7 @@ class World {
     FrameTime time_;
     Scheduler timers_{time_};
     Physics2D physics_;
-    std::vector<Slot> slots_;
+    ObjectSlots slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<GameObject*> roots_;
     size_t rootHoles_ = 0;

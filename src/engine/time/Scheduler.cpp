@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -36,6 +37,7 @@ TaskId Scheduler::Add(Component* owner, NameId name, double delay, double period
     task.options = options;
     if (owner != nullptr) owner->taskIds_.push_back(task.id);
     ++live_;
+    dues_.push_back(task.due);
     tasks_.push_back(std::move(task));
     return tasks_.back().id;
 }
@@ -47,6 +49,7 @@ double Scheduler::Now(TimeBase clock) const {
 void Scheduler::Finish(Task& task) {
     if (task.done) return;
     task.done = true;
+    dues_[static_cast<size_t>(&task - tasks_.data())] = std::numeric_limits<double>::infinity();
     ++finishedKept_;
     task.call = nullptr;
     if (task.owner != nullptr) std::erase(task.owner->taskIds_, task.id);
@@ -116,15 +119,23 @@ bool Scheduler::IsScheduled(const Component* owner, NameId name) const {
     });
 }
 
-// Finished calls are swept away once they are a quarter of the list, so a frame in which a few
-// calls end does not move every call after them.
+// A call is due by its own clock; neither clock is later than the later of the two, so a call
+// due after that is passed over without reading it. Finished calls are swept away once they are
+// a quarter of the list, so a frame in which a few calls end does not move every call after them.
 void Scheduler::Run() {
+    const double latest = std::max(Now(TimeBase::Game), Now(TimeBase::Unscaled)) + kEpsilon;
     const size_t count = tasks_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (IsDue(tasks_[i])) RunDue(i);
+        if (dues_[i] <= latest && IsDue(tasks_[i])) RunDue(i);
     }
     if (finishedKept_ * 4 <= tasks_.size()) return;
+    SweepFinished();
+}
+
+void Scheduler::SweepFinished() {
     std::erase_if(tasks_, [](const Task& task) { return task.done; });
+    dues_.clear();
+    for (const Task& task : tasks_) dues_.push_back(task.due);
     finishedKept_ = 0;
 }
 
@@ -144,6 +155,7 @@ void Scheduler::RunDue(size_t index) {
     for (int runs = 0; IsDue(tasks_[index]); ++runs) {
         if (runs == maxRunsPerFrame_) {
             SkipMissedPeriods(tasks_[index]);
+            dues_[index] = tasks_[index].due;
             return;
         }
         Task& task = tasks_[index];
@@ -151,6 +163,7 @@ void Scheduler::RunDue(size_t index) {
         const bool repeating = task.period > 0;
         if (repeating) {
             task.due += task.period;
+            dues_[index] = task.due;
         } else {
             Finish(task);
         }

@@ -83,9 +83,13 @@ class Scheduler {
     bool IsDue(const Task& task) const;
     void SkipMissedPeriods(Task& task) const;
     void RunDue(size_t index);
+    void SweepFinished();
 
     const FrameTime& time_;
     std::vector<Task> tasks_;
+    // tasks_[i].due for each call that has not finished, infinity for one that has: the pass
+    // looks through this short list and reads a call only when its time may have come.
+    std::vector<double> dues_;
     uint64_t nextId_ = 1;
     size_t live_ = 0;
     size_t finishedKept_ = 0;  // finished calls not yet swept out of tasks_
