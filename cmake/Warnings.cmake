@@ -9,6 +9,11 @@ function(gs_apply_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
+    # The same inlining at link-time optimisation makes -Wstringop-overflow misread libstdc++'s
+    # short-string copies ("writing 33 bytes into a region of size 16").
+    if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+      target_link_options(${target} PRIVATE -Wno-stringop-overflow)
+    endif()
   endif()
   if(GS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
