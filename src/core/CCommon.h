@@ -96,9 +96,6 @@ class CCommon {
     // Whether the gold held pays `price`. A price held at the largest number (past what a Decimal
     // holds) is never affordable, not even with a balance held there too.
     static bool CanAfford(const Decimal& price);
-    // Decimal::IsSaturated without the two general comparisons (prices are checked many times a
-    // second).
-    static bool IsHeldAtLimit(const Decimal& value);
     // Adds gems to those held, held inside the range of an int.
     static void AddGems(int gems);
 

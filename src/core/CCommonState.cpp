@@ -61,12 +61,6 @@ CArtifact* CCommon::GetArtifactByID(int id) {
     return it == artifactList.end() ? nullptr : &*it;
 }
 
-// The limits have scale 0 and no other scale reaches them (that would take a coefficient of 2^96
-// or more), so a value equal to a limit is identical to it.
-bool CCommon::IsHeldAtLimit(const Decimal& value) {
-    return value.IsIdentical(Decimal::Max) || value.IsIdentical(Decimal::Min);
-}
-
-bool CCommon::CanAfford(const Decimal& price) { return !IsHeldAtLimit(price) && curGold >= price; }
+bool CCommon::CanAfford(const Decimal& price) { return !price.IsSaturated() && curGold >= price; }
 
 }  // namespace gs

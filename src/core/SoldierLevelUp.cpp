@@ -12,8 +12,7 @@ bool PaysWithGems(size_t row) {
 bool CanPay(size_t row) {
     if (row >= CCommon::unit.size()) return false;
     const Decimal& price = CCommon::unit[row].price;
-    if (PaysWithGems(row))
-        return !CCommon::IsHeldAtLimit(price) && price <= Decimal(CCommon::curGem);
+    if (PaysWithGems(row)) return !price.IsSaturated() && price <= Decimal(CCommon::curGem);
     return CCommon::CanAfford(price);
 }
 

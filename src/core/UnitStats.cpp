@@ -44,13 +44,12 @@ Decimal Boost(std::string_view code, const Decimal& extra) {
 // A price reduced by a discount percentage; a price held at the largest number stays there, so
 // that it can never be paid.
 Decimal Discounted(const Decimal& price, const Decimal& discountPercent) {
-    if (CCommon::IsHeldAtLimit(price)) return price;
+    if (price.IsSaturated()) return price;
     return Mul(price, Decimal::One - discountPercent / kHundred);
 }
 
 void NoteSaturated(const Decimal& value, std::string_view what, std::string_view owner, int index) {
-    if (CCommon::IsHeldAtLimit(value))
-        LogSaturatedOnce(fmt::format("{} of {} {}", what, owner, index));
+    if (value.IsSaturated()) LogSaturatedOnce(fmt::format("{} of {} {}", what, owner, index));
 }
 
 // 5000 doubled per level, held at the largest number once it passes it.
@@ -132,7 +131,7 @@ void CPlayerHero::Setting() {
     const Decimal discount = Passive("hero_skillprice");
     for (size_t k = 0; k < skillPrice.size(); ++k) {
         skillPrice[k] = Discounted(SkillLevelPrice(skillLevel[k]), discount);
-        if (CCommon::IsHeldAtLimit(skillPrice[k]))  // the name is only put together to be logged
+        if (skillPrice[k].IsSaturated())  // the name is only put together to be logged
             NoteSaturated(skillPrice[k], fmt::format("skill {} price", k), "hero", u.index);
     }
     for (const auto& [value, what] : {std::pair{&u.maxHP, "hit points"},

@@ -106,20 +106,5 @@ TEST_F(StateTest, ASaturatedPriceIsNeverAffordable) {
     EXPECT_TRUE(CCommon::CanAfford(Decimal::Min + Decimal(1)));
 }
 
-TEST_F(StateTest, HeldAtLimitIsSaturated) {
-    const Decimal cases[] = {Decimal::Max,
-                             Decimal::Min,
-                             Decimal::Max - Decimal(1),
-                             Decimal::Zero,
-                             -Decimal::Zero,
-                             Decimal::Parse("7922816251426433759354395033.5"),
-                             Decimal::Parse("-7922816251426433759354395033.5"),
-                             Decimal::Parse("1.000")};
-    for (const Decimal& value : cases) {
-        SCOPED_TRACE(value.ToString());
-        EXPECT_EQ(CCommon::IsHeldAtLimit(value), value.IsSaturated());
-    }
-}
-
 }  // namespace
 }  // namespace gs::test

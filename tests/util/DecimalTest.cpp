@@ -137,6 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{'%', "79228162514264337593543950335", "0.00010000000000000000000000",
                    "0.00000000000000000000000000"}));
 
+// Saturation is told by identity; it must agree with comparing by value.
+TEST(DecimalArithmetic, SaturatedIsEqualToALimit) {
+    const Decimal cases[] = {Decimal::Max,
+                             Decimal::Min,
+                             Decimal::Max - Decimal(1),
+                             Decimal::Zero,
+                             -Decimal::Zero,
+                             Decimal::Parse("7922816251426433759354395033.5"),
+                             Decimal::Parse("-7922816251426433759354395033.5"),
+                             Decimal::Parse("1.000")};
+    for (const Decimal& value : cases) {
+        SCOPED_TRACE(value.ToString());
+        EXPECT_EQ(value.IsSaturated(), value == Decimal::Max || value == Decimal::Min);
+    }
+}
+
 TEST(DecimalArithmetic, CheckedAndSaturatingFormsReportOverflow) {
     EXPECT_FALSE(Decimal::CheckedAdd(Decimal::Max, D("0.5")));
     EXPECT_FALSE(Decimal::CheckedSub(Decimal::Min, Decimal::One));

@@ -102,7 +102,9 @@ class Decimal {
     static Decimal SaturatingAdd(const Decimal& a, const Decimal& b);
     static Decimal SaturatingSub(const Decimal& a, const Decimal& b);
     static Decimal SaturatingMul(const Decimal& a, const Decimal& b);
-    bool IsSaturated() const { return *this == Max || *this == Min; }
+    // The limits have scale 0 and no other scale reaches them (that would take a coefficient of
+    // 2^96 or more), so a value equal to a limit is identical to it: no general comparison needed.
+    bool IsSaturated() const { return IsIdentical(Max) || IsIdentical(Min); }
 
     // Equality and order ignore the scale (1.5 == 1.50).
     friend bool operator==(const Decimal& a, const Decimal& b);
